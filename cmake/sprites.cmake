@@ -1,0 +1,1 @@
+# Rasterises assets/sprites.

@@ -1,0 +1,37 @@
+#include "content/gameplay_scene.h"
+
+namespace content {
+
+void BuildGameplayScene(Scene& scene) {
+    [[maybe_unused]] GameplayScene gameplay{scene, GameObject::Create("Services")};
+
+    // Core services.
+
+    // The hero and the fight's services.
+
+    // Cameras and the world.
+
+    // The board.
+
+    // Levels.
+
+    // Screens.
+
+    // Finishing moves.
+
+    // Perks.
+
+    // Skills.
+
+    // Lootboxes.
+
+    // Offers, skins and the shop.
+
+    // Tutorials.
+
+    // Ads and analytics.
+
+    // Debug tools.
+}
+
+}  // namespace content

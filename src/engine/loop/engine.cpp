@@ -1,0 +1,140 @@
+#include "engine/loop/engine.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_runner.h"
+#include "engine/tween/tween.h"
+
+Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
+    try {
+        Open();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Engine::~Engine() { Close(); }
+
+void Engine::Open() {
+    Application::ClearQuitRequest();
+    Application::Device().isDevelopmentBuild = options.development;
+    Application::DataDirectory() = options.dataDirectory;
+    Screen::SetWindowSize(options.windowSize);
+    Random::Seed(options.seed);
+    if (options.pinnedClock) WallClock::Pin(*options.pinnedClock);
+    if (!options.dataDirectory.empty()) std::filesystem::create_directories(options.dataDirectory);
+
+    // The store opens before the log, so that a second copy of the game leaves the first's alone.
+
+    if (!options.dataDirectory.empty()) Log::OpenFile(options.dataDirectory + "/game.log");
+    if (options.interactive) window = std::make_unique<Window>(Window::Kind::Visible, options.windowSize);
+
+    // Sound.
+}
+
+void Engine::Close() {
+    Scenes::UnloadAll();
+    // The window goes last: whatever holds GL objects needs its context to free them.
+    EndRun();
+    window.reset();
+}
+
+void Engine::RunFrame(double realSeconds, Draw draw) {
+    if (Application::IsPaused()) return;
+    Time::BeginFrame(realSeconds);
+    Scenes::ActivatePendingLoad();
+    Simulate();
+    if (draw == Draw::Yes) DrawNow();
+    Routines::EndFrame();
+    SceneRunner::Get().RunDestruction();
+    CommitStore();
+}
+
+void Engine::Simulate() {
+    SceneRunner& scene = SceneRunner::Get();
+
+    Input::BeginFrame();
+
+    // Pointer events reach the console and the interface.
+
+    scene.RunStarts();
+    while (Time::NextFixedStep()) {
+        scene.RunFixedUpdates();
+
+        // Physics.
+
+        Routines::FixedUpdate();
+    }
+    scene.RunUpdates();
+    Routines::Update();
+    Tweens::Update();
+
+    // Animators.
+
+    // Timelines.
+
+    // Interface clips.
+
+    // What was activated during this frame starts before it is first seen.
+    scene.RunStarts();
+    scene.RunLateUpdates();
+
+    // Cameras.
+
+    // Particles.
+
+    // Layout.
+
+    // Sound.
+}
+
+void Engine::DrawNow() {
+    if (!window) window = std::make_unique<Window>(Window::Kind::Offscreen, Screen::WindowSize());
+
+    // The world.
+
+    // The interface.
+
+    // The console.
+}
+
+void Engine::CommitStore() {
+    // The frame's writes.
+}
+
+void Engine::RunInteractively() {
+    using Clock = std::chrono::steady_clock;
+    auto frameStart = Clock::now();
+    while (!Application::IsQuitRequested()) {
+        window->PumpEvents();
+        if (Application::IsPaused()) {
+            CommitStore();
+            window->WaitForEvents();
+            continue;
+        }
+        const auto previousStart = std::exchange(frameStart, Clock::now());
+        RunFrame(std::chrono::duration<double>(frameStart - previousStart).count(), Draw::Yes);
+        window->Present();
+
+        // Where presenting does not wait for the display, this does; a little short, so as never to miss it.
+        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : Screen::RefreshRate();
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(960'000 / rate));
+    }
+}
+
+void Engine::Quit() {
+    Application::SetPaused(true);
+    Application::OnQuit().RaiseGuarded();
+    CommitStore();
+}
