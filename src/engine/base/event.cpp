@@ -31,6 +31,12 @@ void EventBase::Append(Handler* handler, const Object* owner, MethodKey method) 
     handlers.push_back(std::move(added));
 }
 
+void EventBase::RemoveFirst(const Object* owner, MethodKey method) {
+    const auto found = std::ranges::find_if(
+        handlers, [&](const auto& each) { return each->owner == owner->Id() && each->method == method; });
+    if (found != handlers.end()) handlers.erase(found);
+}
+
 void EventBase::RemoveLast(const Object* owner, MethodKey method) {
     const auto found = std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& each) {
         return each->owner == owner->Id() && each->method == method;

@@ -44,6 +44,7 @@ protected:
     }
 
     void Append(Handler* handler, const Object* owner, MethodKey method);
+    void RemoveFirst(const Object* owner, MethodKey method);
     void RemoveLast(const Object* owner, MethodKey method);
     void Dispatch(bool guarded, void (*call)(Handler&, void*), void* context) const;
 

@@ -1,0 +1,42 @@
+// The preference store: integers, floats and texts by key. Reads come from memory, and each frame's
+// changes reach the disk together or not at all.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Another copy of the game is playing on the same save.
+class SaveInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace Prefs {
+
+// A key that is absent, or holds another kind of value, reads as the fallback. An integer will do
+// for a float.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// For a record that its owner cannot read: copies it to "<key>.unreadable" (then ".unreadable2" and
+// so on), where the owner's next save won't reach it.
+void KeepUnreadable(std::string_view key);
+
+// Loads prefs.sqlite from the directory. Until then, the store lives in memory only.
+// Throws SaveInUseError; any other trouble is logged, and play goes on.
+void Open(const std::string& directory);
+// The frame loop calls this. Changes that can't be written wait, and are tried again now and then.
+void Commit();
+// Commits without waiting for the next retry: for the last moment before a pause or an exit.
+void Save();
+
+}  // namespace Prefs

@@ -1,0 +1,6 @@
+// Marks an object, and does nothing else.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class EmptyComponent : public Component {};
