@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -72,10 +73,11 @@ void Engine::Simulate() {
     while (Time::NextFixedStep()) {
         scene.RunFixedUpdates();
 
-        // Physics.
+        Physics::Step();
 
         Routines::FixedUpdate();
     }
+    Physics::PlaceBodies();
     scene.RunUpdates();
     Routines::Update();
     Tweens::Update();

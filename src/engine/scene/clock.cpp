@@ -55,6 +55,8 @@ bool NextFixedStep() {
     return clocks.inFixedStep;
 }
 
+float FixedStepFraction() { return static_cast<float>((State().now - State().fixedNow) / kFixedStep); }
+
 }  // namespace Time
 
 namespace WallClock {

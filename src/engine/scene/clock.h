@@ -27,6 +27,8 @@ int64_t FrameCount();
 void BeginFrame(double realSeconds);
 // Enters the next fixed step that is due; false when there is none left in this frame.
 bool NextFixedStep();
+// How far this frame lies past the last fixed step, 0 to 1.
+float FixedStepFraction();
 
 }  // namespace Time
 
