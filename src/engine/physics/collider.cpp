@@ -21,7 +21,8 @@ void Collider::ReportNewOverlaps() {
 
     const std::vector<Ref<Collider>> before = std::exchange(overlapping, now);
     for (Collider* other : now)
-        if (other && std::ranges::find(before, other) == before.end()) OnTriggerEnter.RaiseGuarded(*other);
+        if (other && std::ranges::find(before, other, &Ref<Collider>::Get) == before.end())
+            OnTriggerEnter.RaiseGuarded(*other);
 }
 
 RoundedBox BoxCollider::WorldShape() const {

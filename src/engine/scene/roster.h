@@ -18,7 +18,7 @@ public:
     static void Add(T* component) {
         Roster& roster = PerRun<Roster>();
         roster.Prune();
-        if (std::ranges::find(roster.members, component) == roster.members.end())
+        if (std::ranges::find(roster.members, component, &Ref<T>::Get) == roster.members.end())
             roster.members.emplace_back(component);
     }
 
