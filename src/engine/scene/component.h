@@ -50,6 +50,8 @@ private:
     virtual void OnDisable() {}
     // Only if it has woken. Refs to everything that is destroyed with it still hold.
     virtual void OnDestroy() {}
+    // After its own object has been given another parent, woken or not.
+    virtual void OnReparented(Keep) {}
 
     // Brings Wake, OnEnable and OnDisable in line with the flags.
     void SyncLifeCycle();

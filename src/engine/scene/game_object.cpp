@@ -101,6 +101,7 @@ void GameObject::SetParent(GameObject* newParent, Keep keep) {
         SetRotation(rotation);
         SetLocalScale(parent ? Unscale(scale, parent->WorldScale()) : scale);
     }
+    for (Component* component : components) component->OnReparented(keep);
     RefreshActivity();
 }
 

@@ -1,0 +1,46 @@
+// The interface as a whole: its steps in a frame, and what a finger would find on the screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/maths.h"
+
+class Button;
+class GameObject;
+class Graphic;
+
+namespace Ui {
+
+// The frame loop's steps, in order.
+void DeliverPointers();
+void AdvanceClips();
+// Fits the canvases and rebuilds the layouts that changed. Anyone may call it to have that done now.
+void UpdateLayout();
+void Draw();
+
+// The frontmost graphic that stops a touch there.
+Graphic* GraphicAt(Vec2 screenPoint);
+// The object whose handlers would get a press there.
+GameObject* HandlerAt(Vec2 screenPoint);
+
+struct VisibleText {
+    std::string text;  // without tags
+    Vec2 position{0};
+    GameObject* object = nullptr;
+};
+// Back to front, the labels in the world first.
+std::vector<VisibleText> VisibleTexts();
+
+struct ReachableControl {
+    GameObject* object = nullptr;
+    std::string text;  // of the labels inside it
+    Vec2 position{0};  // where a tap reaches it
+};
+// Everything that would act on a tap now.
+std::vector<ReachableControl> ReachableControls();
+
+// The middle of an interface object, or where the main camera sees any other.
+Vec2 ScreenPositionOf(GameObject& object);
+
+}  // namespace Ui

@@ -1,0 +1,50 @@
+// Text and sprites in the world, centred on their object. Sizes are in metres, before the object's scale.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+
+class WorldGraphic : public Renderer {
+public:
+    Color color = kWhite;
+    // Off, it lies in its object's x-y plane and reads from -z.
+    bool faceCamera = true;
+    // Not hidden by solid things in front of it.
+    bool onTop = false;
+
+protected:
+    // Draws in a plane whose unit is `metres` long.
+    void DrawFlat(DrawList& list, float metres, const std::function<void(UiPainter&)>& paint) const;
+};
+
+// Takes the same tags as Label.
+class WorldLabel : public WorldGraphic {
+public:
+    WorldLabel();
+    ~WorldLabel() override;
+
+    std::string text;
+    float fontSize = 0.3f;
+    TextAlign align = TextAlign::Center;
+    Color outline = kTextOutline;
+
+    std::string PlainText() const;
+    void Draw(DrawList& list) override;
+
+private:
+    std::unique_ptr<TextLayout> layout;
+    std::string laidOutText;
+};
+
+// A sprite with a border is sliced, its corners scaled as its height is.
+class WorldSprite : public WorldGraphic {
+public:
+    Sprite sprite;
+    Vec2 size{1};
+
+    void Draw(DrawList& list) override;
+};
