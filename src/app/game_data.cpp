@@ -1,7 +1,9 @@
 #include "app/game_data.h"
 
+#include "game/core/sound/sounds.h"
+
 void LoadGameData() {
-    // Sounds.
+    Sounds::Common();
 
     // Fights.
 

@@ -1,7 +1,11 @@
 #include "app/installers.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/base/format.h"
 #include "engine/scene/scene.h"
+#include "game/core/game_level.h"
+#include "game/core/settings/game_settings.h"
+#include "game/core/timescale_service.h"
 
 namespace {
 
@@ -13,12 +17,19 @@ void BindFromScene(Container& container) {
     container.Bind(found.front());
 }
 
+Routine InitAudioSettings() {
+    co_await EndOfFrame();
+    GameSettings::Init(AudioMixer::Get());
+}
+
 }  // namespace
 
 void PresetsInstaller::InstallBindings([[maybe_unused]] Container& container) {}
 
 void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {
-    // Core.
+    BindFromScene<GameLevel>(container);
+    container.Bind(&GameObject::Create("TimescaleService").Add<TimescaleService>());
+    Routines::Start(&container, InitAudioSettings());
 
     // Items.
 

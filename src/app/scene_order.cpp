@@ -1,6 +1,10 @@
 #include "app/scene_order.h"
 
 #include "engine/scene/scene.h"
+#include "game/core/game_level.h"
+#include "game/core/sound/sound_play_service.h"
+#include "game/core/timescale_service.h"
+#include "game/core/utilities/device_screen_tracker.h"
 
 namespace {
 
@@ -14,8 +18,12 @@ void Add(std::vector<Ref<Component>>& list) {
 // Whatever is not named here goes in hierarchy order, after the first and before the last.
 void ApplySceneOrder(Scene& scene) {
     [[maybe_unused]] auto& wakeFirst = scene.wakeFirst;
+    Add<GameLevel>(wakeFirst);            // others subscribe to its bus as they wake
+    Add<SoundPlayService>(wakeFirst);     // and may play a sound
+    Add<DeviceScreenTracker>(wakeFirst);  // the cameras ask for the screen's shape as they wake
 
     [[maybe_unused]] auto& startFirst = scene.startFirst;
+    Add<TimescaleService>(startFirst);  // it hears its stacks only from its start
 
     [[maybe_unused]] auto& startLast = scene.startLast;
 }

@@ -1,11 +1,13 @@
 #include "content/gameplay_scene.h"
 
+#include "content/core/core_services.h"
+
 namespace content {
 
 void BuildGameplayScene(Scene& scene) {
     [[maybe_unused]] GameplayScene gameplay{scene, GameObject::Create("Services")};
 
-    // Core services.
+    BuildCoreServices(gameplay);
 
     // The hero and the fight's services.
 

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
@@ -34,14 +37,16 @@ void Engine::Open() {
     Screen::SetWindowSize(options.windowSize);
     Random::Seed(options.seed);
     if (options.pinnedClock) WallClock::Pin(*options.pinnedClock);
-    if (!options.dataDirectory.empty()) std::filesystem::create_directories(options.dataDirectory);
-
-    // The store opens before the log, so that a second copy of the game leaves the first's alone.
-
-    if (!options.dataDirectory.empty()) Log::OpenFile(options.dataDirectory + "/game.log");
+    if (!options.dataDirectory.empty()) {
+        std::error_code ignored;  // the store reports a folder that it can't write to
+        std::filesystem::create_directories(options.dataDirectory, ignored);
+        // The lock comes first, so that a second copy of the game leaves the first's log alone.
+        Prefs::Lock(options.dataDirectory);
+        Log::OpenFile(options.dataDirectory + "/game.log");
+        Prefs::Open(options.dataDirectory);
+    }
     if (options.interactive) window = std::make_unique<Window>(Window::Kind::Visible, options.windowSize);
-
-    // Sound.
+    if (options.interactive) AudioDevice::Open();
 }
 
 void Engine::Close() {
@@ -52,7 +57,7 @@ void Engine::Close() {
 }
 
 void Engine::RunFrame(double realSeconds, Draw draw) {
-    if (Application::IsPaused()) return;
+    if (Application::IsPaused()) return CommitStore();
     Time::BeginFrame(realSeconds);
     Scenes::ActivatePendingLoad();
     Simulate();
@@ -98,7 +103,7 @@ void Engine::Simulate() {
 
     // Layout.
 
-    // Sound.
+    AudioSource::UpdateAll();
 }
 
 void Engine::DrawNow() {
@@ -112,7 +117,9 @@ void Engine::DrawNow() {
 }
 
 void Engine::CommitStore() {
-    // The frame's writes.
+    // A paused game may never be woken again, so it can't wait for a later retry.
+    if (Application::IsPaused()) Prefs::Save();
+    else Prefs::Commit();
 }
 
 void Engine::RunInteractively() {

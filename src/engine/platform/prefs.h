@@ -31,8 +31,10 @@ void DeleteAll();
 // so on), where the owner's next save won't reach it.
 void KeepUnreadable(std::string_view key);
 
-// Loads prefs.sqlite from the directory. Until then, the store lives in memory only.
-// Throws SaveInUseError; any other trouble is logged, and play goes on.
+// Claims the directory for this run, or throws SaveInUseError.
+void Lock(const std::string& directory);
+// Loads prefs.sqlite from it; until then, the store lives in memory only. Throws SaveInUseError if
+// another program holds the file; any other trouble is logged, and play goes on.
 void Open(const std::string& directory);
 // The frame loop calls this. Changes that can't be written wait, and are tried again now and then.
 void Commit();

@@ -1,0 +1,133 @@
+#include "engine/platform/prefs.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/platform/prefs_file.h"
+#include "engine/scene/clock.h"
+
+namespace {
+
+constexpr double kRetrySeconds = 2;
+
+struct Store {
+    ~Store() {
+        file.reset();
+        if (lockedDirectory >= 0) close(lockedDirectory);
+    }
+
+    PrefsValues values;
+    std::set<std::string> changedKeys;
+    int lockedDirectory = -1;
+    std::unique_ptr<PrefsFile> file;
+    bool isFailing = false;
+    double nextRetry = 0;
+};
+
+template <class T>
+const T* Find(std::string_view key) {
+    const PrefsValues& values = PerRun<Store>().values;
+    const auto entry = values.find(key);
+    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+void Put(std::string_view key, const PrefsValue& value) {
+    Store& store = PerRun<Store>();
+    const auto [entry, isNew] = store.values.try_emplace(std::string(key), value);
+    if (!isNew && entry->second == value) return;
+    entry->second = value;
+    store.changedKeys.emplace(key);
+}
+
+void WriteChanges(Store& store) {
+    try {
+        if (store.file) store.file->Write(store.values, store.changedKeys);
+        store.changedKeys.clear();
+        if (std::exchange(store.isFailing, false)) Log::Info("Progress is being saved again.");
+    } catch (const std::runtime_error& error) {
+        store.nextRetry = Time::UnscaledNow() + kRetrySeconds;
+        if (!std::exchange(store.isFailing, true)) Log::Error("Progress cannot be saved for now: {}", error.what());
+    }
+}
+
+}  // namespace
+
+namespace Prefs {
+
+int GetInt(std::string_view key, int fallback) {
+    const auto* whole = Find<int64_t>(key);
+    return whole ? static_cast<int>(std::clamp<int64_t>(*whole, INT_MIN, INT_MAX)) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    if (const auto* real = Find<double>(key)) return static_cast<float>(*real);
+    const auto* whole = Find<int64_t>(key);
+    return whole ? static_cast<float>(*whole) : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+bool HasKey(std::string_view key) { return PerRun<Store>().values.contains(key); }
+
+void SetInt(std::string_view key, int value) { Put(key, int64_t{value}); }
+void SetFloat(std::string_view key, float value) { Put(key, double{value}); }
+void SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+void DeleteKey(std::string_view key) {
+    Store& store = PerRun<Store>();
+    if (store.values.erase(std::string(key)) > 0) store.changedKeys.emplace(key);
+}
+
+void DeleteAll() {
+    Store& store = PerRun<Store>();
+    for (const auto& [key, value] : store.values) store.changedKeys.insert(key);
+    store.values.clear();
+}
+
+void KeepUnreadable(std::string_view key) {
+    const PrefsValues& values = PerRun<Store>().values;
+    const auto record = values.find(key);
+    if (record == values.end()) return;
+    // The same text, met again on the next start, needs no second copy.
+    std::string aside = fmt::format("{}.unreadable", key);
+    for (int number = 2; values.contains(aside) && values.at(aside) != record->second; ++number)
+        aside = fmt::format("{}.unreadable{}", key, number);
+    Put(aside, record->second);
+}
+
+// The lock is on the folder itself: that works on a read-only disk, and ends with the process.
+void Lock(const std::string& directory) {
+    int& handle = PerRun<Store>().lockedDirectory;
+    handle = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw SaveInUseError("another copy of the game is already running on the save in " + directory);
+}
+
+void Open(const std::string& directory) {
+    Store& store = PerRun<Store>();
+    store.file = std::make_unique<PrefsFile>(directory);
+    store.values = store.file->Load();
+    store.changedKeys.clear();
+    WriteChanges(store);  // makes the file on a first start, and shows early whether it can be written
+}
+
+void Commit() {
+    const Store& store = PerRun<Store>();
+    if (!store.isFailing || Time::UnscaledNow() >= store.nextRetry) Save();
+}
+
+void Save() {
+    Store& store = PerRun<Store>();
+    if (!store.changedKeys.empty()) WriteChanges(store);
+}
+
+}  // namespace Prefs

@@ -1,0 +1,37 @@
+// The preference store's file: an SQLite database with one table, and its backup.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+using PrefsValue = std::variant<int64_t, double, std::string>;
+using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
+
+class PrefsFile {
+public:
+    explicit PrefsFile(const std::string& directory);
+    ~PrefsFile();
+
+    // Reads the save and renews the backup. A damaged save is set aside, and the backup takes its place.
+    PrefsValues Load();
+    // Stores the values of the changed keys, and deletes those that have none, in one transaction.
+    // Throws if it can't; nothing is written then.
+    void Write(const PrefsValues& values, const std::set<std::string>& changedKeys);
+
+private:
+    class Database;
+
+    PrefsValues ReadAndBackUp() const;
+    PrefsValues ReadBackup() const;
+    PrefsValues Recover() const;
+
+    std::string path;
+    std::string backupPath;
+    std::unique_ptr<Database> writer;
+    // A save that is there but could not be read must not be written over.
+    bool isOffLimits = false;
+};

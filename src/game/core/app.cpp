@@ -1,0 +1,94 @@
+#include "game/core/app.h"
+
+#include "engine/base/log.h"
+#include "engine/console/debug_console.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "game/core/bot_switch.h"
+#include "game/core/profile/profile.h"
+#include "game/core/settings/remote_settings.h"
+#include "game/services/sdk/quorvale.h"
+#include "game/services/vendors/analytics_vendors.h"
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+
+struct AppState {
+    Ref<App> instance;
+    bool isIntegrationsInited = false;
+    bool isRemoteConfigLoaded = false;
+    Event<> onRemoteConfigLoaded;
+};
+
+// Analytics never get in the way of play: no client is no error, and a failure is only logged.
+void Report(const std::string& event, const EventParams& values) {
+    Guarded([&] {
+        IAppMetrica* client = QuorvaleSDK::Quorvale::ServiceLocator().Resolve<IAppMetrica>();
+        if (client) client->ReportEvent(event, values);
+    });
+}
+
+bool MayOpenGameplay() {
+    return App::IsIntegrationsInited() &&
+           (!Application::IsDevelopmentBuild() || BotSwitch::BotPopupFinished() || Application::IsEditor());
+}
+
+}  // namespace
+
+App* App::Instance() { return PerRun<AppState>().instance; }
+
+bool App::IsIntegrationsInited() { return PerRun<AppState>().isIntegrationsInited; }
+
+bool App::IsRemoteConfigLoaded() { return PerRun<AppState>().isRemoteConfigLoaded; }
+
+Event<>& App::OnRemoteConfigLoaded() { return PerRun<AppState>().onRemoteConfigLoaded; }
+
+void App::Wake() {
+    if (Application::IsDevelopmentBuild() || Profile::AutoEnableCheats.Get()) DebugConsole::Get().Start();
+}
+
+void App::Start() {
+    loadedSeconds = Profile::SavedIncompleteMinute.Get();
+    Scenes::KeepAcrossLoads(*object);
+    if (const App* earlier = Instance()) Destroy(earlier->object);
+
+    Vendor<IGameAnalytics>().OnRemoteConfigUpdated.Add(this, &App::OnRemoteConfigsUpdatedEvent);
+    QuorvaleSDK::Quorvale::OnInitialized.Add(this, &App::OnSdkInitialized);
+    Scenes::Load(kGameplayScene, MayOpenGameplay);
+}
+
+void App::OnSdkInitialized() {
+    AppState& state = PerRun<AppState>();
+    state.instance = this;
+    state.isIntegrationsInited = true;
+    Application::TargetFrameRate() = Screen::RefreshRate();
+}
+
+void App::OnRemoteConfigsUpdatedEvent() {
+    const IGameAnalytics& analytics = Vendor<IGameAnalytics>();
+    Log::Info("Remote config updated. Content: {}", analytics.RemoteConfigText());
+    if (const std::string variant = analytics.AbTestingVariantId(); !variant.empty())
+        Report("game_analytics_ab", {{analytics.AbTestingId(), variant}});
+
+    ApplyRemoteSettings();
+    PerRun<AppState>().isRemoteConfigLoaded = true;
+    Guarded(OnRemoteConfigLoaded());
+}
+
+void App::Update() {
+    const int seconds = TruncateToInt(Time::UnscaledNow());
+    if (seconds <= sessionTime) return;
+    loadedSeconds += seconds - std::exchange(sessionTime, seconds);
+    if (loadedSeconds >= kSecondsPerMinute) CountMinute();
+}
+
+void App::CountMinute() {
+    loadedSeconds -= kSecondsPerMinute;
+    const int minutes = Profile::SavedPlaytimeMinutes.Get() + 1;
+    Profile::SavedIncompleteMinute.Set(loadedSeconds);
+    Profile::SavedPlaytimeMinutes.Set(minutes);
+    if (Application::IsDevelopmentBuild()) Log::Info("Send playtime event. Elapsed minutes: {}", minutes);
+    Report("playtime", {{"minutes", minutes}});
+}

@@ -1,0 +1,33 @@
+#include "game/core/profile/save_data.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
+
+bool SaveDataBase::Read(const std::type_info& type, const std::function<void(const Json&)>& parse) const {
+    const bool isVerbose = Application::IsDevelopmentBuild();
+    const std::string text = Prefs::GetString(key);
+    if (text.empty()) {
+        if (isVerbose && createNew) Log::Info("Create new {}", TypeName(type));
+        return false;
+    }
+    try {
+        const Json json = Json::Parse(text);
+        if (!json.IsObject()) throw JsonError("a saved record must be an object");
+        parse(json);
+        if (isVerbose) Log::Info("Load from json {}, json: {}", TypeName(type), text);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error, key);
+        Prefs::KeepUnreadable(key);
+        if (isVerbose && createNew) Log::Info("Exception during deserialization {0}. Create new {0}", TypeName(type));
+        return false;
+    }
+}
+
+void SaveDataBase::Write(const std::string& text) const {
+    Prefs::SetString(key, text);
+    if (!Application::IsDevelopmentBuild()) return;
+    Log::Info("Save Data {}", text);
+    Log::Info(Prefs::GetString(key));
+}
