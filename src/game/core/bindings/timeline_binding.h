@@ -8,8 +8,6 @@
 #include "engine/scene/component.h"
 #include "game/core/messages/presentation_messages.h"
 
-class Animator;
-
 // Binds the tracks that carry its token. Of several with one token, the last to wake wins.
 class TimelineBindObject : public Component {
 public:
@@ -39,7 +37,7 @@ namespace TimelineDirectorExtensions {
 // Announces every marked track; they are bound when this returns.
 void AutoBind(TimelineDirector& director);
 // The first track of that name, if there is one.
-void Bind(TimelineDirector& director, std::string_view trackName, Animator* animator);
+void Bind(TimelineDirector& director, std::string_view trackName, Component* animator);
 // In track order, once for each marker with the token.
 std::vector<const TimelineTrack*> FindBySignalMessage(const TimelineDirector& director,
                                                       const SignalMessage* signalMessage);

@@ -8,8 +8,6 @@
 
 template <class T>
 T GaRemoteParam<T>::Value() const {
-    constexpr bool kIsArray = requires { T().front(); }
-    &&!std::is_same_v<T, std::string>;
     const bool isVerbose = Application::IsDevelopmentBuild();
     const std::string text = Vendor<IGameAnalytics>().RemoteConfigValue(this->key);
     if (text.empty()) {
@@ -18,10 +16,10 @@ T GaRemoteParam<T>::Value() const {
     }
     const std::optional<T> value = ParseRemoteText<T>(text);
     if (!value) {
-        if (isVerbose || kIsArray) Log::Error("Can't parse GA value ({})", this->key);
+        Log::Error("Can't parse GA value ({})", this->key);
         return this->defaultValue;
     }
-    if constexpr (!kIsArray) {
+    if constexpr (requires { ToText(*value); }) {
         if (isVerbose) Log::Info(Format("GA {0} param fetched: {1}", this->key, *value));
     }
     return *value;

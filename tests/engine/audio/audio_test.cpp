@@ -1,0 +1,95 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/assets.h"
+#include "engine/platform/application.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class AudioTest : public EngineTest {
+protected:
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        EngineTest::TearDown();
+    }
+
+    static std::vector<int16_t> SamplesOf(const std::string& path, size_t headerBytes) {
+        const std::string bytes = ReadWholeFile(path).substr(headerBytes);
+        std::vector<int16_t> samples(bytes.size() / 2);
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    static int PeakOf(const std::vector<int16_t>& samples) {
+        int peak = 0;
+        for (const int sample : samples) peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
+    AudioSource& source = GameObject::Create("Source").Add<AudioSource>();
+};
+
+TEST_F(AudioTest, ASourceKeepsRealTimeWithNoDeviceAndWaitsOutAPause) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    AudioDevice::Open();
+    EXPECT_TRUE(Logged("the game is silent"));
+
+    source.clip = &AudioClip::Get("tornado_loop");
+    ASSERT_DOUBLE_EQ(source.clip->length, 3);
+    Time::SetScale(0);
+    source.Play();
+    RunSeconds(2.9);
+    Application::SetPaused(true);
+    RunFrames(600);
+    Application::SetPaused(false);
+    EXPECT_TRUE(source.IsPlaying());
+    RunSeconds(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.loop = true;
+    source.Play();
+    RunSeconds(10);
+    EXPECT_TRUE(source.IsPlaying());
+    source.object->SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, TheDeviceHearsTheClipAtTheSourcesVolumeTimesItsGroups) {
+    const TemporaryDirectory directory;
+    const std::string heard = directory.path + "/heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    AudioDevice::Open();
+    AudioMixer::Get().SetFloat("SoundVolume", -6.0206f);
+    AudioMixer::Get().SetFloat("MusicVolume", -100);
+    source.clip = &AudioClip::Get("button_click");
+    source.volume = 0.5f;
+    source.Play();
+
+    const auto wanted = std::filesystem::file_size(heard) + 32000;  // a quarter of a second
+    for (int tries = 0; tries < 1000 && std::filesystem::file_size(heard) < wanted; ++tries) usleep(10'000);
+    EXPECT_NEAR(PeakOf(SamplesOf(heard, 0)), PeakOf(SamplesOf(source.clip->path, 44)) / 4.0, 20);
+}
+
+TEST_F(AudioTest, EveryClipLeavesHeadroomAndEveryEffectEndsSoftly) {
+    constexpr int kMinus3Decibels = 23197;
+    const std::vector<std::string> clips = ListAssets("sounds", ".wav");
+    ASSERT_FALSE(clips.empty());
+    for (const std::string& clip : clips) {
+        const std::vector<int16_t> samples = SamplesOf(AssetPath(clip), 44);
+        const int peak = PeakOf(samples);
+        EXPECT_LT(peak, kMinus3Decibels) << clip;
+        EXPECT_GT(peak, kMinus3Decibels / 2) << clip;
+        const bool loops = clip.find("music") != std::string::npos || clip.find("loop") != std::string::npos;
+        EXPECT_TRUE(loops || std::abs(samples.back()) < 50) << clip;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "engine/platform/prefs.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "support/engine_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrefsTest : public FrameTest {
+protected:
+    Engine& CurrentEngine() override { return *engine; }
+
+    void Restart() {
+        engine.reset();
+        engine.emplace(EngineOptions{.dataDirectory = directory});
+    }
+
+    // Leaves a save, and a backup of it, with that much money.
+    void SaveMoney(int money) {
+        Restart();
+        Prefs::SetInt("money", money);
+        RunFrames();
+        Restart();
+        engine.reset();
+    }
+
+    // Runs the body in a process of its own, whose exit status is what the body returns.
+    static pid_t Fork(const std::function<int()>& body) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        try {
+            _exit(body());
+        } catch (...) {
+            _exit(100);
+        }
+    }
+
+    static int StatusOf(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryDirectory root;
+    std::string directory = root.path + "/my saves?#%";
+    std::string save = directory + "/prefs.sqlite";
+    std::optional<Engine> engine;
+};
+
+TEST_F(PrefsTest, ValuesAndDeletionsSurviveARestart) {
+    const std::string text("it's \"odd\"\n\0;", 13);
+    Restart();
+    Prefs::SetInt("Has New Lootbox", -7);
+    Prefs::SetFloat("volume", 0.33f);
+    Prefs::SetString("'); DROP TABLE prefs; --", text);
+    Prefs::SetInt("gone", 1);
+    RunFrames();
+    Prefs::DeleteKey("gone");
+    engine->Quit();
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Has New Lootbox"), -7);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.33f);
+    EXPECT_EQ(Prefs::GetString("'); DROP TABLE prefs; --"), text);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+    EXPECT_EQ(Prefs::GetFloat("Has New Lootbox"), -7);
+    EXPECT_EQ(Prefs::GetString("volume", "other kind"), "other kind");
+
+    Prefs::DeleteAll();
+    Prefs::SetInt("kept", 1);
+    RunFrames();
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("volume"));
+    EXPECT_TRUE(Prefs::HasKey("kept"));
+}
+
+TEST_F(PrefsTest, AKilledGameKeepsWholeFramesOnly) {
+    std::mt19937 random(1);
+    int bought = 0;
+    for (int round = 0; round < 25; ++round) {
+        engine.reset();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = Fork([&]() -> int {
+            // Every other round is killed while it plays; the rest may still be opening the save.
+            if (round % 2 == 0) close(ready[1]);
+            Restart();
+            for (bool isFirst = true;; isFirst = false) {
+                Prefs::SetInt("money", Prefs::GetInt("money") - 10);
+                Prefs::SetString("padding", std::string(9000, static_cast<char>('a' + Prefs::GetInt("level") % 26)));
+                Prefs::SetInt("level", Prefs::GetInt("level") + 1);
+                RunFrames();
+                if (isFirst && round % 2 == 1) close(ready[1]);
+            }
+        });
+        close(ready[1]);
+        char unused = 0;
+        ASSERT_EQ(read(ready[0], &unused, 1), 0);
+        close(ready[0]);
+        usleep(random() % 6000);
+        kill(child, SIGKILL);
+        ASSERT_EQ(StatusOf(child), -1);
+
+        Restart();
+        ASSERT_EQ(Log::ErrorCount(), 0) << "round " << round;
+        ASSERT_EQ(Prefs::GetInt("money"), -10 * Prefs::GetInt("level"));
+        ASSERT_GE(Prefs::GetInt("level"), bought + round % 2);
+        bought = Prefs::GetInt("level");
+    }
+}
+
+TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
+    SaveMoney(40);
+    const std::string good = ReadWholeFile(save);
+    const std::pair<std::string, std::string> damages[] = {
+        {".damaged", "not a database, but long enough to be taken for one"},
+        {".damaged2", ""},
+        {".damaged3", good.substr(0, 5000)},
+        {".damaged4", good.substr(0, 4096) + std::string(good.size() - 4096, 'x')},
+    };
+    for (const auto& [ending, bytes] : damages) {
+        engine.reset();
+        std::ofstream(save, std::ios::binary) << bytes;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 40) << ending;
+        EXPECT_EQ(ReadWholeFile(save + ending), bytes) << ending;
+        EXPECT_TRUE(Logged("going on from the backup")) << ending;
+    }
+    Prefs::SetInt("money", 41);
+    RunFrames();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 41);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(PrefsTest, WithTheBackupDamagedTooBothAreKeptAndPlayStartsAfresh) {
+    SaveMoney(40);
+    std::ofstream(save) << std::string(200, 'a');
+    std::ofstream(directory + "/prefs.backup.sqlite") << std::string(200, 'b');
+    SaveMoney(1);
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 1);
+    EXPECT_EQ(ReadWholeFile(save + ".damaged"), std::string(200, 'a'));
+    EXPECT_EQ(ReadWholeFile(save + ".damaged-backup"), std::string(200, 'b'));
+}
+
+TEST_F(PrefsTest, ASecondCopyIsRefusedAndLeavesTheFirstAlone) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t first = Fork([&] {
+        Restart();
+        Log::Error("the first copy's line");
+        close(started[1]);
+        return pause();
+    });
+    close(started[1]);
+    char unused = 0;
+    ASSERT_EQ(read(started[0], &unused, 1), 0);
+    close(started[0]);
+
+    EXPECT_THROW(Restart(), SaveInUseError);
+    EXPECT_NE(ReadWholeFile(directory + "/game.log").find("the first copy's line"), std::string::npos);
+    kill(first, SIGKILL);
+    StatusOf(first);
+    EXPECT_NO_THROW(Restart());
+}
+
+TEST_F(PrefsTest, AReadOnlySaveIsReadReportedOnceAndWrittenWhenItCanBe) {
+    SaveMoney(40);
+    const pid_t child = Fork([&] {
+        // Permissions mean nothing to root.
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0) {
+            fs::permissions(root.path, fs::perms::all);
+            for (const auto& entry : fs::recursive_directory_iterator(root.path))
+                if (chown(entry.path().c_str(), kNobody, kNobody) != 0) return 1;
+            if (setuid(kNobody) != 0) return 1;
+        }
+        const auto allowWriting = [&](fs::perm_options change) {
+            for (const std::string& path : {directory, save}) fs::permissions(path, fs::perms::owner_write, change);
+        };
+        allowWriting(fs::perm_options::remove);
+        Restart();
+        Prefs::SetInt("money", Prefs::GetInt("money") + 1);
+        RunSeconds(7);
+        allowWriting(fs::perm_options::add);
+        RunSeconds(3);
+        return 10 + Log::ErrorCount();
+    });
+    EXPECT_EQ(StatusOf(child), 11);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 41);
+}
+
+TEST_F(PrefsTest, AFullDiskLosesNothingOnceThereIsRoom) {
+    SaveMoney(40);
+    const pid_t child = Fork([&] {
+        Restart();
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit full{1, room.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        Prefs::SetInt("money", 0);
+        RunSeconds(5);
+        Prefs::SetInt("level", 1);
+        setrlimit(RLIMIT_FSIZE, &room);
+        engine->Quit();  // doesn't wait for the next retry
+        return 10 + Log::ErrorCount();
+    });
+    EXPECT_EQ(StatusOf(child), 11);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("level"), 1);
+}
+
+}  // namespace
