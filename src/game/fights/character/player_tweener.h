@@ -1,0 +1,15 @@
+// Slides a character along the road, for lunges and knock-backs. A new move replaces the running one.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+class PlayerTweener : public Component {
+public:
+    Tween MoveTo(float targetZ, float moveTime, std::function<void()> onComplete = {});
+    // Stops the move where it is.
+    void Kill() { tween.Kill(); }
+
+private:
+    Tween tween;
+};
