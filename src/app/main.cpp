@@ -1,9 +1,9 @@
-#include "app/game.h"
+#include "app/command_line.h"
 
-int main() {
-    GameOptions options;
-    options.engine.interactive = true;
-    Game game(options);
-    game.engine.RunInteractively();
-    game.engine.Quit();
+int main(int argc, char** argv) {
+    return RunProgram(Program::Game, argc, argv, [](const CommandLine& line) {
+        Game game(line.game);
+        game.engine.RunInteractively();
+        game.engine.Quit();
+    });
 }

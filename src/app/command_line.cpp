@@ -1,0 +1,82 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <random>
+
+#include "engine/base/data.h"
+#include "engine/platform/application.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kBadInput = 2;
+constexpr int64_t kLatestClock = 200'000'000'000;  // still a four-digit year
+
+std::string DefaultDataDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::string(dataHome) + "/anvilroad";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/anvilroad";
+}
+
+IVec2 ParseSize(std::string_view text) {
+    constexpr int kSmallest = 64, kLargest = 8192;
+    const size_t cross = std::min(text.find('x'), text.size());
+    const IVec2 size(ParseInt(text.substr(0, cross)).value_or(0),
+                     ParseInt(text.substr(std::min(cross + 1, text.size()))).value_or(0));
+    if (size != glm::clamp(size, kSmallest, kLargest))
+        throw UsageError(fmt::format("--size: \"{}\" is not WxH with both from {} to {}", text, kSmallest, kLargest));
+    return size;
+}
+
+// Empty when help or the version has been printed instead.
+std::optional<CommandLine> Parse(Program program, int argc, char** argv) {
+    CommandLine line;
+    EngineOptions& engine = line.game.engine;
+    engine.interactive = program == Program::Game;
+    engine.dataDirectory = DefaultDataDirectory();
+    std::string size = "540x960";
+    int64_t seed = std::random_device()();
+
+    CLI::App app(program == Program::Game ? "Anvil Road: merge elements into weapons and fight down an endless road."
+                                          : "Plays Anvil Road from a script, with no display, as fast as it can.");
+    app.set_version_flag("--version", fmt::format("{} {}", Application::kName, Application::Version()));
+    app.add_option("--data-dir", engine.dataDirectory, "Where the save and the logs live")->capture_default_str();
+    app.add_option("--services", line.game.servicesFile, "How the outside services behave")->check(CLI::ExistingFile);
+    app.add_option("--size", size, "The window's size, WxH")->capture_default_str();
+    app.add_flag("--development", engine.development, "Behave as a development build: console, bot, extra logs");
+    app.add_option("--seed", seed, "Seed of every generator that the game does not seed itself");
+    if (program == Program::Driver) {
+        app.add_option("--clock", engine.pinnedClock, "Unix time at which the wall clock starts")
+            ->check(CLI::Range(int64_t{0}, kLatestClock));
+        app.add_option("SCRIPT", line.script, "The script, or - for standard input")->required();
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        app.exit(request);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(error.what());
+    }
+    if (engine.dataDirectory.empty()) throw UsageError("--data-dir: the name is empty");
+    engine.windowSize = ParseSize(size);
+    engine.seed = static_cast<uint64_t>(seed);
+    return line;
+}
+
+}  // namespace
+
+int RunProgram(Program program, int argc, char** argv, const std::function<void(const CommandLine&)>& body) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Application::RequestQuit(); });
+    try {
+        if (const auto line = Parse(program, argc, argv)) body(*line);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program == Program::Game ? "anvilroad" : "anvilroad-drive", error.what());
+        const bool isBadInput = dynamic_cast<const UsageError*>(&error) || dynamic_cast<const DataError*>(&error);
+        return isBadInput ? kBadInput : kFailure;
+    }
+}

@@ -1,0 +1,46 @@
+// A fixture with the real game: its scenes, its data, and a save in a folder of its own.
+//
+//     Boot([] { Profile::CurrentLevelIndex.Set(7); });
+//     Drive("tap StartButton");
+//     ASSERT_TRUE(RunUntil([&] { return Find<EnemyStageProcessor>().IsFighting(); }));
+#pragma once
+
+#include <sstream>
+
+#include "drive/driver.h"
+#include "support/engine_test.h"
+
+class GameTest : public FrameTest {
+protected:
+    GameTest();
+
+    // Starts the game, or quits it and starts it again on the same save, and runs until the gameplay
+    // scene has had its first frame. `prepare` runs before anything reads the save or the services.
+    void Boot(const std::function<void()>& prepare = {});
+    // The same, but stops with the boot scene awake and no frame run.
+    void Launch(const std::function<void()>& prepare = {});
+    // Boots with that level index saved: into the menu, or for 0 into the first level.
+    void BootAtLevel(int levelIndex);
+
+    // Runs driver commands, a line each; one that fails ends the test. Returns what they print.
+    std::string Drive(const std::string& script);
+
+    // The scene's one T, active or not.
+    template <class T>
+    static T& Find() {
+        return *Ref(Scenes::Find<T>(Search::IncludeInactive));
+    }
+
+    Driver& CurrentDriver();
+    Engine& CurrentEngine() override { return CurrentDriver().CurrentGame().engine; }
+
+    TemporaryDirectory directory;
+    // Both count only before the first boot.
+    GameOptions options;
+    bool acceptPrivacy = true;
+
+private:
+    std::function<void()> prepareNextBoot;
+    std::ostringstream output;
+    std::unique_ptr<Driver> driver;
+};

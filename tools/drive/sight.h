@@ -1,0 +1,34 @@
+// What a player would see on the screen. Positions are in screen pixels (see Screen).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/json.h"
+#include "engine/base/maths.h"
+
+namespace Sight {
+
+struct Thing {
+    std::string name;
+    std::string text;
+    Vec2 position{0};
+};
+
+// Every visible label, without its markup.
+std::vector<Thing> Texts();
+// Only those that a tap would reach.
+std::vector<Thing> Buttons();
+
+bool ShowsText(std::string_view part);
+bool ShowsButton(std::string_view nameOrText);
+
+// "X,Y" in window pixels, the text of a visible label, or the name of an active object.
+std::optional<Vec2> Locate(std::string_view target);
+
+// The answer to `look`.
+Json Describe();
+
+}  // namespace Sight
