@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <ctime>
 #include <istream>
 
 #include "app/command_line.h"
