@@ -1,9 +1,11 @@
 #include "app/game_data.h"
 
+#include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
 
 void LoadGameData() {
     Sounds::Common();
+    Effect::LoadAll();
 
     // Fights.
 

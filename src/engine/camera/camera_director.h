@@ -13,7 +13,7 @@ public:
 
     // Shows this camera whatever the priorities, until EndShot. A blend of 0 is a cut.
     void BeginShot(VirtualCamera* camera, float blendSeconds);
-    void EndShot() { shot = nullptr; }
+    void EndShot(const VirtualCamera* camera);
 
     // A jolt that dies away. 0.05 metres is a tap, 0.3 an explosion.
     void Shake(float metres, float seconds = 0.3f);

@@ -1,5 +1,5 @@
 // A way of looking at the scene. Of those that are enabled, the CameraDirector shows the one with
-// the highest priority; on a tie, the one enabled last.
+// the highest priority; on a tie, the one it is showing, or else the one enabled last.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -9,6 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
+#include "engine/camera/camera_director.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -17,6 +19,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
+#include "engine/timeline/timeline_director.h"
 #include "engine/tween/tween.h"
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
@@ -89,7 +92,7 @@ void Engine::Simulate() {
 
     // Animators.
 
-    // Timelines.
+    TimelineDirector::StepAll();
 
     // Interface clips.
 
@@ -97,9 +100,9 @@ void Engine::Simulate() {
     scene.RunStarts();
     scene.RunLateUpdates();
 
-    // Cameras.
+    CameraDirector::StepAll();
 
-    // Particles.
+    ParticleSystem::StepAll();
 
     // Layout.
 

@@ -77,6 +77,5 @@ private:
     float playTime = 0;
     float sizeScale = 1;
     float lifeScale = 1;
-    uint32_t nextSeed = 0;
     Vec3 lastPosition{0};
 };
