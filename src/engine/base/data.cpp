@@ -175,14 +175,20 @@ void ReadValue(const DataNode& node, Vec3& value) { ReadVector(node, value); }
 void ReadValue(const DataNode& node, Vec4& value) { ReadVector(node, value); }
 void ReadValue(const DataNode& node, Quat& value) { value = FromEuler(node.As<Vec3>()); }
 
-void ReadValue(const DataNode& node, Color& value) {
-    const auto text = node.As<std::string>();
+std::optional<Color> ParseColor(std::string_view text) {
     const char* end = text.data() + text.size();
     uint32_t bits = 0;
     const bool hasAlpha = text.size() == 9;
     if (!(text.size() == 7 || hasAlpha) || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
-        node.Fail(fmt::format("\"{}\" is not a colour such as \"#ff8800\"", text));
-    value = hasAlpha ? Color::Hex(bits >> 8, static_cast<float>(bits & 255) / 255) : Color::Hex(bits);
+        return std::nullopt;
+    return hasAlpha ? Color::Hex(bits >> 8, static_cast<float>(bits & 255) / 255) : Color::Hex(bits);
+}
+
+void ReadValue(const DataNode& node, Color& value) {
+    const auto text = node.As<std::string>();
+    const auto color = ParseColor(text);
+    if (!color) node.Fail(fmt::format("\"{}\" is not a colour such as \"#ff8800\"", text));
+    value = *color;
 }
 
 void ReadValue(const DataNode& node, Curve& value) {

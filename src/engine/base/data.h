@@ -136,6 +136,7 @@ void ReadValue(const DataNode& node, Vec4& value);
 // Euler angles, [x, y, z].
 void ReadValue(const DataNode& node, Quat& value);
 // "#rrggbb" or "#rrggbbaa".
+std::optional<Color> ParseColor(std::string_view text);
 void ReadValue(const DataNode& node, Color& value);
 // [[time, value], ...] joined smoothly, or {"linear": [[time, value], ...]}.
 void ReadValue(const DataNode& node, Curve& value);

@@ -17,6 +17,8 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/frame.h"
+#include "engine/render/gpu/gpu_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/timeline/timeline_director.h"
@@ -56,6 +58,7 @@ void Engine::Close() {
     Scenes::UnloadAll();
     // The window goes last: whatever holds GL objects needs its context to free them.
     EndRun();
+    GpuObject::ForgetAll();
     window.reset();
 }
 
@@ -112,7 +115,7 @@ void Engine::Simulate() {
 void Engine::DrawNow() {
     if (!window) window = std::make_unique<Window>(Window::Kind::Offscreen, Screen::WindowSize());
 
-    // The world.
+    Frame::DrawWorld();
 
     // The interface.
 

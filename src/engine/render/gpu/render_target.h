@@ -1,0 +1,28 @@
+// An antialiased surface with depth to draw a scene into, before it is resolved to a texture or the window.
+#pragma once
+
+#include "engine/base/maths.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu/gpu_object.h"
+
+class Texture;
+
+class RenderTarget {
+public:
+    // Makes it the surface drawn to, reallocating when the size has changed.
+    void Bind(IVec2 newSize);
+    // Both leave the destination bound.
+    void ResolveTo(const Texture& texture);
+    void ResolveToWindow();
+
+private:
+    void Resolve(unsigned destination);
+
+    IVec2 size{0, 0};
+    GpuObject framebuffer, color, depth, textureFramebuffer;
+};
+
+// Clears the colour and depth of the bound surface, inside the scissor box if there is one.
+void ClearSurface(Color color);
+// Part of the bound surface, in GL's row order and with its alpha as stored.
+Bitmap ReadSurface(IVec2 origin, IVec2 size);

@@ -1,0 +1,36 @@
+// Draws one DrawList into the bound surface: solid meshes near to far, the sky behind them, then whatever is
+// see-through far to near.
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/lighting.h"
+
+struct PassSettings {
+    Atmosphere atmosphere;
+    Vec3 toLight{0, 1, 0};
+    Vec3 lightColor{1, 1, 1};
+    bool drawSky = false;
+    bool topRowFirst = false;  // for textures and bitmaps; the window has its bottom row first
+
+    // A white lamp over the viewer's left shoulder, and no fog.
+    static PassSettings Studio(const View& view);
+};
+
+class ScenePass {
+public:
+    void Draw(DrawList& list, const PassSettings& settings);
+
+private:
+    using Item = DrawList::Item;
+
+    void DrawToon(const DrawList& list, const Item& item, const PassSettings& settings);
+    void DrawSky(const View& view, const PassSettings& settings);
+    void DrawSeeThrough(DrawList& list, const PassSettings& settings);
+    void BatchEffects(DrawList& list);
+    void DrawEffects(const Item& batch);
+
+    Mat4 viewProjection{1};
+    std::vector<Item> batches;
+    std::vector<uint32_t> sortedIndices;
+    GpuObject effectLayout, effectVertices, effectIndices;
+};

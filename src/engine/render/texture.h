@@ -1,0 +1,54 @@
+// An image for the GPU. Making one needs no screen: nothing reaches GL until it is first bound. On the GPU it is
+// premultiplied (blend with ONE, ONE_MINUS_SRC_ALPHA), and uv (0, 0) is its top left.
+#pragma once
+
+#include <functional>
+
+#include "engine/base/maths.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu/gpu_object.h"
+
+struct TextureOptions {
+    bool mipmaps = false;  // smooth when drawn much smaller, but dearer in software
+    bool repeat = false;
+};
+
+class Texture {
+public:
+    // `source` is called at the first Bind, and again after Invalidate or on a new GL context.
+    explicit Texture(std::function<Bitmap()> source, TextureOptions options = {});
+    // A blank texture for a camera to draw into (Camera::target).
+    Texture(int width, int height);
+
+    static const Texture& White();
+    // A white disc that fades to nothing at its edge.
+    static const Texture& SoftDisc();
+
+    // Zero until a texture with a source has been bound.
+    IVec2 Size() const { return size; }
+    // Binds to the active texture unit and returns the GL name.
+    unsigned Bind() const;
+    // The source has changed: ask it again at the next Bind.
+    void Invalidate() { isStale = true; }
+    // Replaces part of the image at once, for an atlas that grows while it is drawn from. Needs GL.
+    void Update(const Bitmap& patch, int x, int y);
+
+private:
+    void Upload() const;
+
+    std::function<Bitmap()> source;
+    TextureOptions options;
+    mutable IVec2 size{0, 0};
+    mutable bool isStale = false;
+    mutable GpuObject name;
+};
+
+// A rectangle of a texture, such as one sprite of an atlas. With no texture it is plain white.
+struct TextureRegion {
+    const Texture* texture = nullptr;
+    Vec2 topLeft{0, 0};
+    Vec2 bottomRight{1, 1};
+
+    // The uv of a point given from (0, 0) at the bottom left to (1, 1) at the top right.
+    Vec2 Uv(Vec2 point) const { return glm::mix(topLeft, bottomRight, Vec2(point.x, 1 - point.y)); }
+};
