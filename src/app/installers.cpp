@@ -6,6 +6,7 @@
 #include "game/core/game_level.h"
 #include "game/core/settings/game_settings.h"
 #include "game/core/timescale_service.h"
+#include "game/perks_skills/perks/player_perks_service.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     // Levels.
 
     // Perks and skills.
+    BindFromScene<PlayerPerksService>(container);
 
     // Rewards.
 

@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/perks/perks.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ void BuildGameplayScene(Scene& scene) {
     // Finishing moves.
 
     // Perks.
+    BuildPerks(gameplay);
 
     // Skills.
 

@@ -1,0 +1,14 @@
+#include "content/perks/perks.h"
+
+#include "content/gameplay_scene.h"
+#include "game/fights/character/player_controller.h"
+#include "game/perks_skills/perks/player_perks_service.h"
+
+namespace content {
+
+void BuildPerks(GameplayScene& gameplay) {
+    auto& service = gameplay.AddService<PlayerPerksService>("PlayerPerksService");
+    if (gameplay.hero) service.player = gameplay.hero->Get<PlayerController>();
+}
+
+}  // namespace content
