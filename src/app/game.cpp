@@ -5,13 +5,13 @@
 #include "app/scene_order.h"
 #include "content/boot_scene.h"
 #include "content/gameplay_scene.h"
+#include "game/core/settings/cloud_remote_config.h"
+#include "game/services/sdk/quorvale.h"
+#include "standins/standins.h"
 
 namespace {
 
-void ComposeBootScene(Scene&) {
-    content::BuildBootScene();
-    Scenes::Load(1);
-}
+void ComposeBootScene(Scene&) { content::BuildBootScene(); }
 
 void ComposeGameplayScene(Scene& scene) {
     content::BuildGameplayScene(scene);
@@ -23,15 +23,14 @@ void ComposeGameplayScene(Scene& scene) {
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine(options.engine) {
-    // The stand-ins.
-
+    const std::string& directory = options.engine.dataDirectory;
+    StandIns::Install(options.servicesFile, directory.empty() ? "" : directory + "/services.jsonl");
     if (options.beforeBoot) options.beforeBoot();
     LoadGameData();
     Scenes::Define({{"Boot", ComposeBootScene}, {"Gameplay", ComposeGameplayScene}});
 
-    // Before the first scene.
-
+    QuorvaleSDK::ConfigureBeforeFirstScene();
+    CloudRemoteConfig::AutoInitialization();
     Scenes::LoadNow(0);
-
-    // After the first scene has woken.
+    QuorvaleSDK::ConfigureAfterFirstScene();
 }

@@ -7,6 +7,7 @@
 #include "game/core/settings/game_settings.h"
 #include "game/core/timescale_service.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/services/notification_service.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ Routine InitAudioSettings() {
 
 }  // namespace
 
-void PresetsInstaller::InstallBindings([[maybe_unused]] Container& container) {}
+void PresetsInstaller::InstallBindings(Container& container) {
+    container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
+}
 
 void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {
     BindFromScene<GameLevel>(container);

@@ -1,11 +1,14 @@
 #include "content/boot_scene.h"
 
+#include "content/services/services_scene.h"
 #include "engine/scene/scene.h"
+#include "game/core/app.h"
 
 namespace content {
 
 void BuildBootScene() {
-    // The services' root.
+    GameObject::Create("App").Add<App>();
+    BuildServicesRoot();
 
     // The bot's popup.
 }

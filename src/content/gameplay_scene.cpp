@@ -2,6 +2,7 @@
 
 #include "content/core/core_services.h"
 #include "content/perks/perks.h"
+#include "content/services/services_scene.h"
 
 namespace content {
 
@@ -33,7 +34,7 @@ void BuildGameplayScene(Scene& scene) {
 
     // Tutorials.
 
-    // Ads and analytics.
+    BuildAdsAndAnalytics(gameplay);
 
     // Debug tools.
 }

@@ -1,12 +1,15 @@
 #include "support/game_test.h"
 
+#include "engine/platform/prefs.h"
 #include "game/core/app.h"
 #include "game/core/profile/profile.h"
+#include "game/services/sdk/privacy/privacy_policy_service.h"
 
 GameTest::GameTest() {
     options.engine = {.dataDirectory = directory.path, .seed = 1, .pinnedClock = 1'800'000'000};
     options.beforeBoot = [this] {
         WatchLog();
+        if (acceptPrivacy) Prefs::SetInt(QuorvaleSDK::PrivacyPolicyConstants::GdprKey, 1);
         if (prepareNextBoot) std::exchange(prepareNextBoot, nullptr)();
     };
 }

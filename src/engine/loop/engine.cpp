@@ -10,6 +10,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/camera/camera_director.h"
+#include "engine/console/debug_console.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
@@ -77,6 +78,7 @@ void Engine::Simulate() {
     SceneRunner& scene = SceneRunner::Get();
 
     Input::BeginFrame();
+    DebugConsole::Get().Update();
 
     // Pointer events reach the console and the interface.
 
@@ -119,7 +121,7 @@ void Engine::DrawNow() {
 
     // The interface.
 
-    // The console.
+    DebugConsole::Get().Draw();
 }
 
 void Engine::CommitStore() {

@@ -18,13 +18,13 @@ constexpr auto EnumNames(BatteryStatus) {
 }
 
 // Screen pixels that a notch or a system bar covers.
-struct Insets {
+struct ScreenInsets {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
     int Left = 0;
 
-    bool operator==(const Insets&) const = default;
+    bool operator==(const ScreenInsets&) const = default;
 };
 
 // Sizes are in bytes unless named otherwise; a frequency of 0 is unknown.
@@ -57,7 +57,7 @@ public:
     Event<> OnBackground;
 
     // Measured afresh; a side that it cannot tell is 0.
-    virtual Insets WindowInsets() = 0;
+    virtual ScreenInsets WindowInsets() = 0;
     virtual ScreenOrientation Orientation() const = 0;
     // 0 to 1.
     virtual float BatteryLevel() const = 0;

@@ -1,0 +1,12 @@
+// The services' share of the two scenes.
+#pragma once
+
+#include "content/gameplay_scene.h"
+
+namespace content {
+
+// The SDK's root, with every template that it and the stand-ins open.
+void BuildServicesRoot();
+void BuildAdsAndAnalytics(GameplayScene& gameplay);
+
+}  // namespace content
