@@ -35,10 +35,6 @@ void BuildServicesRoot() {
     GameObject::Create("Quorvale").Add<Quorvale>();
 }
 
-void BuildAdsAndAnalytics(GameplayScene& gameplay) {
-    gameplay.AddService<Integration>("Integration");
-    gameplay.AddService<ProgressionAnalytics>("ProgressionAnalytics");
-    gameplay.AddService<NativeReview>("NativeReview");
-}
+void BuildAdsAndAnalytics(GameplayScene& gameplay) { gameplay.AddService<Integration>("Integration"); }
 
 }  // namespace content
