@@ -47,9 +47,9 @@ void SetTheSky() {
     sun.Add<Light>().intensity = 1.05f;
 
     GameObject& eye = GameObject::Create("MainCamera", nullptr);
-    eye.SetLocalPosition({8.6f, 2.9f, 0.2f});
-    eye.LookAt({0, -0.35f, 0.2f});
-    eye.Add<Camera>().fieldOfView = 38;
+    eye.SetLocalPosition({10, 1.5f, 0});
+    eye.LookAt({0, -1.5f, 0});
+    eye.Add<Camera>().fieldOfView = 44;
 }
 
 GameObject& AddProp(std::string_view model, Vec3 position, float yaw = 0, float scale = 1) {
@@ -63,16 +63,16 @@ GameObject& AddProp(std::string_view model, Vec3 position, float yaw = 0, float 
 
 void BuildTheRoad() {
     AddProp("showcase_road", Vec3(0));
-    constexpr Vec3 kTrees[] = {{-4.5f, 0, -4.6f}, {-6, 0, -1.2f}, {-5, 0, 2.6f},    {-7.5f, 0, 5.2f},
-                               {-3.8f, 0, 6.2f},  {-9, 0, -6},    {4.2f, 0, -6.2f}, {4.4f, 0, 6.4f}};
+    constexpr Vec3 kTrees[] = {{-4.2f, 0, -3.2f}, {-5.5f, 0, -0.8f}, {-4.6f, 0, 2.4f},  {-7, 0, 3.6f},
+                               {-8, 0, -2.6f},    {-10, 0, 0.8f},    {-6.5f, 0, -4.8f}, {-9, 0, 5}};
     for (size_t i = 0; i < std::size(kTrees); ++i)
         AddProp("showcase_tree", kTrees[i], static_cast<float>(i) * 37, 0.9f + 0.12f * static_cast<float>(i % 3));
-    AddProp("showcase_rock", {-3.4f, 0, -2.8f}, 20, 1.2f);
-    AddProp("showcase_rock", {3.2f, 0, 3.4f}, 140, 0.8f);
-    AttachEffect("fire", &AddProp("showcase_campfire", {0.9f, 0, 0.1f}), {0, 0.12f, 0});
+    AddProp("showcase_rock", {-3.3f, 0, -1.8f}, 20, 1.2f);
+    AddProp("showcase_rock", {3.5f, 0, 2.1f}, 140, 0.8f);
+    AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, 0}), {0, 0.12f, 0});
 
-    showcase::AddDancer({0, 0, -1.5f}, 40);
-    showcase::AddTumbler({0, 0, 1.6f}, -60);
+    showcase::AddDancer({0, 0, -1.4f}, 40);
+    showcase::AddTumbler({0, 0, 1.4f}, 140);
 }
 
 // Money and gems on the left, the taps counted on the right.
