@@ -25,6 +25,8 @@ public:
     }
 
 private:
+    void Start() override { Log::Info("Showcase is ready"); }
+
     void Count(const std::string& caption) {
         ++taps;
         Log::Info("Showcase: {} was tapped ({} in all)", caption, taps);
