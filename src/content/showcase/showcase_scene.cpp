@@ -71,10 +71,10 @@ void BuildTheRoad() {
         AddProp("showcase_tree", kTrees[i], static_cast<float>(i) * 37, 0.9f + 0.12f * static_cast<float>(i % 3));
     AddProp("showcase_rock", {-3.3f, 0, -1.8f}, 20, 1.2f);
     AddProp("showcase_rock", {3.5f, 0, 2.1f}, 140, 0.8f);
-    AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, 0}), {0, 0.12f, 0});
+    AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, -0.35f}), {0, 0.12f, 0});
 
     showcase::AddDancer({0, 0, -1.4f}, 40);
-    showcase::AddTumbler({0, 0, 1.1f}, 205);
+    showcase::AddTumbler({0, 0, 0.75f}, 215);
 }
 
 // Money and gems on the left, the taps counted on the right.
