@@ -63,7 +63,7 @@ protected:
 
 private:
     void Update() override;
-    void OnDestroy() override { OnEffectDestroy(); }
+    void OnDestroy() override;
 
     bool IsShruggedOff() const;
     DamageEffect* FindSameKind() const;
