@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_level.h"
+#include "game/core/sound/multi_audio_clip.h"
 #include "game/fights/character/player_controller.h"
 
 namespace {
@@ -71,6 +72,7 @@ void DamageEffect::Apply(PlayerController& victim) {
     object->SetLocalPosition(Vec3(0));
     deadTime = Time::Now() + duration;
     victim.OnDeath.Add(this, &DamageEffect::OnTargetDeath);
+    if (applySFX) applySFX->Play(1);
     OnApply();
     GameLevel::Subscribe<PlayerDeath>(this, &DamageEffect::OnAnyDeath);
     GameLevel::Subscribe<EnemyDeath>(this, &DamageEffect::OnAnyDeath);

@@ -27,6 +27,7 @@ public:
     float chance = 1;        // its weight among a weapon's spells
     float destroyDelay = 0;  // seconds that the object outlives a death
     bool destroyIfTargetBlock = true;
+    const MultiAudioClip* applySFX = nullptr;  // as it takes hold
 
     Ref<PlayerController> target;
     Ref<PlayerController> owner;  // who caused it
