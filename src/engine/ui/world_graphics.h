@@ -33,7 +33,7 @@ public:
     Color outline = kTextOutline;
 
     std::string PlainText() const;
-    void Draw(DrawList& list) override;
+    void Draw(DrawList& list) const override;
 
 private:
     std::unique_ptr<TextLayout> layout;
@@ -46,5 +46,5 @@ public:
     Sprite sprite;
     Vec2 size{1};
 
-    void Draw(DrawList& list) override;
+    void Draw(DrawList& list) const override;
 };
