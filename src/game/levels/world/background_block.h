@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "game/levels/world/background_item.h"
 
 class BackgroundBlock : public Component {

@@ -11,6 +11,7 @@
 class BackgroundBlock;
 class BackgroundVehicles;
 class CameraDirector;
+class Graphic;
 class Light;
 
 namespace GameMessages {
@@ -25,10 +26,12 @@ public:
     std::vector<const BackgroundPreset*> presets;
     const BackgroundPreset* bonusLevelPreset = nullptr;
     Ref<GameObject> player;
+    std::vector<Ref<GameObject>> moveWithPlayer;  // carriers of the cameras that follow the hero
     Ref<BackgroundVehicles> backgroundVehicles;
-    // Where the look goes: sky, sun and moon, fog. Set by the scene; any may be empty in a test.
-    Event<const BackgroundPreset&> OnApplyLook;
-    Event<bool> OnFade;  // true: fade out to black
+    Ref<Light> mainLight;
+    std::vector<Ref<Light>> moonLights;
+    Ref<Graphic> fade;       // a full-screen cover, clear when the world is ready
+    float fadeTime = 0.35f;  // of the cover, each way; the whole switch takes a second
 
     Event<> OnBackgroundChanged;
 

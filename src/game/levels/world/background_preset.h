@@ -17,11 +17,12 @@ struct BackgroundPreset {
     BossTemplateObject* bossTemplateObject = nullptr;
     std::vector<Template<BackgroundItem>> items;
     bool carsEnabled = true;
-    Color cameraBackgroundColor{0, 0, 0, 1};
-    Color skyHorizonColor{0, 0, 0, 1};  // the sky's gradient runs from here to the background colour
-    bool moonLight = false;             // night: moon lights on, sun off, vehicle lights on
-    Vec3 mainLightRotation{0};          // Euler degrees
-    float mainLightIntensity = 0;
-    Color fogColor{0, 0, 0, 1};
+    Color cameraBackgroundColor{0.3f, 0.6f, 1, 1};  // the sky overhead
+    Color fogColor{0.8f, 0.9f, 1, 1};               // also the sky at the horizon
+    Color shade{0.68f, 0.7f, 0.86f, 1};             // what faces away from the light
+    bool moonLight = false;                         // night: moon lights on, sun off, vehicle lights on
+    Vec3 mainLightRotation{50, -30, 0};             // Euler degrees
+    float mainLightIntensity = 1;
+    Color mainLightColor{1, 1, 1, 1};
     Sprite icon;
 };
