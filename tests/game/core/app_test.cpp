@@ -1,5 +1,7 @@
 #include "game/core/app.h"
 
+#include "engine/platform/application.h"
+#include "game/core/bot_switch.h"
 #include "game/core/profile/profile.h"
 #include "game/core/settings/global_settings.h"
 #include "game/services/sdk/quorvale.h"
@@ -45,6 +47,17 @@ TEST_F(AppTest, TheGameplaySceneWaitsForTheServicesAndAppOutlivesTheBootScene) {
     EXPECT_TRUE(App::IsIntegrationsInited());
     ASSERT_NE(App::Instance(), nullptr);
     EXPECT_TRUE(App::Instance()->IsActiveAndEnabled());
+}
+
+TEST_F(AppTest, InADevelopmentBuildTheBotPopupHoldsTheSceneAsWell) {
+    Application::Device().isDevelopmentBuild = true;
+    BotSwitch::BotPopupFinished() = false;
+    QuorvaleSDK::Quorvale::OnInitialized();
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::Current().index, 0);
+
+    BotSwitch::BotPopupFinished() = true;
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current().index == App::kGameplayScene; }, 1));
 }
 
 TEST_F(AppTest, ATestGroupWithNoClientToHearItStillLetsEveryKeyApply) {
