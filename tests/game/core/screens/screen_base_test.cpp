@@ -63,16 +63,19 @@ TEST_F(ScreenBaseTest, ADelayedFadeHoldsTheAlphaAndAFadedOutScreenIsSwitchedOff)
 
 class NoInternetPopupTest : public GameTest {
 protected:
-    // Offline, where the remote settings ask for a connection.
-    void GoOffline() { Drive(R"(services {"online": false, "remoteConfig": {"INT_REQ": "1"}})"); }
+    // The remote settings ask for a connection.
+    void RequireInternet() {
+        Drive(R"(services {"remoteConfig": {"INT_REQ": "1"}})");
+        ASSERT_TRUE(RunUntil([] { return GlobalSettings::InternetRequired.Get(); }, 1));
+    }
 
     NoInternetPopup& Popup() { return Find<NoInternetPopup>(); }
 };
 
 TEST_F(NoInternetPopupTest, TenSecondsOfflineStopsTheGameAndFiveOnlineLetItGoOn) {
     Boot();
-    GoOffline();
-    ASSERT_TRUE(GlobalSettings::InternetRequired.Get());
+    RequireInternet();
+    Drive(R"(services {"online": false})");
     RunSeconds(9.8);
     EXPECT_FALSE(Popup().IsOpen());
     // Online for a moment starts the count again.
@@ -110,7 +113,7 @@ TEST_F(NoInternetPopupTest, ItStaysClosedUnlessAConnectionIsRequiredAndNoAdsClos
     RunSeconds(12);
     EXPECT_FALSE(Popup().IsOpen());
 
-    GoOffline();
+    RequireInternet();
     Popup().Show();
     Popup().Show();
     ASSERT_TRUE(Popup().IsOpen());
