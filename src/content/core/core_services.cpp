@@ -54,7 +54,9 @@ void BuildCoreServices(GameplayScene& gameplay) {
     music.fightClip = Sounds::GetSingle("music_road");
     music.fadeSpeed = music.menuClip->volume;  // a second from silence to the music's own level
     gameplay.AddService<SoundPlayService>("SoundPlayService").gameMusicService = &music;
+}
 
+void BuildCoreOverlays(GameplayScene& gameplay) {
     BuildNoInternetPopup(gameplay);
     BuildLongPressIndicator(gameplay);
 }

@@ -52,6 +52,7 @@ TEST_F(AppTest, TheGameplaySceneWaitsForTheServicesAndAppOutlivesTheBootScene) {
 TEST_F(AppTest, InADevelopmentBuildTheBotPopupHoldsTheSceneAsWell) {
     Application::Device().isDevelopmentBuild = true;
     BotSwitch::BotPopupFinished() = false;
+    RunFrames();
     QuorvaleSDK::Quorvale::OnInitialized();
     RunSeconds(1);
     EXPECT_EQ(Scenes::Current().index, 0);
