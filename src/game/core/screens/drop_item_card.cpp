@@ -30,11 +30,12 @@ GameObject& CopyCell(const UiRect& origin, GameObject* parent) {
 // its own layout must be taken before the first setter moves anything.
 void DropItemCard::Wake() { PrepareMap(); }
 
+// A card without a shape map has nothing to prepare.
 void DropItemCard::PrepareMap() {
-    if (isMapPrepared) return;
-    isMapPrepared = true;
+    if (isMapPrepared || !mapItemTemplate) return;
     MapArea().object->SetActive(false);
     defaultMapPosition = MapArea().AnchoredPosition();
+    isMapPrepared = true;
 }
 
 UiRect& DropItemCard::MapArea() { return UiRect::Of(*mapItemTemplate->object->Parent()); }
@@ -89,7 +90,7 @@ void DropItemCard::ClearMap() {
     PrepareMap();
     for (const Ref<GameObject>& cell : createdMap) Destroy(cell);
     createdMap.clear();
-    MapArea().object->SetActive(false);
+    if (mapItemTemplate) MapArea().object->SetActive(false);
 }
 
 void DropItemCard::Show(float delay) {

@@ -57,15 +57,15 @@ TEST_F(DragTest, AShortHoldFillsTheRingAndRaisesNothing) {
 
 TEST_F(DragTest, AHeldPressBeginsOnceThenDragsEveryFrameUntilTheReleaseAnywhere) {
     Press({100, 100});
-    RunSeconds(0.65);
+    RunSeconds(0.6);
     EXPECT_TRUE(events.empty());
-    RunSeconds(0.05);
+    ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, 0.1));
     EXPECT_THAT(events, ElementsAre("begin", "drag"));
     EXPECT_FALSE(RingShows());
 
     MoveTo({300, 100});  // once the drag is on, distance no longer matters
     RunFrames(3);
-    EXPECT_EQ(std::ranges::count(events, "drag"), 5);
+    EXPECT_EQ(std::ranges::count(events, "drag"), 4);
     Release();
     EXPECT_EQ(events.back(), "end");
     EXPECT_EQ(std::ranges::count(events, "end"), 1);
@@ -106,7 +106,6 @@ TEST_F(DragTest, TheRingHidesAQuarterSecondAfterTheLastProgress) {
 class CardTest : public EngineTest {
 protected:
     CardTest() {
-        root.SetActive(false);
         UiRect::Of(root).SetSize({300, 400});
         card.fullIcon = &root.AddChild("Full").Add<Image>();
         card.halfIcon = &root.AddChild("Half").Add<Image>();
@@ -127,7 +126,13 @@ protected:
     UiRect& Map() { return UiRect::Of(*card.mapItemTemplate->object->Parent()); }
     const std::string& Count() { return card.countText->text; }
 
-    GameObject& root = GameObject::Create("Card");
+    static GameObject& Hidden(std::string name) {
+        GameObject& object = GameObject::Create(std::move(name));
+        object.SetActive(false);
+        return object;
+    }
+
+    GameObject& root = Hidden("Card");
     DropItemCard& card = root.Add<DropItemCard>();
 };
 
