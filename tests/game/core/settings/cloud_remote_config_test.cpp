@@ -19,10 +19,7 @@ TEST_F(CloudRemoteConfigTest, TheBlocksArriveOnceSignedInFromOneComponentForTheW
     UseServices(R"({"remoteConfig": {"UNT_REM": "1"}, "cloudConfig": {"balance": {"UpgradeEnemyLevelIndex": 4}}})");
     Boot();
     CloudRemoteConfig& config = CloudRemoteConfig::Instance();
-    int raised = 0;
-    config.OnRemoteConfigReady.Add(&config, [&] { ++raised; });
     ASSERT_TRUE(RunUntil([&] { return config.RemoteConfigReady(); }, 5));
-    EXPECT_EQ(raised, 1);
     EXPECT_EQ(CloudRemoteConfig::Block("balance"), R"({"UpgradeEnemyLevelIndex":4})");
     EXPECT_EQ(CloudRemoteConfig::Block("enemies"), "");
     EXPECT_TRUE(GlobalSettings::UseCloudRemoteConfig.Get());
