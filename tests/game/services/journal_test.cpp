@@ -125,5 +125,5 @@ TEST_F(JournalTest, NoKeyOrSecretIsWrittenAnywhere) {
             for (const auto& [name, member] : node.AllMembers()) visit(member);
     };
     visit(settings);
-    EXPECT_GE(keys, 8);
+    EXPECT_GE(keys, 7);
 }

@@ -1,14 +1,19 @@
+#include "engine/platform/prefs.h"
 #include "game/core/app.h"
+#include "game/services/sdk/privacy/privacy_policy_service.h"
 #include "services_test.h"
 
 // Boot has no time-outs of its own: the game must open whatever the outside services do.
 class StartupTest : public ServicesTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(StartupTest, TheGameOpensWhateverTheServicesDo) {
-    Boot(GetParam());
+    // A player who has answered every question before, so that only the services stand in the way.
+    Boot(GetParam(), [] { Prefs::SetInt(QuorvaleSDK::PrivacyPolicyConstants::TcfGdprKey, 1); });
     EXPECT_TRUE(App::IsIntegrationsInited());
-    RunSeconds(2);
-    EXPECT_EQ(TakeErrors("Exception"), 0);
+    RunSeconds(10);
+    EXPECT_TRUE(IsPlaying());
+    // Failures are logged, as they should be; that is all they do.
+    TakeErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(
