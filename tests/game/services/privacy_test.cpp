@@ -66,7 +66,7 @@ TEST_F(PrivacyTest, ARequiredConsentFormIsShownAnsweredAndStored) {
     EXPECT_EQ(Prefs::GetInt("IABTCF_gdprApplies"), 1);
     EXPECT_EQ(Prefs::GetInt("Quorvale.Cmp.FormNum"), 2);
     // Reported once analytics is up, with the number of the form that was answered.
-    const auto choices = CallsTo("AppMetrica");
+    const auto choices = CallsTo("Mivrel");
     const auto choice = std::ranges::find(choices, "cmp_choice", &ServiceCall::event);
     ASSERT_NE(choice, choices.end());
     EXPECT_EQ(choice->params["num"].AsInt(), 1);
