@@ -139,8 +139,8 @@ TEST_F(JournalTest, VendorsStartInTheirOrder) {
         if (std::ranges::count(kVendors, call.service) && !std::ranges::count(firsts, call.service))
             firsts.push_back(call.service);
     }
-    EXPECT_EQ(firsts, (std::vector<std::string>{"AppMetrica", "AppsFlyer", "Mivrel", "Facebook", "Firebase",
-                                                "GameAnalytics"}));
+    EXPECT_EQ(firsts,
+              (std::vector<std::string>{"AppMetrica", "AppsFlyer", "Mivrel", "Facebook", "Firebase", "GameAnalytics"}));
     std::vector<std::string> plugin = EventsTo("Mivrel");
     plugin.resize(std::min<size_t>(plugin.size(), 7));
     EXPECT_EQ(plugin, (std::vector<std::string>{"setLibraryName", "setServer", "setDebug", "disableCoppaControl",
