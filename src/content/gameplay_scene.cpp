@@ -37,6 +37,8 @@ void BuildGameplayScene(Scene& scene) {
     BuildAdsAndAnalytics(gameplay);
 
     // Debug tools.
+
+    BuildCoreOverlays(gameplay);
 }
 
 }  // namespace content
