@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/fights/fight_scene.h"
 #include "content/perks/perks.h"
 #include "content/services/services_scene.h"
 
@@ -12,6 +13,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildCoreServices(gameplay);
 
     // The hero and the fight's services.
+    BuildFights(gameplay);
 
     // Cameras and the world.
 
@@ -37,6 +39,8 @@ void BuildGameplayScene(Scene& scene) {
     BuildAdsAndAnalytics(gameplay);
 
     // Debug tools.
+
+    BuildCoreOverlays(gameplay);
 }
 
 }  // namespace content
