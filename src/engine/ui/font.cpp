@@ -21,6 +21,7 @@ namespace {
 constexpr int kMeasureSize = 64;
 constexpr int kAtlasSize = 1024;
 constexpr int kAtlasPadding = 2;
+constexpr float kExactSizes = 16, kLargestSize = 160, kStepsPerDoubling = 6;
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
 
 struct Face {
@@ -92,6 +93,14 @@ struct GlyphAtlas {
     }
 };
 
+// Close sizes share their pictures, so that text that pops or grows does not fill the atlas: above the smallest
+// sizes, letters are drawn at the next step of a ladder that rises by an eighth, and scaled down a little.
+int RasterSize(float pixelSize) {
+    if (pixelSize <= kExactSizes) return std::max(4, static_cast<int>(std::lround(pixelSize)));
+    const float steps = std::ceil(std::log2(std::min(pixelSize, kLargestSize) / kExactSizes) * kStepsPerDoubling);
+    return static_cast<int>(std::lround(kExactSizes * std::exp2(steps / kStepsPerDoubling)));
+}
+
 }  // namespace
 
 namespace Font {
@@ -119,9 +128,7 @@ float Kerning(char32_t left, char32_t right) {
 }
 
 Raster Rasterise(char32_t code, float pixelSize, bool outline) {
-    // Close sizes share their pictures, so that a label that grows does not fill the atlas.
-    const int size = pixelSize <= 32 ? std::max(4, static_cast<int>(std::lround(pixelSize)))
-                                     : static_cast<int>(std::lround(pixelSize / 4)) * 4;
+    const int size = RasterSize(pixelSize);
     GlyphAtlas& atlas = GlyphAtlas::Get();
     const auto key = std::tuple(code, size, outline);
     if (auto found = atlas.rasters.find(key); found != atlas.rasters.end()) return found->second;
