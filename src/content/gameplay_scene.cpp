@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/items/board.h"
 #include "content/perks/perks.h"
 #include "content/services/services_scene.h"
 
@@ -16,6 +17,7 @@ void BuildGameplayScene(Scene& scene) {
     // Cameras and the world.
 
     // The board.
+    BuildBoard(gameplay);
 
     // Levels.
 
