@@ -3,6 +3,7 @@
 #include "game/core/profile/profile.h"
 #include "game/services/integration.h"
 #include "services_test.h"
+#include "standins/standins.h"
 
 class AdPacingTest : public ServicesTest {
 protected:
@@ -73,4 +74,20 @@ TEST_F(AdPacingTest, TheBannerIsAskedForOnceFromLevelFiveAndGoesWithNoAds) {
     EXPECT_TRUE(WasCalled("AdMediation", "hide_banner"));
     ReturnToMenu();
     EXPECT_EQ(Shown("show_interstitial"), 0);
+}
+
+// A full-screen ad makes way for itself by hiding the banner; one that fails to show must give it back.
+TEST_F(AdPacingTest, TheBannerComesBackAfterAFullScreenAdClosesOrFails) {
+    for (const char* rewarded : {R"({"rewarded": "watched"})", R"({"rewarded": "fails"})"}) {
+        SCOPED_TRACE(rewarded);
+        BootAt(5);
+        StandIns::Get().Merge(rewarded);
+        ASSERT_TRUE(RunUntil([] { return Shown("show_banner") == 1; }, 5));
+        ASSERT_TRUE(RunUntil(Integration::IsRvAvailable, 5));
+        RequestVideo();
+        RunSeconds(3);
+        EXPECT_EQ(std::ranges::count(EventsTo("AdMediation"), "hide_banner"), 1);
+        EXPECT_EQ(Shown("show_banner"), 2);
+        EXPECT_EQ(EventsTo("Ads").back(), "show_banner");
+    }
 }

@@ -127,3 +127,23 @@ TEST_F(JournalTest, NoKeyOrSecretIsWrittenAnywhere) {
     visit(settings);
     EXPECT_GE(keys, 7);
 }
+
+// AppMetrica, AppsFlyer and Mivrel in turn, then the three that only start; the publisher's plug-in is
+// set up in the order it expects.
+TEST_F(JournalTest, VendorsStartInTheirOrder) {
+    Boot();
+    std::vector<std::string> firsts;
+    for (const ServiceCall& call : StandIns::Get().Journal().Recent()) {
+        static const std::vector<std::string> kVendors = {"AppMetrica", "AppsFlyer", "Mivrel",
+                                                          "Facebook",   "Firebase",  "GameAnalytics"};
+        if (std::ranges::count(kVendors, call.service) && !std::ranges::count(firsts, call.service))
+            firsts.push_back(call.service);
+    }
+    EXPECT_EQ(firsts,
+              (std::vector<std::string>{"AppMetrica", "AppsFlyer", "Mivrel", "Facebook", "Firebase", "GameAnalytics"}));
+    std::vector<std::string> plugin = EventsTo("Mivrel");
+    plugin.resize(std::min<size_t>(plugin.size(), 7));
+    EXPECT_EQ(plugin, (std::vector<std::string>{"setLibraryName", "setServer", "setDebug", "disableCoppaControl",
+                                                "getLibraryVersion", "init", "enableForegroundTracking"}));
+    TakeErrors();
+}

@@ -1,8 +1,10 @@
 #include "drive/sight.h"
 #include "engine/platform/prefs.h"
 #include "game/services/sdk/privacy/privacy_policy_service.h"
+#include "game/services/sdk/privacy/quorvale_privacy_policy.h"
 #include "game/services/sdk/quorvale.h"
 #include "services_test.h"
+#include "standins/standins.h"
 
 namespace PrivacyPolicyConstants = QuorvaleSDK::PrivacyPolicyConstants;
 
@@ -96,4 +98,33 @@ TEST_F(PrivacyTest, ThePolicyAndTermsPagesOpenFromTheWindowAndClose) {
     EXPECT_FALSE(IsPlaying());
     Drive("tap AcceptButton");
     ASSERT_TRUE(RunUntil(IsPlaying));
+}
+
+// From the settings screen: a form that fails to load must not keep the next request from showing one.
+TEST_F(ServicesTest, TheConsentFormCanBeReopenedAfterItFailedToLoad) {
+    Boot(R"({"consent": "required"})", [] {
+        Prefs::SetInt(PrivacyPolicyConstants::TcfGdprKey, 1);
+        Prefs::SetString("IABTCF_TCString", "local-all-purposes");
+    });
+    StandIns::Get().Merge(R"({"failures": {"consentLoad": 1}})");
+    QuorvaleSDK::QuorvalePrivacyPolicy::ShowUpdateConsentForm();
+    RunSeconds(1);
+    EXPECT_FALSE(WasCalled("Consent", "show_form"));
+
+    QuorvaleSDK::QuorvalePrivacyPolicy::ShowUpdateConsentForm();
+    RunSeconds(1);
+    EXPECT_TRUE(WasCalled("Consent", "show_form"));
+    EXPECT_TRUE(WasCalled("Mivrel", "cmp_update_try_show"));
+}
+
+// The player may close a page before it has loaded; the next link opens a fresh one.
+TEST_F(ServicesTest, APageClosedWhileLoadingOpensAgain) {
+    Boot(R"({"delays": {"webPage": 2}})");
+    QuorvaleSDK::QuorvalePrivacyPolicy::ShowTermsOfUse();
+    RunSeconds(0.5);
+    Drive("tap CloseWebPageButton\nwait 0.5");
+    QuorvaleSDK::QuorvalePrivacyPolicy::ShowPrivacyPolicy();
+    RunSeconds(3);
+    EXPECT_EQ(std::ranges::count(EventsTo("Web"), "create_view"), 2);
+    EXPECT_TRUE(Sight::ShowsText("Nothing leaves your computer"));
 }

@@ -1,6 +1,7 @@
 #include "content/theme/widgets.h"
 #include "drive/sight.h"
 #include "engine/platform/prefs.h"
+#include "game/core/app.h"
 #include "game/services/integration.h"
 #include "game/services/sdk/quorvale.h"
 #include "services_test.h"
@@ -101,4 +102,17 @@ TEST_F(RewardedVideoTest, ATestAdBlocksInputUnderIt) {
 
     Drive("tap SkipAdButton\nwait 1\ntap UnderButton");
     EXPECT_EQ(taps, 2);
+}
+
+// The level reloads the gameplay scene; the glue of the old one must hear nothing more.
+TEST_F(RewardedVideoTest, AReloadedSceneAnswersEachRequestOnce) {
+    BootWithVideo(R"({"rewarded": "watched"})");
+    Scenes::Load(App::kGameplayScene);
+    ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoading() && Scenes::Find<Integration>(); }));
+    RunFrames(2);
+    ASSERT_TRUE(RunUntil(Integration::IsRvAvailable, 10));
+    VideoRequest& request = RequestVideo();
+    RunSeconds(3);
+    EXPECT_EQ(request, (VideoRequest{1, 0}));
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
