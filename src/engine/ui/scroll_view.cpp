@@ -7,7 +7,7 @@ namespace {
 
 // The share of its speed that a coasting list keeps after a second.
 constexpr float kDecelerationRate = 0.135f;
-constexpr float kStopSpeed = 1;  // units a second
+constexpr float kStopSpeed = 10;  // units a second, too slow to see
 // How quickly content pulled past its end springs back, in seconds.
 constexpr float kSpringBack = 0.1f;
 // A flick this fast (units a second) turns the page even if it has not moved far.
@@ -68,7 +68,8 @@ void ScrollView::OnBeginDrag(const UiPointer& pointer) {
     if (!moving) return;
     dragging = true;
     velocity = Vec2(0);
-    lastPosition = Frame().ScreenToLocal(pointer.position);
+    // From where the finger went down, so that the content keeps to it from the first touch.
+    lastPosition = Frame().ScreenToLocal(pointer.pressPosition);
     dragStart = moving->AnchoredPosition() - lastPosition;
 }
 

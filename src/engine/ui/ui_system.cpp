@@ -76,7 +76,8 @@ Walk Inherited(const Canvas& canvas) {
 std::vector<const Canvas*> CanvasesInOrder() {
     std::vector<const Canvas*> canvases;
     Roster<Canvas>::ForEach([&](const Canvas& canvas) { canvases.push_back(&canvas); });
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return canvas->sortingOrder; });
+    std::ranges::sort(canvases, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->sortingOrder, canvas->EnabledAt()); });
     return canvases;
 }
 
