@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/fights/fight_scene.h"
 #include "content/perks/perks.h"
 #include "content/services/services_scene.h"
 
@@ -14,6 +15,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildLevelReports(gameplay);
 
     // The hero and the fight's services.
+    BuildFights(gameplay);
 
     // Cameras and the world.
 

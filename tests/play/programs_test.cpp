@@ -23,7 +23,7 @@ struct Outcome {
 };
 
 // Runs a shell command line, with standard error kept.
-Outcome Run(const std::string& command, const TemporaryDirectory& folder) {
+Outcome RunCommand(const std::string& command, const TemporaryDirectory& folder) {
     const std::string errorFile = folder.path + "/stderr";
     const int status = std::system(fmt::format("{} >/dev/null 2>{}", command, errorFile).c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(errorFile)};
@@ -49,10 +49,12 @@ TEST_P(DriverExitTest, ExitsWithItsStatusAndSaysWhy) {
     const std::string command =
         fmt::format("cd {} && {}/anvilroad-drive --data-dir {}/data {} {}/script.drive", folder.path,
                     BuildFolder().string(), folder.path, run.arguments, folder.path);
-    const Outcome outcome = Run(command, folder);
+    const Outcome outcome = RunCommand(command, folder);
     EXPECT_EQ(outcome.status, run.status) << outcome.errors;
     EXPECT_NE(outcome.errors.find(run.said), std::string::npos) << outcome.errors;
-    if (run.status == 2) EXPECT_EQ(LineCount(outcome.errors), 1) << outcome.errors;
+    if (run.status == 2) {
+        EXPECT_EQ(LineCount(outcome.errors), 1) << outcome.errors;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +100,7 @@ TEST_P(RealWindowTest, BehavesAsAPlayerExpects) {
     }
     TemporaryDirectory folder;
     const fs::path script = BuildFolder() / "play" / "real_window.sh";
-    const Outcome outcome = Run(fmt::format("{} {} {}", script.string(), BuildFolder().string(), check), folder);
+    const Outcome outcome = RunCommand(fmt::format("{} {} {}", script.string(), BuildFolder().string(), check), folder);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 

@@ -80,6 +80,7 @@ case $check in
         quit_game
         ;;
     no-gl) expect_refusal "OpenGL ES 3.0" MESA_GLES_VERSION_OVERRIDE=2.0 ;;
-    no-display) expect_refusal "no display" -u DISPLAY -u WAYLAND_DISPLAY ;;
+    # A login session has a runtime folder; without one the Wayland library adds a line of its own.
+    no-display) expect_refusal "no display" -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$data" ;;
     *) echo "no such check: $check" >&2 && exit 2 ;;
 esac

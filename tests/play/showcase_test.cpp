@@ -1,6 +1,8 @@
 // The showcase scene through the driver: what it sees, what a tap does, and what it draws.
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "drive/sight.h"
 #include "engine/base/json.h"
 #include "engine/platform/screen.h"

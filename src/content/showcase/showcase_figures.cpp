@@ -86,8 +86,8 @@ private:
         Turn("Hips", {0, 6 * std::sin(t * 1.1f), 0}, {0, 0.012f * breath, 0});
         Turn("Chest", {3 + 2 * breath, 0, 3 * std::sin(t * 1.1f)});
         Turn("Head", {-4 + 5 * std::sin(t * 1.7f), 12 * std::sin(t * 0.9f), 4 * std::sin(t * 2.3f)});
-        Turn("UpperArmR", {-12, 0, -125 + 6 * wave});
-        Turn("ForearmR", {0, 0, -35 + 30 * wave});
+        Turn("UpperArmR", {-8, 0, -125 + 5 * wave});
+        Turn("ForearmR", {0, 0, 30 + 30 * wave});
         Turn("UpperArmL", {6 * breath, 0, 8 + 3 * breath});
         Turn("ForearmL", {-12, 0, 0});
         Turn("ThighL", {2 * breath, 0, 2});

@@ -50,7 +50,7 @@ void SetTheSky() {
 
     GameObject& eye = GameObject::Create("MainCamera", nullptr);
     eye.SetLocalPosition({10, 1.5f, 0});
-    eye.LookAt({0, -1.5f, 0});
+    eye.LookAt({0, -0.8f, 0});
     eye.Add<Camera>().fieldOfView = 44;
 }
 
@@ -74,7 +74,7 @@ void BuildTheRoad() {
     AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, 0}), {0, 0.12f, 0});
 
     showcase::AddDancer({0, 0, -1.4f}, 40);
-    showcase::AddTumbler({0, 0, 1.4f}, 140);
+    showcase::AddTumbler({0, 0, 1.1f}, 205);
 }
 
 // Money and gems on the left, the taps counted on the right.

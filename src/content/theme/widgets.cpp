@@ -221,12 +221,13 @@ ButtonParts AddButton(Node parent, std::string name, std::string text, const Pla
 
 ButtonParts AddVideoButton(Node parent, std::string name, std::string text, const Place& place) {
     ButtonParts parts = AddButton(parent, std::move(name), std::move(text), place, theme::kGold);
-    constexpr float kMarkSize = 84, kMarkInset = 26;
-    AddIcon(parts.face, "icons/video",
-            Left({kMarkInset + kMarkSize / 2, kCaptionMargins.bottom / 2 - 4}, {kMarkSize, kMarkSize}));
-    // Room for the mark, on the left.
+    constexpr float kMarkSize = 76, kMarkInset = 34, kGap = 14;
+    // Level with the caption, which stands above the lip.
+    const float middle = (kCaptionMargins.bottom - kCaptionMargins.top) / 2;
+    Image& mark = AddIcon(parts.face, "icons/video", Left({kMarkInset, middle}, {kMarkSize, kMarkSize}));
+    mark.object->SetSiblingIndex(0);  // under the gloss
     Put(parts.label,
-        Stretch(kMarkInset + kMarkSize + 8, kCaptionMargins.bottom, kCaptionMargins.right, kCaptionMargins.top));
+        Stretch(kMarkInset + kMarkSize + kGap, kCaptionMargins.bottom, kCaptionMargins.right, kCaptionMargins.top));
     return parts;
 }
 

@@ -60,7 +60,7 @@ void FatalityUIService::OnFatalityRequested() {
             GameMessages::FatalityFail{.fatalityFailReason = GameMessages::FatalityFailReason::NoFatalityOnWeapon});
     };
     const GameplayControlService* control = gameplayControlService;
-    const LevelData* level = control ? control->CurrentLevelData().get() : nullptr;
+    const LevelData* level = control ? control->currentLevelData.get() : nullptr;
     const ItemCraft* item = enemyStageProcessor ? enemyStageProcessor->EquippedItem() : nullptr;
     // An unarmed hero (a skill, or the kill key) has no finishing move, and no draw is made.
     if (!level || !level->RandomGenerator || !item) {

@@ -21,7 +21,8 @@ public:
     std::vector<const PredefinedLevel*> predefinedLevels;
     Ref<LevelGeneratorService> levelGenerationService;
 
-    const std::shared_ptr<LevelData>& CurrentLevelData() const { return currentLevelData; }
+    // The level built last.
+    std::shared_ptr<LevelData> currentLevelData;
 
     // Saved at once.
     static int CurrentLevelIndex();
@@ -36,6 +37,5 @@ private:
     void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
     void Reset();
 
-    std::shared_ptr<LevelData> currentLevelData;
     static inline bool isLevelStarted = false;
 };
