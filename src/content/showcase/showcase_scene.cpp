@@ -133,6 +133,7 @@ void BuildTheWindow(TapCounter& taps) {
     for (const ButtonParts* button : {&claim, &upgrade, &play, &refuse})
         taps.Listen(button->button, button->label.text);
     Pulse(play.object, 0.04f, 1.1f);
+    AddHand(play.object, "PlayHand");
     PopWhenShown(window);
 }
 
