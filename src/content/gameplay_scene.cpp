@@ -12,6 +12,8 @@ void BuildGameplayScene(Scene& scene) {
     [[maybe_unused]] GameplayScene gameplay{scene, GameObject::Create("Services")};
 
     BuildCoreServices(gameplay);
+    // Before the levels, so that the first level's start is reported.
+    BuildLevelReports(gameplay);
 
     // The hero and the fight's services.
     BuildFights(gameplay);

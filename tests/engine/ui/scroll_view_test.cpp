@@ -175,3 +175,21 @@ TEST_F(PagerTest, GoingToAPageSlidesThereAndNewPagesKeepOrResetTheIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListTest, TheWheelScrollsTheListUnderTheMouse) {
+    Tap(Pixel({0, 900}));  // outside the window
+    Input::FeedWheel(-1);
+    RunFrames();
+    EXPECT_EQ(list.AnchoredPosition().y, 0);
+    Tap(middle);
+    Input::FeedWheel(-2);
+    RunFrames();
+    EXPECT_GT(list.AnchoredPosition().y, 100);
+    Input::FeedWheel(50);
+    RunFrames();
+    EXPECT_EQ(list.AnchoredPosition().y, 0);
+}
+
+}  // namespace
