@@ -128,3 +128,11 @@ TEST_F(ServicesTest, APageClosedWhileLoadingOpensAgain) {
     EXPECT_EQ(std::ranges::count(EventsTo("Web"), "create_view"), 2);
     EXPECT_TRUE(Sight::ShowsText("Nothing leaves your computer"));
 }
+
+// The window is measured in points, as on a phone: a 540-pixel screen is a narrow one.
+TEST_F(PrivacyTest, APortraitScreenGetsTheUprightWindow) {
+    Launch();
+    RunFrames(5);
+    EXPECT_TRUE(Scenes::FindObject("Portrait"));
+    EXPECT_FALSE(Scenes::FindObject("Landscape"));
+}
