@@ -2,6 +2,7 @@
 
 #include "content/core/core_services.h"
 #include "content/fights/fight_scene.h"
+#include "content/items/board.h"
 #include "content/perks/perks.h"
 #include "content/services/services_scene.h"
 
@@ -20,6 +21,7 @@ void BuildGameplayScene(Scene& scene) {
     // Cameras and the world.
 
     // The board.
+    BuildBoard(gameplay);
 
     // Levels.
 
