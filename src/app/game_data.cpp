@@ -1,5 +1,6 @@
 #include "app/game_data.h"
 
+#include "content/levels/level_files.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
 
@@ -14,6 +15,7 @@ void LoadGameData() {
     // Perks and skills.
 
     // Levels.
+    content::LoadLevelFiles();
 
     // The world.
 

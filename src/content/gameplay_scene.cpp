@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/levels/levels.h"
 #include "content/perks/perks.h"
 #include "content/services/services_scene.h"
 
@@ -14,10 +15,12 @@ void BuildGameplayScene(Scene& scene) {
     // The hero and the fight's services.
 
     // Cameras and the world.
+    BuildWorld(gameplay);
 
     // The board.
 
     // Levels.
+    BuildLevels(gameplay);
 
     // Screens.
 
