@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/render/blob_shadow.h"
+#include "engine/render/models.h"
 #include "game/core/layers.h"
 #include "game/core/sound/player_sounds.h"
 #include "game/fights/character/player_controller.h"
@@ -40,6 +41,7 @@ struct CharacterData {
 
 void ReadCharacter(const DataNode& node, CharacterData& data) {
     node.Read("look", data.look);
+    node.Check(data.look.empty() || Models::Has(data.look), "names a look with no model");
     node.Read("death", data.death);
     node.Read("tactic", data.tactic);
     node.Read("scale", data.scale);
@@ -140,6 +142,8 @@ void AddRagdoll(GameObject& parent, GameObject& body, const CharacterRig& rig, P
 void BuildCharacter(GameObject& parent, const std::string& name, const CharacterData& data) {
     parent.SetLocalScale(data.scale);  // on the parent, so that nothing below reads as shrunk
     GameObject& body = parent.AddChild(data.isEnemy ? "Enemy" : "Hero");
+    // The hero faces +z and every enemy comes the other way.
+    if (data.isEnemy) body.SetLocalEuler({0, 180, 0});
     body.SetLayerRecursively(data.isEnemy ? Layers::kEnemy : Layers::kHero);
     const CharacterRig rig = BuildRig(body, data.isEnemy ? RigSide::Enemy : RigSide::Hero);
     ListenToStates(*rig.animator);
