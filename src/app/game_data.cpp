@@ -1,6 +1,7 @@
 #include "app/game_data.h"
 
 #include "content/items/item_templates.h"
+#include "content/levels/level_files.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
@@ -21,6 +22,7 @@ void LoadGameData() {
     // Perks and skills.
 
     // Levels.
+    content::LoadLevelFiles();
 
     // The world.
 
