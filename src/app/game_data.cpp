@@ -1,11 +1,13 @@
 #include "app/game_data.h"
 
+#include "engine/animation/animator_graph.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
 
 void LoadGameData() {
     Sounds::Common();
     Effect::LoadAll();
+    Animations::LoadAll();
 
     // Fights.
 
