@@ -1,6 +1,8 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/fights/fight_scene.h"
+#include "content/items/board.h"
 #include "content/perks/perks.h"
 #include "content/services/services_scene.h"
 
@@ -10,12 +12,16 @@ void BuildGameplayScene(Scene& scene) {
     [[maybe_unused]] GameplayScene gameplay{scene, GameObject::Create("Services")};
 
     BuildCoreServices(gameplay);
+    // Before the levels, so that the first level's start is reported.
+    BuildLevelReports(gameplay);
 
     // The hero and the fight's services.
+    BuildFights(gameplay);
 
     // Cameras and the world.
 
     // The board.
+    BuildBoard(gameplay);
 
     // Levels.
 
@@ -37,6 +43,8 @@ void BuildGameplayScene(Scene& scene) {
     BuildAdsAndAnalytics(gameplay);
 
     // Debug tools.
+
+    BuildCoreOverlays(gameplay);
 }
 
 }  // namespace content

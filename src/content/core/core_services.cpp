@@ -1,11 +1,49 @@
 #include "content/core/core_services.h"
 
+#include "content/theme/widgets.h"
 #include "game/core/game_level.h"
+#include "game/core/screens/no_internet_popup.h"
+#include "game/core/screens/ui_drag_event.h"
 #include "game/core/sound/game_music_service.h"
 #include "game/core/sound/sound_play_service.h"
 #include "game/core/utilities/device_screen_tracker.h"
 
 namespace content {
+namespace {
+
+// The component watches the network from the services, which are always active; only its root comes and goes.
+void BuildNoInternetPopup(GameplayScene& gameplay) {
+    auto& popup = gameplay.AddService<NoInternetPopup>("NoInternetPopup");
+    Canvas& canvas = AddCanvas("NoInternetCanvas", theme::kSystemLayer, popup.object);
+    popup.root = canvas.object;
+
+    const Popup window = AddPopup(canvas, "NoInternetWindow", "NO CONNECTION", {860, 940}, theme::kRed);
+    AddIcon(window.window, "icons/offline", Center({0, 170}, {250, 250}));
+    AddParagraph(window.window, "The road needs the internet. Connect, and the fight goes on.",
+                 Stretch(80, 250, 80, 560));
+
+    const ButtonParts check =
+        AddButton(window.window, "CheckConnectionButton", "TRY AGAIN", Bottom({0, 70}, {560, 150}));
+    popup.checkConnectionButton = &check.button;
+    popup.buttonContentDefault = check.label.object;
+    GameObject& checking = AddNode(check.face, "Checking");
+    Spin(AddIcon(checking, "ui/ring", Left({50, 8}, {70, 70})), 0.8f);
+    AddLabel(checking, "CHECKING", Stretch(130, 20, 30, 20), theme::kButtonText);
+    popup.buttonContentChecking = &checking;
+}
+
+// Above every screen, and never in the way of a finger.
+void BuildLongPressIndicator(GameplayScene& gameplay) {
+    Canvas& canvas = AddCanvas("LongPressCanvas", theme::kHandLayer, &gameplay.services);
+    canvas.takesTouches = false;
+    Image& ring = AddImage(canvas, "ui/ring", Center({0, 0}, {150, 150}), theme::kGoldText);
+    ring.object->name = "LongPressIndicator";
+    ring.fill = Image::Fill::Clockwise;
+    ring.takesTouches = false;
+    ring.object->Add<LongPressIndicator>().indicator = &ring;
+}
+
+}  // namespace
 
 void BuildCoreServices(GameplayScene& gameplay) {
     gameplay.AddService<GameLevel>("GameLevel");
@@ -16,6 +54,11 @@ void BuildCoreServices(GameplayScene& gameplay) {
     music.fightClip = Sounds::GetSingle("music_road");
     music.fadeSpeed = music.menuClip->volume;  // a second from silence to the music's own level
     gameplay.AddService<SoundPlayService>("SoundPlayService").gameMusicService = &music;
+}
+
+void BuildCoreOverlays(GameplayScene& gameplay) {
+    BuildNoInternetPopup(gameplay);
+    BuildLongPressIndicator(gameplay);
 }
 
 }  // namespace content

@@ -6,5 +6,7 @@
 namespace content {
 
 void BuildCoreServices(GameplayScene& gameplay);
+// What may cover every screen: the no-internet popup and the long-press ring.
+void BuildCoreOverlays(GameplayScene& gameplay);
 
 }  // namespace content

@@ -32,7 +32,14 @@ void BuildServicesRoot() {
     FillTestAds(StandIns::Get().Views());
     FillPhoneDialogs(StandIns::Get().Views());
 
-    GameObject::Create("Quorvale").Add<Quorvale>();
+    GameObject& root = GameObject::Create("Quorvale");
+    root.Add<Quorvale>();
+    AddSdkDebugWidget(root);
+}
+
+void BuildLevelReports(GameplayScene& gameplay) {
+    gameplay.AddService<ProgressionAnalytics>("ProgressionAnalytics");
+    gameplay.AddService<NativeReview>("NativeReview");
 }
 
 void BuildAdsAndAnalytics(GameplayScene& gameplay) { gameplay.AddService<Integration>("Integration"); }

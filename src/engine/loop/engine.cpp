@@ -25,6 +25,7 @@
 #include "engine/scene/scene_runner.h"
 #include "engine/timeline/timeline_director.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 
 Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
     try {
@@ -82,6 +83,7 @@ void Engine::Simulate() {
     DebugConsole::Get().Update();
 
     // Pointer events reach the console and the interface.
+    Ui::DeliverPointers();
 
     scene.RunStarts();
     while (Time::NextFixedStep()) {
@@ -100,7 +102,7 @@ void Engine::Simulate() {
 
     TimelineDirector::StepAll();
 
-    // Interface clips.
+    Ui::AdvanceClips();
 
     // What was activated during this frame starts before it is first seen.
     scene.RunStarts();
@@ -110,7 +112,7 @@ void Engine::Simulate() {
 
     ParticleSystem::StepAll();
 
-    // Layout.
+    Ui::UpdateLayout();
 
     AudioSource::UpdateAll();
 }
@@ -120,7 +122,7 @@ void Engine::DrawNow() {
 
     Frame::DrawWorld();
 
-    // The interface.
+    Ui::Draw();
 
     DebugConsole::Get().Draw();
 }

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/particles/particle.h"
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
 
-class ParticleSystem : public Component {
+// It draws its own particles, each emitter's as one run of sprites.
+class ParticleSystem : public Renderer {
 public:
     explicit ParticleSystem(const Effect& played);
 
@@ -48,6 +49,7 @@ public:
 
     // For the frame loop.
     static void StepAll();
+    void Draw(DrawList& list) const override;
 
 private:
     // One emitter's running state.
@@ -69,6 +71,7 @@ private:
     void Spawn(Stream& stream, double birth, const EmitterPose& pose);
     void Collide(float delta);
     EmitterPose CurrentPose() const;
+    void DrawStream(DrawList& list, const Stream& stream) const;
 
     const Effect& effect;
     std::vector<Stream> streams;

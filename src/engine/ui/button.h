@@ -47,11 +47,13 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void SetPressed(bool isPressed);
     ButtonState State() const;
 
     bool interactable = true;
     bool pressed = false;
+    ButtonState shownState = ButtonState::Normal;
 };
 
 // A value from 0 to 1 along the width of its rectangle.

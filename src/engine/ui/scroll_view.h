@@ -32,13 +32,14 @@ protected:
     Rect Range() const;
 
     Vec2 velocity{0};
+    bool dragging = false;
 
 private:
     void LateUpdate() override;
     void OnDisable() override;
 
-    bool dragging = false;
     Vec2 lastPosition{0};
+    Vec2 dragStart{0};  // the content's position less the finger's, both unbanded
 };
 
 // Pages side by side, each as large as the window. It always comes to rest on one.

@@ -34,6 +34,7 @@ public:
     std::string_view Model() const;
 
 private:
+    friend struct SpriteAtlas;
     struct Record;
     const Record* record = nullptr;
 };

@@ -27,4 +27,5 @@ private:
     void OnEnable() override { Play(); }
 
     double startTime = 0;
+    int seed = 0;
 };

@@ -47,7 +47,10 @@ public:
 
 private:
     void OnReparented(Keep keep) override;
-    void Refresh();
+    // Where the anchors put the pivot in the parent's space, before the anchored position.
+    Vec2 ParentAnchorPoint() const;
+    // Follows the parent's rectangle, and has the children follow this one.
+    void Refresh(Vec2 anchored);
 
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};

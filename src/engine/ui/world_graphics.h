@@ -1,12 +1,15 @@
 // Text and sprites in the world, centred on their object. Sizes are in metres, before the object's scale.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+
+class UiPainter;
 
 class WorldGraphic : public Renderer {
 public:
@@ -33,11 +36,12 @@ public:
     Color outline = kTextOutline;
 
     std::string PlainText() const;
-    void Draw(DrawList& list) override;
+    void Draw(DrawList& list) const override;
 
 private:
-    std::unique_ptr<TextLayout> layout;
-    std::string laidOutText;
+    mutable std::unique_ptr<TextLayout> layout;
+    mutable std::string laidOutText;
+    mutable TextAlign laidOutAlign = TextAlign::Center;
 };
 
 // A sprite with a border is sliced, its corners scaled as its height is.
@@ -46,5 +50,5 @@ public:
     Sprite sprite;
     Vec2 size{1};
 
-    void Draw(DrawList& list) override;
+    void Draw(DrawList& list) const override;
 };

@@ -22,13 +22,7 @@ struct AppState {
     Event<> onRemoteConfigLoaded;
 };
 
-// Analytics never get in the way of play: no client is no error, and a failure is only logged.
-void Report(const std::string& event, const EventParams& values) {
-    Guarded([&] {
-        IAppMetrica* client = QuorvaleSDK::Quorvale::ServiceLocator().Resolve<IAppMetrica>();
-        if (client) client->ReportEvent(event, values);
-    });
-}
+IAppMetrica* FindAppMetrica() { return QuorvaleSDK::Quorvale::ServiceLocator().Resolve<IAppMetrica>(); }
 
 bool MayOpenGameplay() {
     return App::IsIntegrationsInited() &&
@@ -70,7 +64,11 @@ void App::OnRemoteConfigsUpdatedEvent() {
     const IGameAnalytics& analytics = Vendor<IGameAnalytics>();
     Log::Info("Remote config updated. Content: {}", analytics.RemoteConfigText());
     if (const std::string variant = analytics.AbTestingVariantId(); !variant.empty())
-        Report("game_analytics_ab", {{analytics.AbTestingId(), variant}});
+        // Analytics never get in the way of play: no client is no error, and a failure is only logged.
+        Guarded([&] {
+            if (IAppMetrica* client = FindAppMetrica())
+                client->ReportEvent("game_analytics_ab", {{analytics.AbTestingId(), variant}});
+        });
 
     ApplyRemoteSettings();
     PerRun<AppState>().isRemoteConfigLoaded = true;
@@ -90,5 +88,8 @@ void App::CountMinute() {
     Profile::SavedIncompleteMinute.Set(loadedSeconds);
     Profile::SavedPlaytimeMinutes.Set(minutes);
     if (Application::IsDevelopmentBuild()) Log::Info("Send playtime event. Elapsed minutes: {}", minutes);
-    Report("playtime", {{"minutes", minutes}});
+    Guarded([&] {
+        if (!appmetricaService) appmetricaService = FindAppMetrica();
+        if (appmetricaService) appmetricaService->ReportEvent("playtime", {{"minutes", minutes}});
+    });
 }

@@ -4,6 +4,8 @@
 
 #include "engine/scene/component.h"
 
+class IAppMetrica;
+
 class App : public Component {
 public:
     static constexpr int kGameplayScene = 1;
@@ -26,6 +28,7 @@ private:
     void OnRemoteConfigsUpdatedEvent();
     void CountMinute();
 
-    int sessionTime = 0;    // the whole seconds of this run that have been counted
-    int loadedSeconds = 0;  // towards the next minute
+    int sessionTime = 0;                       // the whole seconds of this run that have been counted
+    int loadedSeconds = 0;                     // towards the next minute
+    IAppMetrica* appmetricaService = nullptr;  // found at the first minute that has one to report to
 };

@@ -53,6 +53,7 @@ public:
 
 private:
     void Wake() override;
+    void PrepareMap();
     void ShowNow();
     void WriteCount(float count);
     UiRect& MapArea();

@@ -32,27 +32,50 @@ std::optional<T> ReadIfGiven(const char* key) {
 
 float FromPercent(int percent) { return static_cast<float>(percent) / 100; }
 
+// Each rule on its own, so that one that fails, even in the store, costs no other.
 void ApplyGameRules() {
-    if (const auto isOn = Read<bool>("UNT_REM", "-1")) UseCloudRemoteConfig.Set(*isOn);
-    if (const auto flag = ReadIfGiven<int>("LV2TUT")) IsMergeSecondTutorialEnabled.Set(*flag > 0);
-    if (const auto seconds = Read<int>("IS_INTERV", "180")) {
-        InterstitialInterval.Set(*seconds);
-        if (Application::IsDevelopmentBuild())
-            Log::Info("Applyed INTERSTICIAL_INTERVAL: {0}", InterstitialInterval.Get());
-    }
-    if (const auto isOn = Read<bool>("ES_LS", "1")) EasyLightsaber.Set(*isOn);
-    if (const auto isOn = Read<bool>("INT_REQ", "-1")) InternetRequired.Set(*isOn);
-    if (const auto presets = Read<int>("BCK_PRES", "-1")) UsedBackgroundPresets.Set(*presets);
-    if (const auto seconds = ReadIfGiven<float>("CONT_DEL"))
-        ContinueButtonDelay.Set(std::min(*seconds, kLongestContinueDelay));
-    if (const auto variant = ReadIfGiven<int>("FATALITY_TP")) FatalityVariantIndex.Set(*variant);
-    if (const auto chance = Read<float>("LB_CH", "0.25")) LootboxChance.Set(*chance);
-    if (const auto percent = Read<int>("FATALITY_CH", "33")) FatalityChance.Set(FromPercent(*percent));
-    if (const auto isOn = Read<bool>("FATALITY_BS", "1")) FatalityOnBosses.Set(*isOn);
+    Guarded([] {
+        if (const auto isOn = Read<bool>(USE_CLOUD_REMOTE, "-1")) UseCloudRemoteConfig.Set(*isOn);
+    });
+    Guarded([] {
+        if (const auto flag = ReadIfGiven<int>(SECOND_LEVEL_TUTORIAL)) IsMergeSecondTutorialEnabled.Set(*flag > 0);
+    });
+    Guarded([] {
+        if (const auto seconds = Read<int>(INTERSTICIAL_INTERVAL, "180")) {
+            InterstitialInterval.Set(*seconds);
+            if (Application::IsDevelopmentBuild())
+                Log::Info("Applyed INTERSTICIAL_INTERVAL: {0}", InterstitialInterval.Get());
+        }
+    });
+    Guarded([] {
+        if (const auto isOn = Read<bool>(ALLOW_EASY_LIGHTSABER, "1")) EasyLightsaber.Set(*isOn);
+    });
+    Guarded([] {
+        if (const auto isOn = Read<bool>(INTERNET_REQUIRED, "-1")) InternetRequired.Set(*isOn);
+    });
+    Guarded([] {
+        if (const auto presets = Read<int>(USED_BACKGROUND_PRESETS, "-1")) UsedBackgroundPresets.Set(*presets);
+    });
+    Guarded([] {
+        if (const auto seconds = ReadIfGiven<float>(CONTINUE_DELAY))
+            ContinueButtonDelay.Set(std::min(*seconds, kLongestContinueDelay));
+    });
+    Guarded([] {
+        if (const auto variant = ReadIfGiven<int>(FATALITY_TYPE_KEY)) FatalityVariantIndex.Set(*variant);
+    });
+    Guarded([] {
+        if (const auto chance = Read<float>(LOOTBOX_CHANCE, "0.25")) LootboxChance.Set(*chance);
+    });
+    Guarded([] {
+        if (const auto percent = Read<int>(FATALITY_CHANCE_KEY, "33")) FatalityChance.Set(FromPercent(*percent));
+    });
+    Guarded([] {
+        if (const auto isOn = Read<bool>(FATALITY_BOSS, "1")) FatalityOnBosses.Set(*isOn);
+    });
 }
 
 void ApplyDifficulty() {
-    const auto percents = Read<std::vector<int>>("DIFFICULTY", "0,0");
+    const auto percents = Read<std::vector<int>>(DIFFICULTY_VALUE_KEY, "0,0");
     if (!percents || percents->size() != 2) return;
     EnemiesHealthFactor.Set(FromPercent(percents->front()) + 1);
     EnemiesStrengthFactor.Set(FromPercent(percents->back()) + 1);
@@ -61,7 +84,7 @@ void ApplyDifficulty() {
 // A player joins a test group once, and only before finishing the first level.
 void ApplyTestGroup() {
     if (Profile::CurrentLevelIndex.Get() > 0) return;
-    const auto variant = ReadIfGiven<int>("AB_INDEX");
+    const auto variant = ReadIfGiven<int>(AB_VALUE_KEY);
     if (variant && ABVariantIndex.Get() < 0) ABVariantIndex.Set(*variant);
 }
 
@@ -75,8 +98,8 @@ void Refresh(const EasyPrefsValue<Types>&... settings) {
 
 void ApplyRemoteSettings() {
     ApplyGameRules();
-    ApplyDifficulty();
-    ApplyTestGroup();
+    Guarded(ApplyDifficulty);
+    Guarded(ApplyTestGroup);
     Refresh(IsRVOffersEnabled, IsMergeFieldRVEnabled, MergeFieldElementsRvSlotAcceptCooldown,
             MergeFieldElementsRvSlotCooldown, MergeFieldWeaponRvSlotAcceptCooldown, MergeFieldWeaponRvSlotCooldown,
             RvSlotAcceptCooldown, RvSlotCooldown, RVDroneChance, RVWeaponChance, RVRageCakeChance, RVOfferMinLevel,

@@ -24,6 +24,11 @@ public:
         parameterHash = HashName(name);
     }
     void SetType(HashType hashType) { type = hashType; }
+    void RecalculateHash() { parameterHash = HashName(parameterString); }
+    // The hash is worked out as the name is set, so this is for a record whose hash was never read in.
+    void RecalculateIfNeeded() {
+        if (parameterHash == 0) RecalculateHash();
+    }
 
     const std::string& ParameterString() const { return parameterString; }
     HashType Type() const { return type; }

@@ -138,10 +138,12 @@ private:
     void ListenToAnimator();
     void Refill();
     void OnLevelStarted();
+    // The level's end and the upgrades, in player_controller_progress.cpp.
+    void SubscribeToProgress(Object& owner);
     void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
+    void OnCharacteristicsUpdate(const GameMessages::PlayerCharacteristicsUpdate& update);
     void OnReset();
     void OnReviveRequest(const GameMessages::PlayerReviveRequest& request);
-    void OnCharacteristicsUpdate(const GameMessages::PlayerCharacteristicsUpdate& update);
     void OnUpgraded();
 
     void Move();
@@ -160,8 +162,6 @@ private:
     void SetRage(bool rage);
     // +1 for the hero, -1 for an enemy.
     float Facing() const { return isEnemy ? -1.0f : 1.0f; }
-    // How far ahead a living opponent stands; infinite without one.
-    float GapAhead() const;
 
     void CheckKillKey();
     void TakeDamage(float damage, bool isBackground, Vec3 dir);

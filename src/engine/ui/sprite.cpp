@@ -1,0 +1,220 @@
+#include "engine/ui/sprite.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/base/assets.h"
+#include "engine/base/data.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/render/model_icon.h"
+#include "engine/ui/sprite_atlas.h"
+
+namespace {
+
+// The build rasterises each sprite at one pixel a layout unit.
+constexpr float kPixelsPerUnit = 1;
+constexpr int kPageSize = 2048;
+// Room around each sprite, so that smaller mip levels do not bleed into their neighbours.
+constexpr int kPadding = 8;
+// Model pictures are square, and this large in layout units.
+constexpr float kModelSpriteSize = 256;
+
+IVec2 PngSize(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size()) || header[12] != 'I' || header[13] != 'H')
+        throw std::runtime_error(fmt::format("{} is not a PNG image", path));
+    auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    return {word(16), word(20)};
+}
+
+}  // namespace
+
+struct Sprite::Record {
+    std::string name;
+    std::string path;  // of the picture; empty for a model's
+    std::string model;
+    IVec2 pixels{0};
+    Vec2 size{0};
+    Insets border;
+    // In the atlas, once packed.
+    int page = -1;
+    IVec2 corner{0};
+};
+
+struct SpriteAtlas {
+    std::map<std::string, std::unique_ptr<Sprite::Record>, std::less<>> records;
+    std::map<std::string, Insets, std::less<>> borders;
+    bool bordersRead = false;
+    bool packed = false;
+    // For each page, the height that it uses.
+    std::vector<int> pageHeights;
+    std::vector<std::array<std::unique_ptr<Texture>, 3>> textures;
+
+    static const Sprite::Record* RecordOf(const Sprite& sprite) { return sprite.record; }
+
+    static SpriteAtlas& Get() {
+        static SpriteAtlas atlas;
+        return atlas;
+    }
+
+    const Sprite::Record& Find(std::string_view name);
+    void ReadBorders();
+    void Pack();
+    Bitmap Page(int page, SpriteLook look) const;
+    const Texture& PageTexture(int page, SpriteLook look);
+    TextureRegion Region(const Sprite::Record& record, SpriteLook look);
+
+    IVec2 PageSize(int page) const {
+        int height = 64;
+        while (height < pageHeights[page]) height *= 2;
+        return {kPageSize, height};
+    }
+};
+
+const Sprite::Record& SpriteAtlas::Find(std::string_view name) {
+    if (auto found = records.find(name); found != records.end()) return *found->second;
+    auto record = std::make_unique<Sprite::Record>();
+    record->name = name;
+    if (name.starts_with("model:")) {
+        record->model = name.substr(6);
+        record->size = Vec2(kModelSpriteSize);
+    } else {
+        record->path = AssetPath(fmt::format("sprites/{}.png", name));
+        if (!std::filesystem::exists(record->path))
+            throw std::runtime_error(fmt::format("No sprite named \"{}\"", name));
+        record->pixels = PngSize(record->path);
+        record->size = Vec2(record->pixels) / kPixelsPerUnit;
+        ReadBorders();
+        if (auto border = borders.find(name); border != borders.end()) record->border = border->second;
+        // A sprite that appears after packing gets a page of its own.
+        if (packed) packed = false;
+    }
+    return *records.emplace(record->name, std::move(record)).first->second;
+}
+
+void SpriteAtlas::ReadBorders() {
+    if (bordersRead) return;
+    bordersRead = true;
+    const std::string path = AssetPath("sprites/borders.json");
+    if (!std::filesystem::exists(path)) return;
+    ReadData("sprites/borders.json", [&](const DataNode& root) {
+        for (const auto& [name, node] : root.Members()) {
+            Insets& border = borders[name];
+            node.Require("left", border.left);
+            node.Require("bottom", border.bottom);
+            node.Require("right", border.right);
+            node.Require("top", border.top);
+        }
+    });
+}
+
+void SpriteAtlas::Pack() {
+    // Every picture that the build made is packed at once, tallest first, in shelves.
+    for (const std::string& asset : ListAssets("sprites", ".png")) {
+        const std::string name = asset.substr(8, asset.size() - 12);
+        if (!records.contains(name)) Find(name);
+    }
+    std::vector<Sprite::Record*> waiting;
+    for (auto& [name, record] : records)
+        if (record->model.empty() && record->page < 0) waiting.push_back(record.get());
+    std::ranges::stable_sort(waiting, std::greater{}, [](const Sprite::Record* record) { return record->pixels.y; });
+
+    int page = -1, shelf = 0;
+    IVec2 cursor{0, 0};
+    auto startPage = [&] {
+        page = static_cast<int>(pageHeights.size());
+        pageHeights.push_back(0);
+        textures.emplace_back();
+        cursor = {0, 0};
+        shelf = 0;
+    };
+    for (Sprite::Record* record : waiting) {
+        const IVec2 room = record->pixels + 2 * kPadding;
+        if (page < 0) startPage();
+        if (cursor.x + room.x > kPageSize) cursor = {0, cursor.y + shelf}, shelf = 0;
+        if (cursor.y + room.y > kPageSize) startPage();
+        record->page = page;
+        record->corner = cursor + kPadding;
+        cursor.x += room.x;
+        shelf = std::max(shelf, room.y);
+        pageHeights[page] = std::max(pageHeights[page], cursor.y + shelf);
+    }
+    packed = true;
+}
+
+Bitmap SpriteAtlas::Page(int page, SpriteLook look) const {
+    Bitmap bitmap(PageSize(page).x, PageSize(page).y);
+    for (const auto& [name, record] : records) {
+        if (record->page != page) continue;
+        try {
+            bitmap.Paste(Bitmap::Load(record->path), record->corner.x, record->corner.y);
+        } catch (const std::exception& error) {
+            Log::Exception(error, "sprite atlas");
+        }
+    }
+    if (look == SpriteLook::Normal) return bitmap;
+    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+        uint8_t* pixel = &bitmap.pixels[i];
+        if (look == SpriteLook::Grey) {
+            const float grey = 0.3f * pixel[0] + 0.59f * pixel[1] + 0.11f * pixel[2];
+            pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(std::min(255.0f, 40 + grey * 0.8f));
+        } else {
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[3] = static_cast<uint8_t>(255 - pixel[3]);
+        }
+    }
+    return bitmap;
+}
+
+const Texture& SpriteAtlas::PageTexture(int page, SpriteLook look) {
+    std::unique_ptr<Texture>& texture = textures[page][static_cast<size_t>(look)];
+    if (!texture)
+        texture =
+            std::make_unique<Texture>([this, page, look] { return Page(page, look); }, TextureOptions{.mipmaps = true});
+    return *texture;
+}
+
+TextureRegion SpriteAtlas::Region(const Sprite::Record& record, SpriteLook look) {
+    if (!record.model.empty()) {
+        if (look == SpriteLook::Hole) return {};
+        return {&ModelIcon(record.model, look == SpriteLook::Grey ? IconStyle::Grey : IconStyle::Color)};
+    }
+    if (!packed || record.page < 0) Pack();
+    const Vec2 page(PageSize(record.page));
+    return {&PageTexture(record.page, look), Vec2(record.corner) / page, Vec2(record.corner + record.pixels) / page};
+}
+
+TextureRegion SpriteRegion(const Sprite& sprite, SpriteLook look) {
+    return sprite ? SpriteAtlas::Get().Region(*SpriteAtlas::RecordOf(sprite), look) : TextureRegion{};
+}
+
+Sprite::Sprite(std::string_view name) {
+    if (!name.empty()) record = &SpriteAtlas::Get().Find(name);
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return record ? record->name : none;
+}
+
+Vec2 Sprite::Size() const { return record ? record->size : Vec2(0); }
+
+Insets Sprite::Border() const { return record ? record->border : Insets{}; }
+
+std::string_view Sprite::Model() const { return record ? std::string_view(record->model) : std::string_view(); }
+
+void ReadValue(const DataNode& node, Sprite& sprite) {
+    std::string name;
+    ReadValue(node, name);
+    try {
+        sprite = Sprite(name);
+    } catch (const std::runtime_error& error) {
+        node.Fail(error.what());
+    }
+}

@@ -1,0 +1,337 @@
+#include "engine/ui/ui_system.h"
+
+#include <map>
+#include <optional>
+
+#include "engine/base/per_run.h"
+#include "engine/camera/camera_director.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/roster.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/clip_player.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/world_graphics.h"
+
+namespace {
+
+// A finger moves this far, in layout units, before it drags rather than taps.
+constexpr float kDragThreshold = 18;
+// Layout is settled in a few passes, for groups whose size their parents' groups set.
+constexpr int kLayoutPasses = 3;
+// What is drawn over a label at least this opaque hides it.
+constexpr float kOpaque = 0.95f;
+
+// A graphic as it is drawn this frame, with what the objects above it make of it.
+struct Drawn {
+    Graphic* graphic = nullptr;
+    const Canvas* canvas = nullptr;
+    float alpha = 1;
+    std::optional<Rect> clip;
+    bool touchable = true;
+};
+
+struct Walk {
+    float alpha = 1;
+    std::optional<Rect> clip;
+    bool touchable = true;
+};
+
+void Collect(GameObject& node, const Canvas& canvas, Walk walk, std::vector<Drawn>& drawn) {
+    if (!node.IsActiveInHierarchy()) return;
+    // Another canvas below this one draws its own objects, in its own place in the order.
+    if (const Canvas* inner = node.Get<Canvas>(); inner && inner != &canvas) return;
+    for (Component* component : node.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (const auto* group = dynamic_cast<AlphaGroup*>(component)) {
+            walk.alpha *= group->alpha;
+            walk.touchable = walk.touchable && group->takesTouches;
+        } else if (dynamic_cast<ClipMask*>(component)) {
+            const Rect mask = UiRect::Of(node).WorldRect();
+            walk.clip = walk.clip ? walk.clip->Intersection(mask) : mask;
+        }
+    }
+    for (Component* component : node.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->IsEnabled())
+            drawn.push_back({graphic, &canvas, walk.alpha, walk.clip, walk.touchable && canvas.takesTouches});
+    for (GameObject* child : node.Children()) Collect(*child, canvas, walk, drawn);
+}
+
+// What the groups above a canvas make of it; masks above it do not reach it.
+Walk Inherited(const Canvas& canvas) {
+    Walk walk;
+    for (const GameObject* node = canvas.object->Parent(); node; node = node->Parent()) {
+        for (const AlphaGroup* group : node->GetAll<AlphaGroup>()) {
+            if (!group->IsEnabled()) continue;
+            walk.alpha *= group->alpha;
+            walk.touchable = walk.touchable && group->takesTouches;
+        }
+    }
+    return walk;
+}
+
+std::vector<const Canvas*> CanvasesInOrder() {
+    std::vector<const Canvas*> canvases;
+    Roster<Canvas>::ForEach([&](const Canvas& canvas) { canvases.push_back(&canvas); });
+    std::ranges::sort(canvases, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->sortingOrder, canvas->EnabledAt()); });
+    return canvases;
+}
+
+// Every graphic that is drawn, back to front.
+std::vector<Drawn> DrawnGraphics() {
+    std::vector<Drawn> drawn;
+    for (const Canvas* canvas : CanvasesInOrder()) Collect(*canvas->object, *canvas, Inherited(*canvas), drawn);
+    return drawn;
+}
+
+bool TakesTouchAt(const Drawn& entry, Vec2 point) {
+    if (!entry.touchable || !entry.graphic->takesTouches) return false;
+    if (entry.clip && !entry.clip->Contains(point)) return false;
+    return entry.graphic->Covers(point);
+}
+
+template <class Handler>
+std::vector<Handler*> HandlersOn(const GameObject& node) {
+    std::vector<Handler*> handlers;
+    for (Component* component : node.Components())
+        if (auto* handler = dynamic_cast<Handler*>(component); handler && component->IsEnabled())
+            handlers.push_back(handler);
+    return handlers;
+}
+
+// A finger that went down on the interface, until it is lifted.
+struct Press {
+    Ref<GameObject> object;  // whose handlers have it
+    Ref<GameObject> touched;
+    std::vector<Ref<Component>> handlers;
+    Ref<Component> dragger;
+    UiPointer pointer;
+    bool moved = false;  // far enough to count as a drag, taken or not
+};
+
+struct Presses {
+    std::map<int, Press> byPointer;
+};
+
+float DragThresholdPixels() { return kDragThreshold * static_cast<float>(Screen::Size().x) / Canvas::kDesignWidth; }
+
+void Down(const PointerEvent& event) {
+    Press press;
+    press.pointer = {event.pointer, event.position, event.position, Vec2(0)};
+    if (Graphic* graphic = Ui::GraphicAt(event.position)) press.touched = graphic->object;
+    press.object = Ui::HandlerAt(event.position);
+    if (GameObject* target = press.object)
+        for (PointerHandler* handler : HandlersOn<PointerHandler>(*target))
+            press.handlers.emplace_back(dynamic_cast<Component*>(handler));
+    Presses& presses = PerRun<Presses>();
+    presses.byPointer[event.pointer] = press;
+    for (Component* handler : press.handlers)
+        if (handler) Guarded([&] { dynamic_cast<PointerHandler*>(handler)->OnPointerDown(press.pointer); });
+}
+
+void StartDrag(Press& press) {
+    press.moved = true;
+    for (GameObject* node = press.touched; node; node = node->Parent()) {
+        for (DragHandler* handler : HandlersOn<DragHandler>(*node)) {
+            auto* component = dynamic_cast<Component*>(handler);
+            if (!component->IsActiveAndEnabled() || !handler->WantsDrag(press.pointer)) continue;
+            press.dragger = component;
+            Guarded([&] { handler->OnBeginDrag(press.pointer); });
+            return;
+        }
+    }
+}
+
+void Move(const PointerEvent& event) {
+    auto found = PerRun<Presses>().byPointer.find(event.pointer);
+    if (found == PerRun<Presses>().byPointer.end()) return;
+    Press& press = found->second;
+    press.pointer.delta = event.position - press.pointer.position;
+    press.pointer.position = event.position;
+    if (!press.moved && glm::length(event.position - press.pointer.pressPosition) > DragThresholdPixels())
+        StartDrag(press);
+    if (Component* dragger = press.dragger; dragger && dragger->IsActiveAndEnabled())
+        Guarded([&] { dynamic_cast<DragHandler*>(dragger)->OnDrag(press.pointer); });
+}
+
+void Up(const PointerEvent& event) {
+    auto& presses = PerRun<Presses>().byPointer;
+    auto found = presses.find(event.pointer);
+    if (found == presses.end()) return;
+    Press press = std::move(found->second);
+    presses.erase(found);
+    press.pointer.delta = event.position - press.pointer.position;
+    press.pointer.position = event.position;
+    for (Component* handler : press.handlers)
+        if (handler) Guarded([&] { dynamic_cast<PointerHandler*>(handler)->OnPointerUp(press.pointer); });
+    if (Component* dragger = press.dragger)
+        Guarded([&] { dynamic_cast<DragHandler*>(dragger)->OnEndDrag(press.pointer); });
+    const bool stillOver = press.object && Ui::HandlerAt(event.position) == press.object.Get();
+    if (press.dragger || !stillOver) return;
+    for (Component* handler : press.handlers)
+        if (handler) Guarded([&] { dynamic_cast<PointerHandler*>(handler)->OnClick(press.pointer); });
+}
+
+// Whether a graphic drawn in front of a point leaves nothing behind it to be read there.
+bool Hides(const Drawn& front, Vec2 point) {
+    const Graphic& graphic = *front.graphic;
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image && !dynamic_cast<const CutoutOverlay*>(&graphic) && !dynamic_cast<const TextureImage*>(&graphic))
+        return false;
+    if (image && image->fill != Image::Fill::None && image->fillAmount < 1) return false;
+    const float alpha =
+        front.alpha * graphic.color.a * graphic.tint.a * std::min(graphic.gradient.top.a, graphic.gradient.bottom.a);
+    if (alpha < kOpaque || (front.clip && !front.clip->Contains(point))) return false;
+    return graphic.Covers(point);
+}
+
+std::string TextsInside(const GameObject& object) {
+    std::string text;
+    for (const Label* label : object.GetAllInChildren<Label>()) {
+        if (!label->IsEnabled()) continue;
+        const std::string plain = label->PlainText();
+        if (plain.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += plain;
+    }
+    return text;
+}
+
+const Camera* MainCamera() {
+    CameraDirector* director = CameraDirector::Main();
+    return director ? director->object->Get<Camera>() : nullptr;
+}
+
+}  // namespace
+
+namespace Ui {
+
+void DeliverPointers() {
+    for (const PointerEvent& event : Input::PointerEvents()) {
+        switch (event.kind) {
+            case PointerEvent::Kind::Down: Down(event); break;
+            case PointerEvent::Kind::Move: Move(event); break;
+            case PointerEvent::Kind::Up: Up(event); break;
+        }
+    }
+}
+
+void AdvanceClips() {
+    Roster<ClipPlayer>::ForEach([](ClipPlayer& player) { player.Advance(); });
+}
+
+void UpdateLayout() {
+    Roster<Canvas>::ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
+    for (int pass = 0; pass < kLayoutPasses; ++pass) {
+        std::vector<std::pair<int, LayoutGroup*>> groups;
+        Roster<LayoutGroup>::ForEach([&](LayoutGroup& group) {
+            int depth = 0;
+            for (const GameObject* node = group.object; node; node = node->Parent()) ++depth;
+            groups.emplace_back(-depth, &group);
+        });
+        std::ranges::stable_sort(groups, {}, &std::pair<int, LayoutGroup*>::first);
+        for (auto& [depth, group] : groups) Guarded([&] { group->RebuildIfChanged(); });
+    }
+    Roster<WorldAnchor>::ForEach([](WorldAnchor& anchor) { anchor.Follow(); });
+}
+
+void Draw() {
+    static UiPainter painter;
+    painter.Clear();
+    for (const Drawn& entry : DrawnGraphics()) {
+        painter.transform = entry.graphic->object->WorldMatrix();
+        painter.alpha = entry.alpha;
+        painter.clip = entry.clip;
+        Guarded([&] { entry.graphic->Paint(painter); });
+    }
+    painter.DrawToScreen();
+}
+
+Graphic* GraphicAt(Vec2 screenPoint) {
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    for (auto entry = drawn.rbegin(); entry != drawn.rend(); ++entry)
+        if (TakesTouchAt(*entry, screenPoint)) return entry->graphic;
+    return nullptr;
+}
+
+GameObject* HandlerAt(Vec2 screenPoint) {
+    Graphic* graphic = GraphicAt(screenPoint);
+    for (GameObject* node = graphic ? graphic->object : nullptr; node; node = node->Parent())
+        if (!HandlersOn<PointerHandler>(*node).empty()) return node;
+    return nullptr;
+}
+
+std::vector<VisibleText> VisibleTexts() {
+    std::vector<VisibleText> texts;
+    const Rect screen{{0, 0}, Vec2(Screen::Size())};
+    if (const Camera* camera = MainCamera()) {
+        for (const Renderer* renderer : Renderer::All()) {
+            const auto* label = dynamic_cast<const WorldLabel*>(renderer);
+            if (!label || !label->IsActiveAndEnabled() || label->color.a <= 0) continue;
+            const Vec3 point = camera->WorldToScreen(label->object->Position());
+            const std::string plain = label->PlainText();
+            if (point.z > 0 && screen.Contains(Vec2(point)) && !plain.empty())
+                texts.push_back({plain, Vec2(point), label->object});
+        }
+    }
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto* label = dynamic_cast<const Label*>(drawn[i].graphic);
+        if (!label || drawn[i].alpha * label->color.a * label->tint.a < 0.05f) continue;
+        Rect area = label->Frame().WorldRect().Intersection(screen);
+        if (drawn[i].clip) area = area.Intersection(*drawn[i].clip);
+        std::string plain = label->PlainText();
+        if (area.Size().x <= 0 || area.Size().y <= 0 || plain.empty()) continue;
+        const Vec2 centre = area.Center();
+        const bool hidden =
+            std::any_of(drawn.begin() + static_cast<ptrdiff_t>(i) + 1, drawn.end(), [&](const Drawn& front) {
+                return !front.graphic->object->IsInside(label->object) && Hides(front, centre);
+            });
+        if (!hidden) texts.push_back({std::move(plain), centre, label->object});
+    }
+    return texts;
+}
+
+std::vector<ReachableControl> ReachableControls() {
+    std::vector<ReachableControl> controls;
+    std::vector<const GameObject*> seen;
+    const Rect screen{{0, 0}, Vec2(Screen::Size())};
+    for (const Drawn& entry : DrawnGraphics()) {
+        if (!entry.touchable || !entry.graphic->takesTouches) continue;
+        for (GameObject* node = entry.graphic->object; node; node = node->Parent()) {
+            const auto handlers = HandlersOn<PointerHandler>(*node);
+            if (handlers.empty()) continue;
+            if (std::ranges::find(seen, node) != seen.end()) break;
+            seen.push_back(node);
+            if (const Button* button = node->Get<Button>(); button && !button->AcceptsTaps()) break;
+            // The middle of what can be seen of it, or failing that a point nearer its edge.
+            Rect area = entry.graphic->Frame().WorldRect().Intersection(screen);
+            if (entry.clip) area = area.Intersection(*entry.clip);
+            if (area.Size().x <= 0 || area.Size().y <= 0) break;
+            for (const Vec2 fraction : {Vec2(0.5f), Vec2(0.25f), Vec2(0.75f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.25f)}) {
+                const Vec2 point = glm::mix(area.min, area.max, fraction);
+                if (HandlerAt(point) == node) {
+                    controls.push_back({node, TextsInside(*node), point});
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    return controls;
+}
+
+Vec2 ScreenPositionOf(GameObject& object) {
+    if (const UiRect* rect = object.Get<UiRect>()) return rect->WorldRect().Center();
+    if (const Camera* camera = MainCamera()) return Vec2(camera->WorldToScreen(object.Position()));
+    return Vec2(0);
+}
+
+}  // namespace Ui

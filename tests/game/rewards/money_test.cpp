@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
+#include "game/core/profile/profile.h"
+#include "game/rewards/money/money_spawner.h"
+#include "support/engine_test.h"
+
+namespace {
+
+TEST(MoneySplit, TheLastPickupCarriesWhatTheDivisionLeaves) {
+    struct Case {
+        int count, packs;
+        float multiplier, factor;
+        int expectPacks, expectTotal, expectPer;
+    };
+    const Case cases[] = {
+        {10, 3, 1, 1, 3, 10, 3},      // 3, 3 and 4
+        {10, 3, 1.25f, 1, 3, 12, 4},  // 12.5 truncated
+        {2, 3, 1, 1, 3, 2, 0},        // 0, 0 and 2
+        {10, 3, 1, 0.5f, 1, 5, 5},    // 1.5 pickups truncated to one
+        {10, 1, 1, 0.5f, 0, 5, 0},    // no pickup: the money is lost
+        {10, 3, 1, 2, 6, 20, 3},      // a finishing move's double
+    };
+    for (const Case& c : cases) {
+        const auto drop = MoneySpawner::Split(c.count, c.packs, c.multiplier, c.factor);
+        EXPECT_EQ(drop.packs, c.expectPacks) << c.count << " " << c.factor;
+        EXPECT_EQ(drop.total, c.expectTotal) << c.count << " " << c.factor;
+        EXPECT_EQ(drop.per, c.expectPer) << c.count << " " << c.factor;
+    }
+}
+
+class MoneyTest : public EngineTest {
+protected:
+    MoneyReceiver& receiver = GameObject::Create("Receiver").Add<MoneyReceiver>();
+    Object listener;
+};
+
+TEST_F(MoneyTest, SpendingTakesTheAmountOnlyWhenTheBalanceCoversItAndAnswersAtOnce) {
+    RunFrames();
+    std::vector<bool> answers;
+    GameLevel::Subscribe<GameMessages::SpendMoneyResult>(
+        &listener, [&](const GameMessages::SpendMoneyResult& result) { answers.push_back(result.isValid); });
+    MoneyReceiver::SetMoney(50);
+    GameLevel::Publish(GameMessages::SpendMoneyRequest{.amount = 50});
+    GameLevel::Publish(GameMessages::SpendMoneyRequest{.amount = 1});
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(MoneyReceiver::CurrentMoney(), 0);
+    MoneyReceiver::AddMoney(-5);
+    EXPECT_EQ(Profile::Money.Get(), -5);
+}
+
+TEST_F(MoneyTest, APickupIsCreditedOnceHoweverItArrives) {
+    RunFrames();
+    int notified = 0;
+    GameLevel::Subscribe<GameMessages::MoneyReceivedNotification>(
+        &listener, [&](const GameMessages::MoneyReceivedNotification& message) { notified += message.amount; });
+    MoneyPack& pack = GameObject::Create("Coin").Add<MoneyPack>();
+    pack.count = 7;
+    pack.moveTime = 0.1f;
+    pack.Collect();
+    pack.Collect();
+    receiver.Receive(pack);
+    RunSeconds(0.3);
+    EXPECT_EQ(notified, 7);
+    EXPECT_EQ(MoneyReceiver::CurrentMoney(), 7);
+}
+
+}  // namespace
