@@ -8,6 +8,7 @@
 #include "game/core/timescale_service.h"
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/services/notification_service.h"
+#include "game/ui/popups/settings_screen.h"
 
 namespace {
 
@@ -47,4 +48,6 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     // Rewards.
 
     // Screens.
+    BindFromScene<SettingsScreen>(container);
+    BindFromScene<LightPauseScreen>(container);
 }

@@ -3,6 +3,7 @@
 #include "content/core/core_services.h"
 #include "content/fights/fight_scene.h"
 #include "content/perks/perks.h"
+#include "content/screens/screens.h"
 #include "content/services/services_scene.h"
 
 namespace content {
@@ -22,6 +23,7 @@ void BuildGameplayScene(Scene& scene) {
     // Levels.
 
     // Screens.
+    BuildScreens(gameplay);
 
     // Finishing moves.
 
