@@ -1,7 +1,10 @@
 #include "app/game_data.h"
 
+#include "content/items/item_templates.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
+#include "game/items/crafting/item_catalog.h"
+#include "game/items/inventory/items_database.h"
 
 void LoadGameData() {
     Sounds::Common();
@@ -10,6 +13,10 @@ void LoadGameData() {
     // Fights.
 
     // Items.
+    ItemCatalog::Get().Load();
+    content::BuildItemTemplates();
+    ItemsDatabase::Get().AddFile("data/items/archetypes.json");
+    content::ValidateItemTemplates();
 
     // Perks and skills.
 

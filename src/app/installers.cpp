@@ -6,6 +6,13 @@
 #include "game/core/game_level.h"
 #include "game/core/settings/game_settings.h"
 #include "game/core/timescale_service.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/elements_progression.h"
+#include "game/items/crafting/items_factory.h"
+#include "game/items/crafting/receipts_database.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/items_database.h"
+#include "game/items/weapons/player_equip_service.h"
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/services/notification_service.h"
 #include "game/ui/popups/settings_screen.h"
@@ -29,6 +36,9 @@ Routine InitAudioSettings() {
 
 void PresetsInstaller::InstallBindings(Container& container) {
     container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
+    container.Bind(&ItemsDatabase::Get());
+    container.Bind(&ElementsProgression::Instance());
+    container.Make<Inventory>(ItemsDatabase::Get()).Load();
 }
 
 void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {
@@ -37,6 +47,10 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     Routines::Start(&container, InitAudioSettings());
 
     // Items.
+    BindFromScene<MergeField>(container);
+    BindFromScene<ReceiptsDatabase>(container);
+    BindFromScene<ItemsFactory>(container);
+    BindFromScene<PlayerEquipService>(container);
 
     // Fights.
 

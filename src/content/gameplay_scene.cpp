@@ -2,6 +2,7 @@
 
 #include "content/core/core_services.h"
 #include "content/fights/fight_scene.h"
+#include "content/items/board.h"
 #include "content/perks/perks.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
@@ -12,6 +13,8 @@ void BuildGameplayScene(Scene& scene) {
     [[maybe_unused]] GameplayScene gameplay{scene, GameObject::Create("Services")};
 
     BuildCoreServices(gameplay);
+    // Before the levels, so that the first level's start is reported.
+    BuildLevelReports(gameplay);
 
     // The hero and the fight's services.
     BuildFights(gameplay);
@@ -19,6 +22,7 @@ void BuildGameplayScene(Scene& scene) {
     // Cameras and the world.
 
     // The board.
+    BuildBoard(gameplay);
 
     // Levels.
 

@@ -276,8 +276,6 @@ Bar AddBar(Node parent, const Place& place, UiGradient colors) {
     fill.object->name = "Fill";
     fill.gradient = colors;
     fill.fill = Image::Fill::FromLeft;
-    Image& shine = AddImage(fill, "ui/gloss", Place{{0, 0.5f}, {1, 1}, {8, 0}, {-8, -4}});
-    shine.color = kWhite.WithAlpha(0.7f);
     return {object, fill};
 }
 

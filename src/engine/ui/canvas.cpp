@@ -23,6 +23,8 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::OnEnable() {
+    static uint64_t enablings = 0;
+    enabledAt = ++enablings;
     Roster<Canvas>::Add(this);
     FitToScreen();
 }

@@ -18,11 +18,15 @@ public:
     float fixedScale = 0;
 
     bool IsRoot() const;
+    // Rises each time a canvas is enabled; it breaks ties of sorting order.
+    uint64_t EnabledAt() const { return enabledAt; }
     // Happens by itself every frame; call it to measure things right after building them.
     void FitToScreen();
 
 private:
     void OnEnable() override;
+
+    uint64_t enabledAt = 0;
 };
 
 // Fades everything below it. Nested groups multiply, and any one of them can refuse.

@@ -77,6 +77,10 @@ void Label::Paint(UiPainter& painter) {
         case TextVerticalAlign::Middle: topLeft.y = rect.Center().y + layout.size.y / 2; break;
         case TextVerticalAlign::Bottom: topLeft.y = rect.min.y + layout.size.y; break;
     }
-    PaintText(painter, layout, topLeft, color * tint, outline, gradient, rect.max.y, rect.min.y,
-              ScaleOf(painter.transform));
+    Color shade = color * tint;
+    if (grey) {
+        const float lightness = 0.3f * shade.r + 0.59f * shade.g + 0.11f * shade.b;
+        shade = {lightness, lightness, lightness, shade.a};
+    }
+    PaintText(painter, layout, topLeft, shade, outline, gradient, rect.max.y, rect.min.y, ScaleOf(painter.transform));
 }

@@ -5,21 +5,16 @@
 
 namespace {
 
-// The children that a group places, with the sizes that their items ask for.
-struct Placed {
-    std::vector<UiRect*> rects;
-    std::vector<bool> ignored;
-};
-
-void FitToText(UiRect& rect, const LayoutItem* item) {
-    if (!item || !(item->fitTextWidth || item->fitTextHeight)) return;
-    const Label* label = rect.object->Get<Label>();
-    if (!label) return;
-    const Vec2 preferred = label->PreferredSize();
+// The size that the item's label asks for, on the axes that it fits.
+Vec2 SizeFor(const UiRect& rect, const LayoutItem* item) {
     Vec2 size = rect.Size();
+    if (!item || !(item->fitTextWidth || item->fitTextHeight)) return size;
+    const Label* label = rect.object->Get<Label>();
+    if (!label) return size;
+    const Vec2 preferred = label->PreferredSize();
     if (item->fitTextWidth) size.x = preferred.x;
     if (item->fitTextHeight) size.y = preferred.y;
-    if (size != rect.Size()) rect.SetSize(size);
+    return size;
 }
 
 }  // namespace
@@ -46,8 +41,7 @@ bool LayoutGroup::HasChanged() const {
         const LayoutItem* item = child->Get<LayoutItem>();
         if (member.item.Get() != item || member.ignored != (item && item->ignoreLayout && item->IsEnabled()))
             return true;
-        if (!member.ignored && rect->Size() != member.size) return true;
-        if (item && (item->fitTextWidth || item->fitTextHeight)) return true;
+        if (!member.ignored && SizeFor(*rect, item) != member.size) return true;
     }
     return index != members.size();
 }
@@ -67,7 +61,7 @@ void LayoutGroup::Rebuild() {
         LayoutItem* item = child->Get<LayoutItem>();
         const bool ignored = item && item->ignoreLayout && item->IsEnabled();
         if (!ignored) {
-            FitToText(*rect, item);
+            if (const Vec2 size = SizeFor(*rect, item); size != rect->Size()) rect->SetSize(size);
             placed.push_back(rect);
         }
         members.push_back({rect, item, Vec2(0), ignored});

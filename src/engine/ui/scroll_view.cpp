@@ -1,15 +1,18 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/base/curve.h"
+#include "engine/platform/input.h"
 #include "engine/scene/clock.h"
 
 namespace {
 
 // The share of its speed that a coasting list keeps after a second.
 constexpr float kDecelerationRate = 0.135f;
-constexpr float kStopSpeed = 1;  // units a second
+constexpr float kStopSpeed = 10;  // units a second, too slow to see
 // How quickly content pulled past its end springs back, in seconds.
 constexpr float kSpringBack = 0.1f;
+// How far a notch of the mouse wheel moves a list, in units.
+constexpr float kWheelStep = 160;
 // A flick this fast (units a second) turns the page even if it has not moved far.
 constexpr float kFlickSpeed = 600;
 
@@ -68,7 +71,8 @@ void ScrollView::OnBeginDrag(const UiPointer& pointer) {
     if (!moving) return;
     dragging = true;
     velocity = Vec2(0);
-    lastPosition = Frame().ScreenToLocal(pointer.position);
+    // From where the finger went down, so that the content keeps to it from the first touch.
+    lastPosition = Frame().ScreenToLocal(pointer.pressPosition);
     dragStart = moving->AnchoredPosition() - lastPosition;
 }
 
@@ -126,7 +130,17 @@ void ScrollView::Coast(float seconds) {
 }
 
 void ScrollView::LateUpdate() {
-    if (!dragging) Coast(Time::UnscaledDelta());
+    if (dragging) return;
+    // On a desktop the wheel scrolls the list under the mouse.
+    if (const float notches = Input::Wheel(); notches != 0 && vertical && content && !dynamic_cast<Pager*>(this) &&
+                                              Frame().ContainsScreenPoint(Input::PointerPosition())) {
+        const Rect range = Range();
+        UiRect& moving = *content;
+        const float y = std::clamp(moving.AnchoredPosition().y - notches * kWheelStep, range.min.y, range.max.y);
+        moving.SetAnchoredPosition({moving.AnchoredPosition().x, y});
+        velocity.y = 0;
+    }
+    Coast(Time::UnscaledDelta());
 }
 
 void ScrollView::OnDisable() {

@@ -135,8 +135,7 @@ TextLayout LayOutText(std::string_view text, float fontSize, float wrapWidth, Te
             pieces[i - 1].advance += Font::Kerning(pieces[i - 1].code, piece.code) * fontSize;
     }
 
-    // Lines as ranges of pieces. A line that runs too long breaks at its last space, or before the piece if it has
-    // none; the spaces at a break are dropped.
+    // Lines as ranges of pieces. A line that runs too long breaks at its last space, which is dropped.
     std::vector<std::pair<size_t, size_t>> lines;
     size_t start = 0;
     float width = 0;
@@ -147,15 +146,16 @@ TextLayout LayOutText(std::string_view text, float fontSize, float wrapWidth, Te
             width = 0;
             continue;
         }
-        if (wrapWidth > 0 && !IsSpace(pieces[i]) && width + pieces[i].advance > wrapWidth && i > start) {
+        if (wrapWidth > 0 && !IsSpace(pieces[i]) && width + pieces[i].advance > wrapWidth) {
             size_t space = i;
             while (space > start && !IsSpace(pieces[space - 1])) --space;
-            const size_t breakAt = space > start ? space - 1 : i;
-            lines.emplace_back(start, breakAt);
-            start = breakAt;
-            while (start < pieces.size() && IsSpace(pieces[start])) ++start;
-            width = 0;
-            for (size_t k = start; k < i; ++k) width += pieces[k].advance;
+            // A word longer than a whole line is left whole, to run over.
+            if (space > start) {
+                lines.emplace_back(start, space - 1);
+                start = space;
+                width = 0;
+                for (size_t k = start; k < i; ++k) width += pieces[k].advance;
+            }
         }
         width += pieces[i].advance;
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/clip_player.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_painter.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr float kDragThreshold = 18;
 // Layout is settled in a few passes, for groups whose size their parents' groups set.
 constexpr int kLayoutPasses = 3;
+// What is drawn over a label at least this opaque hides it.
+constexpr float kOpaque = 0.95f;
 
 // A graphic as it is drawn this frame, with what the objects above it make of it.
 struct Drawn {
@@ -76,7 +79,8 @@ Walk Inherited(const Canvas& canvas) {
 std::vector<const Canvas*> CanvasesInOrder() {
     std::vector<const Canvas*> canvases;
     Roster<Canvas>::ForEach([&](const Canvas& canvas) { canvases.push_back(&canvas); });
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return canvas->sortingOrder; });
+    std::ranges::sort(canvases, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->sortingOrder, canvas->EnabledAt()); });
     return canvases;
 }
 
@@ -175,6 +179,19 @@ void Up(const PointerEvent& event) {
         if (handler) Guarded([&] { dynamic_cast<PointerHandler*>(handler)->OnClick(press.pointer); });
 }
 
+// Whether a graphic drawn in front of a point leaves nothing behind it to be read there.
+bool Hides(const Drawn& front, Vec2 point) {
+    const Graphic& graphic = *front.graphic;
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image && !dynamic_cast<const CutoutOverlay*>(&graphic) && !dynamic_cast<const TextureImage*>(&graphic))
+        return false;
+    if (image && image->fill != Image::Fill::None && image->fillAmount < 1) return false;
+    const float alpha =
+        front.alpha * graphic.color.a * graphic.tint.a * std::min(graphic.gradient.top.a, graphic.gradient.bottom.a);
+    if (alpha < kOpaque || (front.clip && !front.clip->Contains(point))) return false;
+    return graphic.Covers(point);
+}
+
 std::string TextsInside(const GameObject& object) {
     std::string text;
     for (const Label* label : object.GetAllInChildren<Label>()) {
@@ -264,14 +281,20 @@ std::vector<VisibleText> VisibleTexts() {
                 texts.push_back({plain, Vec2(point), label->object});
         }
     }
-    for (const Drawn& entry : DrawnGraphics()) {
-        const auto* label = dynamic_cast<const Label*>(entry.graphic);
-        if (!label || entry.alpha * label->color.a * label->tint.a < 0.05f) continue;
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto* label = dynamic_cast<const Label*>(drawn[i].graphic);
+        if (!label || drawn[i].alpha * label->color.a * label->tint.a < 0.05f) continue;
         Rect area = label->Frame().WorldRect().Intersection(screen);
-        if (entry.clip) area = area.Intersection(*entry.clip);
+        if (drawn[i].clip) area = area.Intersection(*drawn[i].clip);
         std::string plain = label->PlainText();
         if (area.Size().x <= 0 || area.Size().y <= 0 || plain.empty()) continue;
-        texts.push_back({std::move(plain), area.Center(), label->object});
+        const Vec2 centre = area.Center();
+        const bool hidden =
+            std::any_of(drawn.begin() + static_cast<ptrdiff_t>(i) + 1, drawn.end(), [&](const Drawn& front) {
+                return !front.graphic->object->IsInside(label->object) && Hides(front, centre);
+            });
+        if (!hidden) texts.push_back({std::move(plain), centre, label->object});
     }
     return texts;
 }

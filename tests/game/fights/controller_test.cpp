@@ -4,7 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "fight_test.h"
+#include "game/core/messages/economy_messages.h"
+#include "game/core/messages/level_messages.h"
 #include "game/fights/player_input_button.h"
+#include "game/levels/data/level_data.h"
+#include "game/levels/upgrades/upgradable_value.h"
 
 namespace {
 
@@ -151,6 +155,30 @@ TEST_F(ControllerTest, ACorpseOpensNoMoreWindowsWhenTheFightStops) {
     StartFight();
     StartFight(false);
     EXPECT_TRUE(enemyWindows.empty());
+}
+
+TEST_F(ControllerTest, TheWinnerOfALevelCheersAndARevivedHeroStopsTheEnemysCheer) {
+    for (const bool won : {true, false}) {
+        auto outcome = std::make_shared<LevelProcessingData>();
+        outcome->IsCompletedSuccessfully = won;
+        GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = outcome});
+        EXPECT_EQ(hero->playerAnimator->GetBool("Victory"), won);
+        EXPECT_EQ(enemy->playerAnimator->GetBool("Victory"), !won);
+        GameLevel::Publish(GameMessages::PlayerReviveRequest{
+            .Status = GameMessages::PlayerReviveRequest::ReviveRequestStatus::FINISHED_SUCCESSFULLY});
+        EXPECT_FALSE(enemy->playerAnimator->GetBool("Victory"));
+        hero->playerAnimator->SetBool("Victory", false);
+    }
+}
+
+TEST_F(ControllerTest, UpgradesRefillTheHeroToItsNewHealthAndStrength) {
+    Hit(enemy, *hero, 30);
+    GameLevel::Publish(GameMessages::PlayerCharacteristicsUpdate{
+        .CurrentAttack = std::make_shared<UpgradableValue>(2, 4.0f, 10.0f, 1.0f, "attack"),
+        .CurrentHealth = std::make_shared<UpgradableValue>(2, 140.0f, 10.0f, 10.0f, "health")});
+    EXPECT_FLOAT_EQ(hero->MaxHealth(), 140);
+    EXPECT_FLOAT_EQ(hero->Health, 140);
+    EXPECT_FLOAT_EQ(hero->damageStrength, 4);
 }
 
 TEST_F(ControllerTest, TheButtonsPressAttackOnceAndHoldBlockUntilReleasedOrHidden) {

@@ -24,6 +24,11 @@ class RigidBody;
 class UpgradableValue;
 struct AnimatorStateInfo;
 
+namespace GameMessages {
+struct LevelProcessingFinished;
+struct PlayerCharacteristicsUpdate;
+}  // namespace GameMessages
+
 class PlayerController : public Component, public CharacterTuning {
 public:
     // The hero, and the enemy that was enabled last, which may be a corpse or the showcase dummy.
@@ -133,6 +138,10 @@ private:
     void ListenToAnimator();
     void Refill();
     void OnLevelStarted();
+    // The level's end and the upgrades, in player_controller_progress.cpp.
+    void SubscribeToProgress(Object& owner);
+    void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
+    void OnCharacteristicsUpdate(const GameMessages::PlayerCharacteristicsUpdate& update);
     void OnReset();
     void OnReviveRequest(const GameMessages::PlayerReviveRequest& request);
     void OnUpgraded();

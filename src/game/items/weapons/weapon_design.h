@@ -22,8 +22,10 @@ struct WeaponDesign {
     // Along the model's y axis, where the swing hurts, in the model's metres.
     std::vector<Vec3> points;
     float radius = 0.1f;
+    // In the hand bone's space. The default turn undoes the quarter turn that shows the model's side on
+    // a tile, so that the model's +z points where the fighter faces.
     Vec3 handPosition{0};
-    Vec3 handRotation{0};
+    Vec3 handRotation{0, -90, 0};
     float handScale = 1;
     bool persistent = false;
     float shieldShare = 0.5f;  // of the owner's health, for a shield

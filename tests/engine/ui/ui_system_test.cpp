@@ -1,0 +1,61 @@
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_test.h"
+
+namespace {
+
+class SightTest : public UiTest {
+protected:
+    Label& AddText(GameObject& parent, std::string name, Vec2 centre) {
+        Label& label = AddBox(parent, name, centre, {300, 80}).object->Add<Label>();
+        label.text = "<color=#ffdc4a>" + name + "</color>";
+        return label;
+    }
+
+    Button& AddButton(GameObject& parent, std::string name, Vec2 centre) {
+        GameObject& object = *AddBox(parent, name, centre, {300, 120}).object;
+        object.Add<Image>().takesTouches = true;
+        AddText(object, name + " TEXT", {0, 0});
+        return object.Add<Button>();
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const Ui::VisibleText& text : Ui::VisibleTexts()) texts.push_back(text.text);
+        return texts;
+    }
+    static std::vector<std::string> Controls() {
+        std::vector<std::string> names;
+        for (const Ui::ReachableControl& control : Ui::ReachableControls()) names.push_back(control.object->name);
+        return names;
+    }
+};
+
+TEST_F(SightTest, OnlyWhatCanBeSeenIsReadAndOnlyWhatATapWouldReachIsOffered) {
+    AddText(root, "SHOWN", {0, 600});
+    AddText(root, "FADED", {0, 500}).color.a = 0;
+    AddText(root, "OFF SCREEN", {2000, 0});
+    Label& covered = AddText(root, "COVERED", {0, 400});
+    Image& popup = AddBox(root, "Popup", {0, 200}, {600, 500}).object->Add<Image>();
+    popup.takesTouches = true;
+    AddButton(root, "Under", {0, 250}).object->SetSiblingIndex(popup.object->SiblingIndex());  // behind it
+    AddButton(*popup.object, "Ok", {0, -100});
+    Button& locked = AddButton(root, "Locked", {0, -400});
+    locked.SetInteractable(false);
+    AddButton(root, "Half", {-540, -600});  // half off the left edge, still reachable
+    RunFrames();
+
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"SHOWN", "Ok TEXT", "Locked TEXT", "Half TEXT"}));
+    EXPECT_EQ(Controls(), (std::vector<std::string>{"Ok", "Half"}));
+    const auto controls = Ui::ReachableControls();
+    EXPECT_EQ(controls[0].text, "Ok TEXT");
+    EXPECT_EQ(Ui::HandlerAt(controls[1].position)->name, "Half");
+
+    popup.color.a = 0.5f;  // a see-through cover leaves the text readable
+    EXPECT_EQ(Texts()[1], "COVERED");
+    covered.object->SetActive(false);
+    EXPECT_EQ(Texts()[1], "Under TEXT");
+}
+
+}  // namespace
