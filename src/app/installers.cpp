@@ -23,6 +23,7 @@
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
+#include "game/ui/popups/settings_screen.h"
 
 namespace {
 
@@ -77,4 +78,6 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     BindFromScene<MoneySpawner>(container);
 
     // Screens.
+    BindFromScene<SettingsScreen>(container);
+    BindFromScene<LightPauseScreen>(container);
 }
