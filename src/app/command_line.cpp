@@ -46,6 +46,7 @@ std::optional<CommandLine> Parse(Program program, int argc, char** argv) {
     app.add_option("--services", line.game.servicesFile, "How the outside services behave")->check(CLI::ExistingFile);
     app.add_option("--size", size, "The window's size, WxH")->capture_default_str();
     app.add_flag("--development", engine.development, "Behave as a development build: console, bot, extra logs");
+    app.add_flag("--showcase", line.game.showcase, "Open the scene that shows off the engine instead of the game");
     app.add_option("--seed", seed, "Seed of every generator that the game does not seed itself");
     if (program == Program::Driver) {
         app.add_option("--clock", engine.pinnedClock, "Unix time at which the wall clock starts")

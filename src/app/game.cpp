@@ -5,6 +5,7 @@
 #include "app/scene_order.h"
 #include "content/boot_scene.h"
 #include "content/gameplay_scene.h"
+#include "content/showcase/showcase_scene.h"
 #include "game/core/settings/cloud_remote_config.h"
 #include "game/services/sdk/quorvale.h"
 #include "standins/standins.h"
@@ -27,6 +28,11 @@ Game::Game(const GameOptions& options) : engine(options.engine) {
     StandIns::Install(options.servicesFile, directory.empty() ? "" : directory + "/services.jsonl");
     if (options.beforeBoot) options.beforeBoot();
     LoadGameData();
+    if (options.showcase) {
+        Scenes::Define({{"Showcase", content::BuildShowcaseScene}});
+        Scenes::LoadNow(0);
+        return;
+    }
     Scenes::Define({{"Boot", ComposeBootScene}, {"Gameplay", ComposeGameplayScene}});
 
     QuorvaleSDK::ConfigureBeforeFirstScene();

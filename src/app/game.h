@@ -9,6 +9,8 @@
 struct GameOptions {
     EngineOptions engine;
     std::string servicesFile;  // empty: assets/data/services.json
+    // Opens the showcase scene instead of the game: a figure, a ragdoll, a fire and a themed window.
+    bool showcase = false;
     // Runs when the store is open and the stand-ins are set up, before anything has read them.
     std::function<void()> beforeBoot;
 };

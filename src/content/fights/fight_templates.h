@@ -18,5 +18,11 @@ Template<RaycastProjectile> ProjectileTemplate(std::string_view name);
 // A jet along the muzzle's +z, stopped until the weapon plays it.
 ParticleDamage& AddParticleStream(GameObject& muzzle, std::string_view name);
 Template<DefendDrone> DroneTemplate();
+// The puff where a hit is evaded, and the burst on a fighter who takes a critical hit.
+Template<> MissMarkerTemplate();
+Template<> CriticalEffectTemplate();
+
+// Builds every one of them once, so that a fault in the file shows at start.
+void ValidateFightTemplates();
 
 }  // namespace content

@@ -32,7 +32,9 @@ void BuildServicesRoot() {
     FillTestAds(StandIns::Get().Views());
     FillPhoneDialogs(StandIns::Get().Views());
 
-    GameObject::Create("Quorvale").Add<Quorvale>();
+    GameObject& root = GameObject::Create("Quorvale");
+    root.Add<Quorvale>();
+    AddSdkDebugWidget(root);
 }
 
 void BuildAdsAndAnalytics(GameplayScene& gameplay) { gameplay.AddService<Integration>("Integration"); }

@@ -13,7 +13,8 @@
 
 struct AnimatorGraph;
 class Poser;
-class StateMachine;
+class AnimatorMachine;
+struct Transition;
 
 // A parameter's name, or anything that converts to its hash.
 struct ParameterId {
@@ -59,6 +60,9 @@ public:
     void Step(float seconds);
     // Empty before the first step and while taken over.
     std::string_view CurrentState() const;
+    // A path hash of 0 before the first step and while taken over.
+    AnimatorStateInfo CurrentStateInfo() const;
+    bool IsInTransition() const;
 
     // Gives each state with that tag or name a T of its own.
     template <class T>
@@ -96,20 +100,35 @@ private:
         float weight = 0;
     };
 
+    enum class Hook { Enter, Update, Exit };
+
     void OnEnable() override;
     void OnDisable() override;
 
     std::vector<int> StatesTagged(std::string_view tag) const;
     void Attach(int state, StateBehaviour* behaviour);
+    Poser& Bones();
+    void Advance(float elapsed);
+    void AdvanceTime(float elapsed);
+    void Begin(const Transition& transition);
+    void Call(Hook hook, int state, float normalizedTime);
+    void LeaveAll();
+    void RaiseEvents();
     void ShowCurrentState(float elapsed);
     void ApplyIk();
+    bool IsHeld();
 
     const AnimatorGraph& graph;
-    std::unique_ptr<StateMachine> machine;
+    bool mirrored;
+    std::unique_ptr<AnimatorMachine> machine;
     std::unique_ptr<Poser> poser;
     std::vector<std::unique_ptr<StateBehaviour>> behaviours;
+    std::vector<std::vector<StateBehaviour*>> behavioursByState;
     std::vector<ObjectId> holders;
+    bool started = false;
+    bool stepping = false;
     bool wasHeld = false;
+    float releaseLeft = 0;  // seconds of the blend out of what a holder left
     Goal hands[2];
     Goal look;
 };

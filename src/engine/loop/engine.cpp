@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -97,7 +98,7 @@ void Engine::Simulate() {
     Routines::Update();
     Tweens::Update();
 
-    // Animators.
+    Animator::StepAll();
 
     TimelineDirector::StepAll();
 

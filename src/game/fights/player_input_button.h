@@ -1,6 +1,7 @@
 // The attack or the block button. Attack fires on the press; block is held from press to release.
 #pragma once
 
+#include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/sprite.h"
 #include "game/core/bot_switch.h"
@@ -20,8 +21,8 @@ public:
     void Click() override;
 
 private:
-    void OnPointerDown(const PointerEvent&) override { Click(); }
-    void OnPointerUp(const PointerEvent&) override { Release(); }
+    void OnPointerDown(const UiPointer&) override { Click(); }
+    void OnPointerUp(const UiPointer&) override { Release(); }
     void OnDisable() override { Release(); }
     void Release();
 };

@@ -32,14 +32,27 @@ void RenderTarget::ResolveTo(const Texture& texture) {
     if (!textureFramebuffer) textureFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    Resolve(textureFramebuffer.Name());
+    Resolve(framebuffer.Name(), textureFramebuffer.Name());
 }
 
-void RenderTarget::ResolveToWindow() { Resolve(0); }
+void RenderTarget::ResolveToWindow() {
+    const bool isNew = !plainFramebuffer || !plainColor;
+    if (!plainFramebuffer) plainFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Name());
+    if (isNew || plainSize != size) {
+        plainSize = size;
+        plainColor = GpuObject(GpuObject::Kind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, plainColor.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, plainColor.Name());
+    }
+    Resolve(framebuffer.Name(), plainFramebuffer.Name());
+    Resolve(plainFramebuffer.Name(), 0);
+}
 
-void RenderTarget::Resolve(unsigned destination) {
+void RenderTarget::Resolve(unsigned source, unsigned destination) {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);

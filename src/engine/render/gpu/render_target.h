@@ -16,10 +16,14 @@ public:
     void ResolveToWindow();
 
 private:
-    void Resolve(unsigned destination);
+    void Resolve(unsigned source, unsigned destination);
 
     IVec2 size{0, 0};
     GpuObject framebuffer, color, depth, textureFramebuffer;
+    // A multisampled surface resolves only into one of the same format, which a window's need not be (it often
+    // has no alpha), so the window is reached through a plain surface in between.
+    GpuObject plainFramebuffer, plainColor;
+    IVec2 plainSize{0, 0};
 };
 
 // Clears the colour and depth of the bound surface, inside the scissor box if there is one.

@@ -24,11 +24,6 @@ class RigidBody;
 class UpgradableValue;
 struct AnimatorStateInfo;
 
-namespace GameMessages {
-struct LevelProcessingFinished;
-struct PlayerCharacteristicsUpdate;
-}  // namespace GameMessages
-
 class PlayerController : public Component, public CharacterTuning {
 public:
     // The hero, and the enemy that was enabled last, which may be a corpse or the showcase dummy.
@@ -138,10 +133,8 @@ private:
     void ListenToAnimator();
     void Refill();
     void OnLevelStarted();
-    void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
     void OnReset();
     void OnReviveRequest(const GameMessages::PlayerReviveRequest& request);
-    void OnCharacteristicsUpdate(const GameMessages::PlayerCharacteristicsUpdate& update);
     void OnUpgraded();
 
     void Move();
@@ -160,8 +153,6 @@ private:
     void SetRage(bool rage);
     // +1 for the hero, -1 for an enemy.
     float Facing() const { return isEnemy ? -1.0f : 1.0f; }
-    // How far ahead a living opponent stands; infinite without one.
-    float GapAhead() const;
 
     void CheckKillKey();
     void TakeDamage(float damage, bool isBackground, Vec3 dir);

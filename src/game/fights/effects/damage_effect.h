@@ -27,6 +27,7 @@ public:
     float chance = 1;        // its weight among a weapon's spells
     float destroyDelay = 0;  // seconds that the object outlives a death
     bool destroyIfTargetBlock = true;
+    const MultiAudioClip* applySFX = nullptr;  // as it takes hold
 
     Ref<PlayerController> target;
     Ref<PlayerController> owner;  // who caused it
@@ -63,7 +64,7 @@ protected:
 
 private:
     void Update() override;
-    void OnDestroy() override { OnEffectDestroy(); }
+    void OnDestroy() override;
 
     bool IsShruggedOff() const;
     DamageEffect* FindSameKind() const;

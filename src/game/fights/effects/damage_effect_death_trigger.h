@@ -16,7 +16,7 @@ public:
     Ref<PlayerController> playerController;
     std::string trigger = "Custom 1 Pyromant Death";
     Ref<Animator> animator;
-    float deathDelay = 2;  // seconds of game time
+    float deathDelay = 2;  // real seconds
     std::vector<Ref<GameObject>> deactivatingObjects;
     Ref<ParticleSystem> deathParticles;
     Ref<Collider> deactivatingCollider;

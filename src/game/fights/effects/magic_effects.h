@@ -47,7 +47,13 @@ public:
 
 private:
     void OnApply() override;
+    // A stun outlasting the effect would hold the target for good, so the end lifts it.
+    void OnEffectEnd() override { EndStun(); }
+    void OnEffectDestroy() override { EndStun(); }
     void RunSpell();
     void Stun();
+    void EndStun();
     void NowOrAfter(float seconds, std::function<void()> step);
+
+    bool isStunning = false;
 };

@@ -108,8 +108,10 @@ private:
     void BeginDrag(FieldTile& tile, Vec3 grabPoint, float depth);
     Drag EndDrag();
     void CancelDrag();
+    void Highlight();
     void Drop(FieldTile* target, float pointerHeight);
-    void Merge(FieldTile& from, FieldTile& onto);
+    void ReturnDragged(ItemCraft& item, FieldTile* home);
+    void Merge(FieldTile& from, FieldTile& onto, const ItemObject& result, const ReceiptObject* receipt, bool levelUp);
 
     std::vector<Ref<FieldTile>> allTiles;
     std::vector<Ref<ItemCraft>> placingItems;

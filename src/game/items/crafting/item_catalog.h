@@ -10,12 +10,17 @@
 #include "game/items/crafting/item_auto_upgrade.h"
 #include "game/items/crafting/item_object.h"
 #include "game/items/crafting/receipt_object.h"
+#include "game/items/weapons/weapon_design.h"
 
 class DataNode;
 
 class ItemCatalog {
 public:
     static ItemCatalog& Get();
+
+    // Reads the elements, board items, level tables and recipes under data/items/ and checks that
+    // every pair of elements makes something that can be handed to the hero.
+    void Load();
 
     // Null for an unknown name.
     const ItemObject* Find(std::string_view name) const;
@@ -24,8 +29,16 @@ public:
 
     std::deque<ItemObject> items;
     std::map<std::string, ItemAutoUpgrade> levelTables;
-    std::vector<ReceiptObject> receipts;
+    std::deque<ReceiptObject> receipts;
     ReceiptObject easyLightsaberReceipt;
+    // By item name: what the content builds each item's template from.
+    std::map<std::string, ItemDesign, std::less<>> designs;
+
+private:
+    void ReadItems(const DataNode& root);
+    void ReadItem(const DataNode& node, bool isElement);
+    void ReadReceipts(const DataNode& root);
+    void Check(const DataNode& root) const;
 };
 
 // Lets other data files name an item.

@@ -28,6 +28,7 @@ private:
         float GetFraction() const { return (elapsedTime - delay) / duration; }
 
         Ref<GameObject> item;
+        Ref<GameObject> parent;  // the one it was given here
         float duration = 0;
         float delay = 0;
         float elapsedTime = 0;

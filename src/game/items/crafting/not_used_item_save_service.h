@@ -9,10 +9,14 @@
 #include "game/core/messages/level_messages.h"
 
 class NotUsedItemSaveService : public Component {
+public:
+    // The level flow calls this as a level ends. Only a won level's merges count.
+    void OnLevelFinished(bool isWon);
+
 private:
     void Start() override;
 
-    void OnLevelFinished(GameMessages::LevelProcessingFinished finished);
+    void OnItemMerged(GameMessages::ItemMerged merged);
 
     std::vector<GameMessages::ItemMerged> mergedItems;
 };

@@ -1,0 +1,198 @@
+#include "content/characters/character_templates.h"
+
+#include <map>
+
+#include "content/characters/looks.h"
+#include "content/characters/rig.h"
+#include "content/fights/fight_templates.h"
+#include "content/items/weapon_templates.h"
+#include "engine/base/data.h"
+#include "engine/base/per_run.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/render/blob_shadow.h"
+#include "game/core/layers.h"
+#include "game/core/sound/player_sounds.h"
+#include "game/fights/character/player_controller.h"
+#include "game/fights/character/player_controller_ik.h"
+#include "game/fights/character/player_hierarchy.h"
+#include "game/fights/character/player_look_ik.h"
+#include "game/fights/character/player_tweener.h"
+#include "game/fights/character/state_events.h"
+#include "game/fights/fight_assets.h"
+#include "game/fights/tactics/player_ai.h"
+
+namespace content {
+namespace {
+
+// One kind of fighter, as data/fights/characters.json gives it.
+struct CharacterData {
+    std::string look;  // empty: a mix of the location's enemy bodies and heads
+    std::string location;
+    const PlayerDeathBehaviour* death = nullptr;
+    const EnemyBehaviour* tactic = nullptr;
+    float scale = 1;
+    float colliderRadius = 0.3f;
+    float colliderHeight = 1.6f;
+    CharacterTuning tuning;
+    bool isEnemy = true;
+};
+
+void ReadCharacter(const DataNode& node, CharacterData& data) {
+    node.Read("look", data.look);
+    node.Read("death", data.death);
+    node.Read("tactic", data.tactic);
+    node.Read("scale", data.scale);
+    if (const auto collider = node.Find("collider")) {
+        collider->Require("radius", data.colliderRadius);
+        collider->Require("height", data.colliderHeight);
+    }
+    if (const auto tuning = node.Find("tuning")) ReadValue(*tuning, data.tuning);
+}
+
+// A hero that runs slower than this cannot pass a corpse, and an enemy must come the other way.
+constexpr float kSlowestHero = 2;
+
+void CheckRole(const DataNode& node, const CharacterData& data) {
+    const CharacterTuning& tuning = data.tuning;
+    node.Check(data.death != nullptr, "needs a death");
+    if (!data.isEnemy) {
+        node.Check(tuning.moveSpeed > kSlowestHero, "the hero's moveSpeed must be above 2");
+        return;
+    }
+    node.Check(tuning.moveSpeed < 0, "an enemy's moveSpeed must be negative: it runs towards the hero");
+    // Knock-back goes towards smaller z, and an enemy stands at the larger.
+    node.Check(tuning.damageMoveDistance < 0 && tuning.damageInBlockMoveDistance < 0 &&
+                   tuning.critDamageMoveDistance < 0 && tuning.critBlockDamageMoveDistance < 0,
+               "an enemy's four knock-back distances must be negative");
+}
+
+using Characters = std::map<std::string, CharacterData, std::less<>>;
+
+Characters Load() {
+    Characters characters;
+    ReadData("data/fights/characters.json", [&](const DataNode& root) {
+        CharacterData& hero = characters["hero"];
+        hero.isEnemy = false;
+        ReadCharacter(root["hero"], hero);
+        CheckRole(root["hero"], hero);
+        for (const char* name : {"bonus_enemy", "dummy"}) {
+            ReadCharacter(root[name], characters[name]);
+            CheckRole(root[name], characters[name]);
+        }
+        CharacterData enemy;
+        ReadCharacter(root["enemy"], enemy);
+        CheckRole(root["enemy"], enemy);
+        CharacterData boss;
+        ReadCharacter(root["boss"], boss);
+        const DataNode bosses = root["bosses"];
+        for (const auto& location : root["locations"].As<std::vector<std::string>>()) {
+            CharacterData& regular = characters["enemy_" + location];
+            regular = enemy;
+            regular.location = location;
+            CharacterData& chief = characters["boss_" + location];
+            chief = boss;
+            ReadCharacter(bosses[location], chief);
+            CheckRole(bosses[location], chief);
+            bosses.Check(chief.tactic != nullptr, "a boss needs a tactic");
+        }
+    });
+    return characters;
+}
+
+const CharacterData& Find(std::string_view name) {
+    struct Loaded {
+        std::optional<Characters> characters;
+    };
+    auto& loaded = PerRun<Loaded>();
+    if (!loaded.characters) loaded.characters = Load();
+    const auto found = loaded.characters->find(name);
+    if (found == loaded.characters->end()) throw std::out_of_range(fmt::format("There is no character \"{}\"", name));
+    return found->second;
+}
+
+// Each animator state with a tag tells the controller about itself, and attacks open the combo window.
+void ListenToStates(Animator& animator) {
+    for (const char* tag : {CharacterAnimatorNames::attackStateTag, CharacterAnimatorNames::criticalStateTag,
+                            CharacterAnimatorNames::castStateTag})
+        for (StateEvents* events : animator.AddBehaviours<StateEvents>(tag)) events->stateTag = tag;
+    animator.AddBehaviours<AttackState>(CharacterAnimatorNames::attackStateTag);
+    animator.AddBehaviours<AttackState>(CharacterAnimatorNames::criticalStateTag);
+}
+
+// The limbs that go limp. Bones that the skeleton lacks are passed over.
+void AddRagdoll(GameObject& parent, GameObject& body, const CharacterRig& rig, PlayerController& controller) {
+    auto& ragdoll = parent.AddChild("Ragdoll").Add<Ragdoll>();
+    ragdoll.character = &body;
+    ragdoll.toppleVelocity = {0, 0, controller.isEnemy ? 1.5f : -1.5f};
+    RigidBody& hips =
+        ragdoll.AddLimb(*rig.hips, {.mass = 4, .center = {0, 0.05f, 0}, .radius = 0.16f, .length = 0.25f});
+    RigidBody& chest =
+        ragdoll.AddLimb(*rig.chest, {.mass = 5, .center = {0, 0.12f, 0}, .radius = 0.2f, .length = 0.3f});
+    ragdoll.AddLimb(*rig.head, {.mass = 2, .center = {0, 0.18f, 0}, .radius = 0.2f, .length = 0.2f});
+    for (GameObject* hand : {rig.leftHand.Get(), rig.rightHand.Get()})
+        if (hand) ragdoll.AddLimb(*hand, {.mass = 1, .radius = 0.1f, .length = 0.15f});
+    (void)hips;
+    controller.ragdollPuppet = &ragdoll;
+    controller.critKillBody = &chest;
+}
+
+void BuildCharacter(GameObject& parent, const std::string& name, const CharacterData& data) {
+    parent.SetLocalScale(data.scale);  // on the parent, so that nothing below reads as shrunk
+    GameObject& body = parent.AddChild(data.isEnemy ? "Enemy" : "Hero");
+    body.SetLayerRecursively(data.isEnemy ? Layers::kEnemy : Layers::kHero);
+    const CharacterRig rig = BuildRig(body, data.isEnemy ? RigSide::Enemy : RigSide::Hero);
+    ListenToStates(*rig.animator);
+    if (data.look.empty()) AddEnemyLook(rig, data.location);
+    else AddLook(rig, data.look);
+    body.Add<BlobShadow>(0.55f);
+
+    auto& controller = body.Add<PlayerController>();
+    static_cast<CharacterTuning&>(controller) = data.tuning;
+    controller.isEnemy = data.isEnemy;
+    controller.playerAnimator = rig.animator;
+    controller.playerTweener = &body.Add<PlayerTweener>();
+    controller.head = rig.head;
+    controller.chestBone = rig.chest;
+    controller.playerDeathBehaviour = data.death;
+    controller.criticalEffect = CriticalEffectTemplate();
+    auto& collider = body.Add<CapsuleCollider>();
+    collider.center = {0, data.colliderHeight / 2, 0};
+    collider.radius = data.colliderRadius;
+    collider.height = data.colliderHeight;
+    controller.attachedCollider = &collider;
+    AddRagdoll(parent, body, rig, controller);
+
+    body.Add<PlayerSounds>();
+    auto& bones = body.Add<PlayerHierarchy>();
+    bones.leftEye = rig.leftEye;
+    bones.rightEye = rig.rightEye;
+    bones.leftHand = rig.leftHand;
+    bones.rightHand = rig.rightHand;
+    AddEquipper(body, *rig.animator, *rig.weaponPivot, *rig.shieldPivot, !data.isEnemy);
+
+    if (!data.isEnemy) {
+        body.Add<PlayerLookIK>().animator = rig.animator;
+        return;
+    }
+    auto& ik = body.Add<PlayerControllerIK>();
+    ik.animator = rig.animator;
+    ik.twoHandedIKTarget = rig.twoHandedGrip;
+    ik.ikGoal = rig.offHand;
+    if (data.tactic) {
+        auto& ai = body.Add<PlayerAI>();
+        ai.playerController = &controller;
+        ai.enemyBehaviour = data.tactic;
+    }
+    (void)name;
+}
+
+}  // namespace
+
+Template<PlayerController> CharacterTemplate(std::string_view name) {
+    const CharacterData& data = Find(name);
+    const std::string key(name);
+    return {key, [key, &data](GameObject& root) { BuildCharacter(root, key, data); }};
+}
+
+}  // namespace content

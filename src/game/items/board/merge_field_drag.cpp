@@ -1,0 +1,208 @@
+// The board's pointer handling: press, drag, and the drop that moves, merges, equips or returns.
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/clock.h"
+#include "game/core/bindings/cameras_bindings.h"
+#include "game/core/game_level.h"
+#include "game/core/sound/sounds.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/board/merge_result.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/crafting/receipts_database.h"
+
+namespace {
+
+constexpr float kDragDepthOffset = 0.5f;  // a dragged item rides this much nearer the eye than the tiles
+
+// What a drop of `dragged` on `onto` would make, if anything.
+struct DropOutcome {
+    const ReceiptObject* receipt = nullptr;
+    bool levelUp = false;
+};
+
+DropOutcome Evaluate(const ItemCraft& dragged, const ItemCraft& target) {
+    DropOutcome outcome;
+    if (const ReceiptsDatabase* book = ReceiptsDatabase::Instance())
+        outcome.receipt = book->GetReceipt(dragged.itemObject, target.itemObject);
+    // Only copies of one kind climb a level; other kinds may have no table at all.
+    if (dragged.itemObject == target.itemObject) {
+        const ItemCraft& higher = target.level > dragged.level ? target : dragged;
+        outcome.levelUp = target.itemObject->CanLevelUp(higher.level);
+    }
+    return outcome;
+}
+
+void Play(const MultiAudioClip* sound) {
+    if (sound) sound->Play(1);
+}
+
+}  // namespace
+
+void MergeField::HandlePointer() {
+    const Camera* camera = camerasBindings ? camerasBindings->mainCamera.Get() : nullptr;
+    if (!camera) return;
+    const Vec2 pointer = Input::PointerPosition();
+    const Ray ray = camera->ScreenToRay(pointer);
+    FieldTile* selected = nullptr;
+    float hitDistance = 0;
+    if (const auto hit = Physics::Raycast(ray, Physics::kUnlimited, tilesLayerMask)) {
+        if (Collider* collider = hit->collider) selected = collider->object->GetInParents<FieldTile>();
+        hitDistance = hit->distance;
+    }
+    // A drag whose item was destroyed under it ends quietly.
+    if (drag.itemTile && !drag.item) EndDrag();
+
+    if (Input::PointerPressed()) {
+        // A press while a drag runs means its release was lost: the item goes home first.
+        if (drag.item) CancelDrag();
+        if (Time::Scale() < 1e-4f) return;
+        if (selected && selected->OverridenLogic) {
+            selected->OverridenLogic();
+            return;
+        }
+        if (selected && selected->PlacedItem() && selected->PlacedItem()->itemObject)
+            BeginDrag(*selected, ray.At(hitDistance), hitDistance);
+    }
+    RefreshItemsCamera();
+
+    const float height = camera->ScreenToViewport(pointer).y;
+    if (ItemCraft* item = drag.item) {
+        item->object->SetPosition(ray.At(drag.depth - kDragDepthOffset) + drag.offset);
+        item->object->SetLocalScale(1 + (dragScaleUp - 1) * Clamp01(height));
+    }
+    if (Input::PointerReleased() && drag.item) {
+        Drop(selected, height);
+        EndDrag();
+        RefreshItemsCamera();
+    }
+}
+
+void MergeField::BeginDrag(FieldTile& tile, Vec3 grabPoint, float depth) {
+    ItemCraft* item = tile.PlacedItem();
+    Tweens::Kill(item->object);
+    std::erase_if(placingItems, [&](const Ref<ItemCraft>& each) { return each == item; });
+    Play(Sounds::Common().dragBegin);
+    SetGameObjectHierarchyLayer(item->object, itemInDragLayer);
+    item->OnTakeFromTile();
+    drag = {.itemTile = &tile, .item = item, .depth = depth, .offset = item->object->Position() - grabPoint};
+    Highlight();
+}
+
+void MergeField::Highlight() {
+    const ItemCraft& dragged = *drag.item;
+    for (FieldTile* tile : allTiles) {
+        if (!tile) continue;
+        try {
+            const ItemCraft* target = tile->PlacedItem();
+            if (!target || tile == drag.itemTile.Get()) {
+                tile->SetCanCraft(true);
+                continue;
+            }
+            const DropOutcome outcome = Evaluate(dragged, *target);
+            tile->SetCanCraft(outcome.receipt || outcome.levelUp);
+        } catch (const std::exception& error) {
+            Log::Exception(error, "MergeField::Highlight");
+        }
+    }
+}
+
+MergeField::Drag MergeField::EndDrag() {
+    Drag ended = drag;
+    drag = {};
+    for (FieldTile* tile : allTiles)
+        if (tile) tile->SetCanCraft(true);
+    return ended;
+}
+
+void MergeField::CancelDrag() {
+    const Drag ended = EndDrag();
+    if (ItemCraft* item = ended.item) ReturnDragged(*item, ended.itemTile);
+}
+
+void MergeField::ReturnDragged(ItemCraft& item, FieldTile* home) {
+    if (home && (home->IsEmpty() || home->PlacedItem() == &item)) Place(&item, home, placeInterval, false, nullptr, 1);
+    else PlaceRandomOrDestroy(&item);
+}
+
+void MergeField::Drop(FieldTile* target, float pointerHeight) {
+    ItemCraft& dragged = *drag.item;
+    FieldTile* home = drag.itemTile;
+    if (!target) {
+        if (pointerHeight > 1 - topZoneSize && !EquipmentLogicLocked && dragged.itemObject->equipable) {
+            Tweens::Kill(dragged.object);
+            if (home) home->SetPlacedItem(nullptr);
+            SetGameObjectHierarchyLayer(dragged.object, itemDefaultLayer);
+            GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = &dragged});
+        } else {
+            Play(Sounds::Common().dragEnd);
+            ReturnDragged(dragged, home);
+        }
+        return;
+    }
+    if (target->IsEmpty()) {
+        Play(Sounds::Common().dragEnd);
+        if (target->OverridenLogic) {
+            target->OverridenLogic();
+            ReturnDragged(dragged, home);
+        } else {
+            if (home) home->SetPlacedItem(nullptr);
+            Place(&dragged, target, placeInterval, false, nullptr, 1);
+        }
+        return;
+    }
+    const bool own = target == home;
+    const DropOutcome outcome = own ? DropOutcome{} : Evaluate(dragged, *target->PlacedItem());
+    const ItemObject* result = outcome.receipt   ? outcome.receipt->result
+                               : outcome.levelUp ? dragged.itemObject
+                                                 : nullptr;
+    const bool overridden = static_cast<bool>(target->OverridenLogic);
+    if (overridden) target->OverridenLogic();
+    if (overridden || !result || !home) {
+        ReturnDragged(dragged, home);
+        return;
+    }
+    Merge(*home, *target, *result, outcome.receipt, !outcome.receipt && outcome.levelUp);
+}
+
+void MergeField::Merge(FieldTile& from, FieldTile& onto, const ItemObject& result, const ReceiptObject* receipt,
+                       bool levelUp) {
+    ItemCraft& dragged = *drag.item;
+    ItemCraft& other = *onto.PlacedItem();
+    const ItemObject* draggedKind = dragged.itemObject;
+    const ItemObject* otherKind = other.itemObject;
+    // A recipe's result inherits the higher level; equal copies climb one. The new copy is made before
+    // the inputs go, so a failure loses nothing.
+    const int higherLevel = std::max(dragged.level, other.level);
+    ItemCraft& made = result.prefab.Instantiate(fieldRoot);
+    made.PromoteTo(levelUp ? higherLevel + 1 : higherLevel);
+
+    Tweens::Kill(dragged.object);
+    Tweens::Kill(other.object);
+    Destroy(dragged.object);
+    Destroy(other.object);
+    from.SetPlacedItem(nullptr);
+    onto.SetPlacedItem(nullptr);
+    drag.item = nullptr;
+
+    const Vec3 spot = onto.object->Position();
+    if (ParticleSystem* burst = mergeEffect) {
+        burst->object->SetPosition(spot);
+        burst->Play();
+    }
+    made.object->SetPosition(spot);
+    GameLevel::Publish(GameMessages::Merged{.Result = &made});
+    Place(&made, &onto, placeInterval, false, nullptr, 1);
+    if (mergeResult) {
+        MergeResult& text = mergeResult.Instantiate(fieldRoot);
+        text.object->SetLocalPose(onto.object->LocalPosition(), kNoRotation);
+        if (receipt) text.SetResult(*receipt);
+        else text.SetResultGood();
+    }
+    Play(mergeSFX);
+    GameLevel::Publish(GameMessages::ItemMerged{.item1 = draggedKind, .item2 = otherKind, .result = &result});
+}

@@ -1,0 +1,41 @@
+// Owns the player's level index: starts a level on request (bonus, predefined or generated), advances
+// the index after a won main level, and resets the fight on the way back to the menu. A new player's
+// first level starts by itself.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/levels/data/level_data.h"
+
+class LevelGeneratorService;
+
+namespace GameMessages {
+struct StartLevelRequest;
+struct LevelProcessingFinished;
+}  // namespace GameMessages
+
+class GameplayControlService : public Component {
+public:
+    std::vector<const PredefinedLevel*> predefinedLevels;
+    Ref<LevelGeneratorService> levelGenerationService;
+
+    const std::shared_ptr<LevelData>& CurrentLevelData() const { return currentLevelData; }
+
+    // Saved at once.
+    static int CurrentLevelIndex();
+    static void SetLevel(int index);
+    static bool IsLevelStarted() { return isLevelStarted; }
+    static void ResetStatics() { isLevelStarted = false; }
+
+private:
+    void Start() override;
+
+    void OnStartLevelRequest(const GameMessages::StartLevelRequest& request);
+    void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
+    void Reset();
+
+    std::shared_ptr<LevelData> currentLevelData;
+    static inline bool isLevelStarted = false;
+};

@@ -1,0 +1,141 @@
+#include "game/rewards/money/money_spawner.h"
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "game/core/bindings/cameras_bindings.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
+#include "game/core/profile/profile.h"
+#include "game/core/sound/sound_play_service.h"
+#include "game/core/sound/sounds.h"
+#include "game/fights/character/player_controller.h"
+#include "game/levels/processing/money_on_death.h"
+
+void MoneyPack::Wake() {
+    if (Collider* trigger = attachedCollider) {
+        trigger->isTrigger = true;
+        trigger->OnTriggerEnter.Add(this, &MoneyPack::OnTouched);
+    }
+}
+
+void MoneyPack::OnTouched(Collider& other) {
+    PlayerController* hero = PlayerController::player;
+    if (isCollected || !hero || hero->attachedCollider.Get() != &other) return;
+    Collect();
+}
+
+void MoneyPack::Collect() {
+    if (isCollected) return;
+    isCollected = true;
+    if (Collider* trigger = attachedCollider) trigger->isTrigger = false;
+    Tweens::Kill(object);
+    const Vec3 at = object->Position();
+    if (MoneyReceiver* receiver = MoneyReceiver::Instance()) {
+        object->SetParent(receiver->GetReceiveTransform(), Keep::WorldPose);
+        Ref<MoneyPack> self = this;
+        Tweens::LocalMove(object, Vec3(0), moveTime).SetEase(Ease::InQuad).OnComplete(this, [self, receiver] {
+            // The receiver's trigger usually takes it first; this is for one that flew past.
+            if (self && receiver) receiver->Receive(*self);
+        });
+    }
+    if (const MultiAudioClip* sound = SoundPlayService::CommonGameSounds().moneyPickup) sound->Play(1);
+    if (collectVFX) Destroy(&collectVFX.Instantiate(at), 5);
+}
+
+int MoneyReceiver::CurrentMoney() { return Profile::Money.Get(); }
+void MoneyReceiver::SetMoney(int count) { Profile::Money.Set(count); }
+void MoneyReceiver::AddMoney(int count) { Profile::Money.Set(Profile::Money.Get() + count); }
+
+void MoneyReceiver::Wake() {
+    instance = this;
+    if (Collider* trigger = receiveTrigger) {
+        trigger->isTrigger = true;
+        trigger->OnTriggerEnter.Add(this, &MoneyReceiver::OnEntered);
+    }
+}
+
+void MoneyReceiver::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MoneyReceiver::Start() {
+    GameLevel::Subscribe(this, &MoneyReceiver::OnSpendMoneyRequest);
+    // Placed once, in front of the main camera that it rides on.
+    object->SetLocalPosition({(viewportPosition.x - 0.5f) * viewportPosition.z * 0.6f,
+                              (viewportPosition.y - 0.5f) * viewportPosition.z * 1.1f, viewportPosition.z});
+}
+
+void MoneyReceiver::OnEntered(Collider& other) {
+    if (auto* pack = other.object->Get<MoneyPack>()) Receive(*pack);
+}
+
+void MoneyReceiver::Receive(MoneyPack& pack) {
+    if (!pack.IsCollected() || pack.count < 0) return;
+    const int amount = pack.count;
+    pack.count = -1;  // credited once, however it arrives
+    if (GameObject* bounce = feedback) {
+        Tweens::Kill(bounce);
+        bounce->SetLocalScale(1.25f);
+        Tweens::Scale(bounce, 1.0f, 0.25f).SetEase(Ease::OutBack);
+    }
+    AddMoney(amount);
+    Destroy(pack.object);
+    GameLevel::Publish(GameMessages::MoneyReceivedNotification{.amount = amount});
+}
+
+void MoneyReceiver::OnSpendMoneyRequest(const GameMessages::SpendMoneyRequest& request) {
+    const bool enough = CurrentMoney() >= request.amount;
+    if (enough) SetMoney(CurrentMoney() - request.amount);
+    GameLevel::Publish(GameMessages::SpendMoneyResult{.isValid = enough});
+}
+
+void MoneySpawner::Wake() {
+    instance = this;
+    moneyMultiplier.AddModifier(this, 1.0f);
+}
+
+void MoneySpawner::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MoneySpawner::OnEnable() { GameLevel::Subscribe(this, &MoneySpawner::OnEnemyDeath); }
+void MoneySpawner::OnDisable() { GameLevel::Unsubscribe(this, &MoneySpawner::OnEnemyDeath); }
+
+void MoneySpawner::OnEnemyDeath(const EnemyDeath& death) {
+    GameObject* body = death.gameObject;
+    if (!body) return;
+    const MoneyOnDeath* money = body->GetInChildren<MoneyOnDeath>(Search::IncludeInactive);
+    if (!money && body->Parent()) money = body->Parent()->GetInChildren<MoneyOnDeath>(Search::IncludeInactive);
+    if (!money) throw std::runtime_error("The dead enemy " + body->name + " carries no MoneyOnDeath");
+    SpawnMoneyFrom(*money, 1);
+}
+
+MoneySpawner::Drop MoneySpawner::Split(int count, int packsCount, float multiplier, float factor) {
+    Drop drop;
+    drop.packs = static_cast<int>(static_cast<float>(packsCount) * factor);
+    drop.total = static_cast<int>(multiplier * (static_cast<float>(count) * factor));
+    if (drop.packs >= 1) drop.per = drop.total / drop.packs;
+    return drop;
+}
+
+void MoneySpawner::SpawnMoneyFrom(const MoneyOnDeath& moneyOnDeath, float factor) {
+    const Drop drop = Split(moneyOnDeath.count, moneyOnDeath.packsCount, moneyMultiplier.Value(), factor);
+    if (drop.packs < 1 || !moneyPackPrefab) return;
+    PlayerController* hero = PlayerController::player;
+    const Vec3 from = moneyOnDeath.object->Position() + Vec3(0, moneyDropStartHeight, 0);
+    int remaining = drop.total;
+    for (int i = 0; i < drop.packs; ++i) {
+        MoneyPack& pack =
+            moneyPackPrefab.Instantiate(from, FromEuler({0, static_cast<float>(Random::Range(0, 360)), 0}));
+        const Vec3 heroAt = hero ? hero->object->Position() : from;
+        const float duration = moneyDropDuration + moneyDropDurationStep * static_cast<float>(i);
+        Tweens::MoveAxis(pack.object, 1, heroAt.y, duration).SetEase(heightCurve);
+        Tweens::MoveAxis(pack.object, 2, heroAt.z + moneyDropOffset + moneyDropStep * static_cast<float>(i), duration)
+            .SetEase(positionCurve);
+        pack.count = i == drop.packs - 1 ? remaining : drop.per;
+        remaining -= drop.per;
+    }
+}

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/ragdoll.h"
+#include "fight_test.h"
+#include "game/fights/player_input_button.h"
+
+namespace {
+
+using ControllerTest = FightTest;
+
+int Opened(const std::vector<PlayerDamaging>& windows) {
+    return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](const auto& w) { return w.start; }));
+}
+
+TEST_F(ControllerTest, APressSwingsTheBladeIntoTheEnemyThroughTheWholeFight) {
+    Arm(*hero, 10);
+    Calm(*enemy);
+    StartFight();
+    ASSERT_TRUE(PressAttackUntilHit());
+    ASSERT_GE(heroWindows.size(), 1u);
+    EXPECT_TRUE(heroWindows.front().start);
+    EXPECT_FLOAT_EQ(heroWindows.front().strength, hero->damageStrength);
+    // The weapon's damage grows with the strength, a tenth for each point.
+    EXPECT_FLOAT_EQ(results.back().Amount, 10 + 10 * hero->damageStrength * 0.1f);
+    EXPECT_LT(enemy->Health, enemy->MaxHealth());
+    ASSERT_TRUE(RunUntil([&] { return !heroWindows.back().start; }, 2));
+}
+
+TEST_F(ControllerTest, NoAttackStartsWhileRunningStunnedLiftedOrOutsideAFight) {
+    Arm(*hero);
+    Calm(*enemy);
+    const std::function<void(bool)> states[] = {[&](bool on) { hero->OnRun(on); }, [&](bool on) { hero->SetStun(on); },
+                                                [&](bool on) { hero->SetFlying(on); },
+                                                [&](bool on) { StartFight(!on); }};
+    StartFight();
+    for (const auto& state : states) {
+        state(true);
+        for (int frame = 0; frame < 60; ++frame) {
+            GameLevel::Publish(PlayerInputAttack{});
+            RunFrames();
+        }
+        state(false);
+        EXPECT_EQ(Opened(heroWindows), 0);
+        EXPECT_FLOAT_EQ(enemy->Health, enemy->MaxHealth());
+        StartFight();
+        RunSeconds(1);
+        ClearHeard();
+    }
+}
+
+TEST_F(ControllerTest, PressesFollowEachOtherNoFasterThanTheComboAllows) {
+    Arm(*hero);
+    Calm(*enemy);
+    enemy->SetStartHealth(10000);
+    StartFight();
+    std::vector<double> opens;
+    GameLevel::Subscribe<PlayerDamaging>(&listener, [&](const PlayerDamaging& window) {
+        if (window.start) opens.push_back(Time::Now());
+    });
+    for (int frame = 0; frame < 150; ++frame) {
+        GameLevel::Publish(PlayerInputAttack{});
+        RunFrames();
+    }
+    ASSERT_GE(opens.size(), 2u);
+    for (size_t i = 1; i < opens.size(); ++i) EXPECT_GE(opens[i] - opens[i - 1], hero->attackMinInterval - 1e-3);
+}
+
+TEST_F(ControllerTest, ACriticalNeedsAWeaponAndHitsHarder) {
+    hero->CritChance.maxValue = 1;
+    hero->CritChance.AddModifier(&listener, 1);
+    Calm(*enemy);
+    enemy->SetStartHealth(10000);
+    StartFight();
+    ItemWeapon& fists = Arm(*hero, 10, 0);
+    ASSERT_TRUE(PressAttackUntilHit());
+    EXPECT_FALSE(results.back().IsCritical);
+    RunSeconds(1.5);
+
+    fists.Remove();
+    Destroy(fists.object);
+    Arm(*hero, 10, 1);
+    RunFrames();
+    ClearHeard();
+    ASSERT_TRUE(PressAttackUntilHit());
+    EXPECT_TRUE(results.back().IsCritical);
+    ASSERT_FALSE(heroWindows.empty());
+    EXPECT_TRUE(heroWindows.front().isCrit);
+    EXPECT_FLOAT_EQ(heroWindows.front().strength, hero->damageStrength + hero->CritStrength.Value());
+}
+
+TEST_F(ControllerTest, ARageAttackPlaysAsRageAndEndsWithItsWindow) {
+    Arm(*hero);
+    Calm(*enemy);
+    StartFight();
+    hero->SetNextRageAttack();
+    ASSERT_TRUE(RunUntil([&] {
+        GameLevel::Publish(PlayerInputAttack{});
+        return !heroWindows.empty();
+    }));
+    EXPECT_TRUE(hero->playerAnimator->GetBool("Rage"));
+    EXPECT_FALSE(hero->NextAttackIsRage());
+    ASSERT_TRUE(RunUntil([&] { return !heroWindows.back().start; }, 2));
+    EXPECT_FALSE(hero->playerAnimator->GetBool("Rage"));
+}
+
+TEST_F(ControllerTest, AHeldBlockTurnsTheEnemysBladeAside) {
+    Arm(*enemy, 10);
+    GameLevel::Publish(PlayerInputBlock{.isBlock = true});
+    StartFight();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::any_of(results.begin(), results.end(), [&](const auto& r) { return r.Receiver.Get() == hero; });
+        },
+        10));
+    EXPECT_FLOAT_EQ(hero->Health, hero->MaxHealth());
+    GameLevel::Publish(PlayerInputBlock{.isBlock = false});
+    EXPECT_FALSE(hero->InBlock());
+}
+
+TEST_F(ControllerTest, TheHeroFallsLimpAndStaysUntilRevivedWhileAnEnemyCorpseGoes) {
+    Hit(enemy, *hero, 1000);
+    EXPECT_EQ(heroDeaths, 1);
+    EXPECT_FALSE(hero->attachedCollider->IsEnabled());
+    EXPECT_TRUE(hero->ragdollPuppet->IsDead());
+    RunSeconds(4);
+    ASSERT_NE(PlayerController::player.Get(), nullptr);
+
+    GameLevel::Publish(GameMessages::PlayerReviveRequest{
+        .Status = GameMessages::PlayerReviveRequest::ReviveRequestStatus::FINISHED_SUCCESSFULLY});
+    EXPECT_FLOAT_EQ(hero->Health, hero->MaxHealth());
+    EXPECT_TRUE(hero->attachedCollider->IsEnabled());
+    EXPECT_FALSE(hero->ragdollPuppet->IsDead());
+    EXPECT_EQ(healthReports.back().CurrentAmount, hero->MaxHealth());
+
+    Ref<PlayerController> corpse = enemy;
+    Hit(hero, *enemy, 1000);
+    EXPECT_EQ(enemyDeaths, 1);
+    RunSeconds(3.5);
+    EXPECT_EQ(corpse.Get(), nullptr);
+}
+
+TEST_F(ControllerTest, ACorpseOpensNoMoreWindowsWhenTheFightStops) {
+    StartFight();
+    StartFight(false);
+    // A living fighter closes both windows at every stop, open or not.
+    EXPECT_EQ(enemyWindows.size(), 2u);
+    Hit(hero, *enemy, 1000);
+    ClearHeard();
+    StartFight();
+    StartFight(false);
+    EXPECT_TRUE(enemyWindows.empty());
+}
+
+TEST_F(ControllerTest, TheButtonsPressAttackOnceAndHoldBlockUntilReleasedOrHidden) {
+    int attacks = 0;
+    std::vector<bool> blocks;
+    GameLevel::Subscribe<PlayerInputAttack>(&listener, [&] { ++attacks; });
+    GameLevel::Subscribe<PlayerInputBlock>(&listener,
+                                           [&](const PlayerInputBlock& block) { blocks.push_back(block.isBlock); });
+    GameObject& controls = GameObject::Create("Controls");
+    auto& attack = controls.AddChild("AttackButton").Add<PlayerInputButton>();
+    attack.attackButton = true;
+    auto& block = controls.AddChild("BlockButton").Add<PlayerInputButton>();
+    attack.Click();
+    block.Click();
+    EXPECT_TRUE(hero->InBlock());
+    controls.SetActive(false);
+    EXPECT_EQ(attacks, 1);
+    EXPECT_THAT(blocks, testing::ElementsAre(true, false));
+    EXPECT_FALSE(hero->InBlock());
+}
+
+}  // namespace

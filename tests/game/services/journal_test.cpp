@@ -1,0 +1,129 @@
+#include <fstream>
+
+#include "engine/base/assets.h"
+#include "engine/platform/prefs.h"
+#include "game/services/integration.h"
+#include "services_test.h"
+#include "standins/standins.h"
+
+namespace {
+
+// The calls after the first one that matches, to the service, with events that start with the prefix.
+std::vector<ServiceCall> Following(std::vector<ServiceCall> calls, std::string_view firstEvent,
+                                   std::string_view prefix) {
+    auto first = std::ranges::find(calls, firstEvent, &ServiceCall::event);
+    std::vector<ServiceCall> picked;
+    for (; first != calls.end(); ++first)
+        if (first->event.starts_with(prefix)) picked.push_back(*first);
+    return picked;
+}
+
+std::vector<std::string> Names(const std::vector<ServiceCall>& calls) {
+    std::vector<std::string> names;
+    for (const ServiceCall& call : calls) names.push_back(call.event);
+    return names;
+}
+
+}  // namespace
+
+class JournalTest : public ServicesTest {
+protected:
+    void WatchVideo(const std::string& placement) {
+        ASSERT_TRUE(RunUntil(Integration::IsRvAvailable, 10));
+        VideoRequest& request = RequestVideo(placement);
+        ASSERT_TRUE(RunUntil([&] { return request.successes == 1; }, 5));
+        RunSeconds(1);
+    }
+};
+
+// Each vendor with counters numbers the shows of an ad type from 1, and every event of one show carries
+// its number; the next show carries the next.
+TEST_F(JournalTest, AWatchedVideoReportsEveryStepInOrderWithItsNumber) {
+    Boot(R"({"rewarded": "watched"})", [] { Prefs::SetInt("Quorvale.RewardedVideoCount", 3); });
+    for (const char* placement : {"CHEST", "OFFLINE_EARNINGS"}) WatchVideo(placement);
+
+    for (const char* vendor : {"AppMetrica", "Mivrel"}) {
+        SCOPED_TRACE(vendor);
+        const auto events = Following(CallsTo(vendor), "ad_reward_try_show", "ad_reward_");
+        const std::vector<std::string> oneShow = {"ad_reward_try_show", "ad_reward_show", "ad_reward_ilrd",
+                                                  "ad_reward_full", "ad_reward_close"};
+        std::vector<std::string> shown;
+        for (const std::string& name : Names(events))
+            if (std::ranges::count(oneShow, name)) shown.push_back(name);
+        std::vector<std::string> twice = oneShow;
+        twice.insert(twice.end(), oneShow.begin(), oneShow.end());
+        EXPECT_EQ(shown, twice);
+
+        const int first = events.front().params["num"].AsInt();
+        for (const ServiceCall& call : events) {
+            if (!std::ranges::count(oneShow, call.event)) continue;
+            const bool isSecond = &call > &*std::ranges::find(events, "ad_reward_close", &ServiceCall::event);
+            EXPECT_EQ(call.params["num"].AsInt(), first + isSecond) << call.event;
+            EXPECT_EQ(call.params["med"].AsString(), "AppLovin") << call.event;
+            if (call.event != "ad_reward_ilrd") {
+                EXPECT_EQ(call.params["placement"].AsString(), isSecond ? "OFFLINE_EARNINGS" : "CHEST") << call.event;
+            }
+        }
+    }
+
+    // The lifetime count passed 5: both milestone vendors hear of it, once.
+    EXPECT_EQ(Prefs::GetInt("Quorvale.RewardedVideoCount"), 5);
+    EXPECT_EQ(std::ranges::count(EventsTo("AppsFlyer"), "af_ad_reward5"), 1);
+    EXPECT_EQ(std::ranges::count(EventsTo("Firebase"), "af_ad_reward5"), 1);
+    EXPECT_EQ(std::ranges::count(EventsTo("Firebase"), "ad_impression"), 2);
+    // The ad itself, as the screen showed it.
+    const auto shows = CallsTo("Ads");
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_EQ(shows[0].event, "show_rewarded");
+    EXPECT_EQ(shows[0].params["placement"].AsString(), "CHEST");
+}
+
+TEST_F(JournalTest, TheFileHoldsEveryCallInOrder) {
+    Boot();
+    RunSeconds(61);
+    // The minute of play, through the vendor that the game binds for its own reports.
+    ASSERT_TRUE(WasCalled("AppMetrica", "playtime"));
+    const auto calls = CallsTo("AppMetrica");
+    const auto minute = std::ranges::find(calls, "playtime", &ServiceCall::event);
+    EXPECT_EQ(minute->params.Dump(), R"({"minutes":1})");
+
+    std::ifstream file(directory.path + "/services.jsonl");
+    std::vector<ServiceCall> written;
+    double lastTime = 0;
+    for (std::string line; std::getline(file, line);) {
+        const Json entry = Json::Parse(line);
+        EXPECT_GE(entry["time"].AsDouble(), lastTime);
+        lastTime = entry["time"].AsDouble();
+        written.push_back({entry["service"].AsString(), entry["event"].AsString(), entry["params"]});
+    }
+    const auto& recent = StandIns::Get().Journal().Recent();
+    ASSERT_GE(written.size(), recent.size());
+    for (size_t i = 0; i < recent.size(); ++i) {
+        const ServiceCall& tail = written[written.size() - recent.size() + i];
+        EXPECT_EQ(tail.service + " " + tail.event, recent[i].service + " " + recent[i].event);
+    }
+}
+
+// Placeholders stand where a phone build keeps its keys; none may leave the SDK's settings.
+TEST_F(JournalTest, NoKeyOrSecretIsWrittenAnywhere) {
+    Boot(R"({"rewarded": "watched"})");
+    WatchVideo("CHEST");
+    std::string everything;
+    for (const char* name : {"/services.jsonl", "/game.log"}) {
+        std::ifstream file(directory.path + name);
+        everything += std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    ASSERT_FALSE(everything.empty());
+    const Json settings = Json::Parse(ReadWholeFile(AssetPath("data/Quorvale/QuorvaleSDKSettings.json")));
+    int keys = 0;
+    const std::function<void(const Json&)> visit = [&](const Json& node) {
+        if (node.IsString() && node.AsString().starts_with("placeholder-key")) {
+            ++keys;
+            EXPECT_EQ(everything.find(node.AsString()), std::string::npos) << node.AsString();
+        }
+        if (node.IsObject())
+            for (const auto& [name, member] : node.AllMembers()) visit(member);
+    };
+    visit(settings);
+    EXPECT_GE(keys, 7);
+}

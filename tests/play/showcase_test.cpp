@@ -1,0 +1,92 @@
+// The showcase scene through the driver: what it sees, what a tap does, and what it draws.
+#include <filesystem>
+
+#include "drive/sight.h"
+#include "engine/base/json.h"
+#include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
+#include "support/game_test.h"
+
+namespace {
+
+class ShowcaseTest : public GameTest {
+protected:
+    ShowcaseTest() {
+        options.showcase = true;
+        Launch();
+    }
+
+    // The last line that a command printed, as JSON.
+    Json Answer(const std::string& script) {
+        std::string output = Drive(script);
+        output.erase(output.find_last_not_of('\n') + 1);
+        return Json::Parse(output.substr(output.rfind('\n') + 1));
+    }
+};
+
+TEST_F(ShowcaseTest, LookListsTheVisibleTextsAndTheButtonsInWindowPixels) {
+    const Json look = Answer("wait 1\nlook");
+    std::vector<std::string> texts, buttons;
+    for (const Json& text : look["texts"].Items()) texts.push_back(text.AsString());
+    for (const Json& button : look["buttons"].Items()) {
+        buttons.push_back(button["name"].AsString());
+        EXPECT_GT(button["x"].AsInt(), 0);
+        EXPECT_LT(button["x"].AsInt(), 540);
+        EXPECT_GT(button["y"].AsInt(), 480) << "the window's buttons are in its lower half, counted from the top";
+        EXPECT_LT(button["y"].AsInt(), 960);
+    }
+    EXPECT_THAT(texts, testing::IsSupersetOf({"PLAY", "CLAIM x2", "LEVEL 3 CLEARED!", "TAPS: 0", "LEGENDARY"}));
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre("ClaimButton", "UpgradeButton", "PlayButton", "RefuseButton"));
+    EXPECT_TRUE(look["tiles"].Items().empty());
+}
+
+TEST_F(ShowcaseTest, TapsReachButtonsByNameTextOrPointAndAreCounted) {
+    Drive("wait 0.5\ntap PlayButton\nuntil text \"TAPS: 1\" 1\ntap \"NO THANKS\"\nexpect text \"TAPS: 2\"");
+    const std::optional<Vec2> claim = Sight::Locate("ClaimButton");
+    ASSERT_TRUE(claim);
+    const Vec2 window = glm::round(Screen::ToWindow(*claim));
+    Drive(fmt::format("tap {},{}\nexpect text \"TAPS: 3\"\nexpect log \"CLAIM x2 was tapped\"", window.x, window.y));
+    // The top bar holds no button, so a tap there changes nothing.
+    Drive("tap 270,60\nexpect text \"TAPS: 3\"");
+}
+
+TEST_F(ShowcaseTest, TheKnockedDownFigureFallsAndStandsUpAgain) {
+    GameObject* hips = nullptr;
+    Drive("until object Tumbler 1");
+    hips = Scenes::FindObject("Tumbler")->FindChild("Hips");
+    const float standing = hips->Position().y;
+    Drive("wait 2.6");
+    EXPECT_LT(hips->Position().y, standing * 0.6f) << "it lies on the road";
+    Drive("wait 1.6");
+    EXPECT_NEAR(hips->Position().y, standing, 0.05f);
+}
+
+TEST_F(ShowcaseTest, AScreenshotShowsSkyRoadAndWindow) {
+    const std::string file = directory.path + "/showcase.png";
+    Drive("wait 1.5\nscreenshot " + file);
+    const Bitmap picture = Bitmap::Load(file);
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+    const auto colorAt = [&](int x, int y) {
+        const uint8_t* pixel = picture.At(x, y);
+        return glm::ivec3(pixel[0], pixel[1], pixel[2]);
+    };
+    const glm::ivec3 sky = colorAt(270, 4), panel = colorAt(270, 700);
+    EXPECT_GT(sky.b, sky.r + 40) << "a blue sky at the top";
+    EXPECT_GT(panel.b, panel.r + 30) << "the navy window";
+    EXPECT_LT(panel.g, 120);
+    int differentRows = 0;
+    for (int y = 1; y < picture.height; ++y) differentRows += colorAt(100, y) != colorAt(100, y - 1);
+    EXPECT_GT(differentRows, 40) << "a picture, not a flat fill";
+}
+
+TEST_F(ShowcaseTest, RenderTimesFramesAndCountsWhatTheyDraw) {
+    const Json figures = Answer("wait 0.2\nrender 10");
+    EXPECT_GT(figures["medianMs"].AsDouble(), 0);
+    EXPECT_GE(figures["p99Ms"].AsDouble(), figures["medianMs"].AsDouble());
+    EXPECT_GT(figures["triangles"].AsInt(), 3000) << "two figures, trees and a road";
+    EXPECT_GT(figures["drawCalls"].AsInt(), 5);
+    EXPECT_LT(figures["drawCalls"].AsInt(), 80);
+}
+
+}  // namespace
