@@ -6,6 +6,9 @@
 #include "game/core/game_level.h"
 #include "game/core/settings/game_settings.h"
 #include "game/core/timescale_service.h"
+#include "game/items/crafting/elements_progression.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/services/notification_service.h"
 
@@ -26,7 +29,12 @@ Routine InitAudioSettings() {
 
 }  // namespace
 
+// The designer data is read before the first scene; the container only hands it out. The inventory is loaded
+// here, once a scene, before anyone can ask for it.
 void PresetsInstaller::InstallBindings(Container& container) {
+    container.Bind(&ElementsProgression::Instance());
+    container.Bind(&ItemsDatabase::Get());
+    container.Make<Inventory>(ItemsDatabase::Get()).Load();
     container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
 }
 
