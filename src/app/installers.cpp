@@ -42,7 +42,12 @@ Routine InitAudioSettings() {
 
 }  // namespace
 
+// The designer data is read before the first scene; the container only hands it out. The inventory is loaded
+// here, once a scene, before anyone can ask for it.
 void PresetsInstaller::InstallBindings(Container& container) {
+    container.Bind(&ElementsProgression::Instance());
+    container.Bind(&ItemsDatabase::Get());
+    container.Make<Inventory>(ItemsDatabase::Get()).Load();
     container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
     container.Bind(&ItemsDatabase::Get());
     container.Bind(&ElementsProgression::Instance());
