@@ -213,10 +213,12 @@ const Camera* MainCamera() {
 
 namespace Ui {
 
-void DeliverPointers() {
+void DeliverPointers(bool acceptPresses) {
     for (const PointerEvent& event : Input::PointerEvents()) {
         switch (event.kind) {
-            case PointerEvent::Kind::Down: Down(event); break;
+            case PointerEvent::Kind::Down:
+                if (acceptPresses) Down(event);
+                break;
             case PointerEvent::Kind::Move: Move(event); break;
             case PointerEvent::Kind::Up: Up(event); break;
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/console/debug_console.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_test.h"
 
@@ -54,6 +55,15 @@ TEST_F(ButtonTest, ATapClicksOnceAndAReleaseElsewhereDoesNot) {
     Input::Feed({PointerEvent::Kind::Up, 0, centre});
     RunFrames();
     EXPECT_EQ(clicks, 3);
+
+    // The open console is in front of everything; a press that it interrupts still ends.
+    Press(centre);
+    DebugConsole::Get().SetOpen(true);
+    Release(centre);
+    EXPECT_EQ(clicks, 4);
+    Tap(centre);
+    EXPECT_EQ(clicks, 4);
+    DebugConsole::Get().SetOpen(false);
 }
 
 TEST_F(ButtonTest, ItSquashesWhileHeldAndSpringsBack) {
