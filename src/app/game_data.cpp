@@ -2,6 +2,7 @@
 
 #include "content/items/item_templates.h"
 #include "content/levels/level_files.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
@@ -10,6 +11,7 @@
 void LoadGameData() {
     Sounds::Common();
     Effect::LoadAll();
+    Animations::LoadAll();
 
     // Fights.
 
