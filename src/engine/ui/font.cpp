@@ -65,10 +65,14 @@ struct Face {
 // Letters packed in shelves. When it is full it starts again, and what was drawn from it is drawn afresh.
 struct GlyphAtlas {
     Bitmap pixels{kAtlasSize, kAtlasSize};
-    Texture texture{[this] { return pixels; }};
+    Texture texture{[this] {
+        restarted = false;
+        return pixels;
+    }};
     std::map<std::tuple<char32_t, int, bool>, Font::Raster> rasters;
     IVec2 cursor{kAtlasPadding, kAtlasPadding};
     int shelf = 0;
+    bool restarted = false;  // until the whole picture has been sent again
 
     static GlyphAtlas& Get() {
         static GlyphAtlas atlas;
@@ -86,6 +90,7 @@ struct GlyphAtlas {
     }
 
     void Restart() {
+        restarted = true;
         pixels = Bitmap(kAtlasSize, kAtlasSize);
         rasters.clear();
         cursor = {kAtlasPadding, kAtlasPadding};
@@ -156,14 +161,18 @@ Raster Rasterise(char32_t code, float pixelSize, bool outline) {
             atlas.Restart();
             atlas.Place(pixels, corner);
         }
+        Bitmap letter(pixels.x, pixels.y);
         for (int y = 0; y < pixels.y; ++y) {
             for (int x = 0; x < pixels.x; ++x) {
-                uint8_t* pixel = atlas.pixels.At(corner.x + x, corner.y + y);
+                uint8_t* pixel = letter.At(x, y);
                 pixel[0] = pixel[1] = pixel[2] = 255;
                 pixel[3] = bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
             }
         }
-        atlas.texture.Invalidate();
+        atlas.pixels.Paste(letter, corner.x, corner.y);
+        // Letters are rasterised while drawing: once the texture is on the GPU, only the new letter goes up.
+        if (atlas.texture.Size().x > 0 && !atlas.restarted) atlas.texture.Update(letter, corner.x, corner.y);
+        else atlas.texture.Invalidate();
         const Vec2 whole(kAtlasSize);
         raster.region = {&atlas.texture, Vec2(corner) / whole, Vec2(corner + pixels) / whole};
         raster.offset = Vec2(static_cast<float>(bitmap->left), static_cast<float>(bitmap->top));
