@@ -1,19 +1,30 @@
 #include "app/game_data.h"
 
+#include "content/items/item_templates.h"
+#include "content/levels/level_files.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
+#include "game/items/crafting/item_catalog.h"
+#include "game/items/inventory/items_database.h"
 
 void LoadGameData() {
     Sounds::Common();
     Effect::LoadAll();
+    Animations::LoadAll();
 
     // Fights.
 
     // Items.
+    ItemCatalog::Get().Load();
+    content::BuildItemTemplates();
+    ItemsDatabase::Get().AddFile("data/items/archetypes.json");
+    content::ValidateItemTemplates();
 
     // Perks and skills.
 
     // Levels.
+    content::LoadLevelFiles();
 
     // The world.
 

@@ -2,7 +2,10 @@
 
 #include "content/core/core_services.h"
 #include "content/fights/fight_scene.h"
+#include "content/items/board.h"
+#include "content/levels/levels.h"
 #include "content/perks/perks.h"
+#include "content/screens/screens.h"
 #include "content/services/services_scene.h"
 
 namespace content {
@@ -11,17 +14,23 @@ void BuildGameplayScene(Scene& scene) {
     [[maybe_unused]] GameplayScene gameplay{scene, GameObject::Create("Services")};
 
     BuildCoreServices(gameplay);
+    // Before the levels, so that the first level's start is reported.
+    BuildLevelReports(gameplay);
 
     // The hero and the fight's services.
     BuildFights(gameplay);
 
     // Cameras and the world.
+    BuildWorld(gameplay);
 
     // The board.
+    BuildBoard(gameplay);
 
     // Levels.
+    BuildLevels(gameplay);
 
     // Screens.
+    BuildScreens(gameplay);
 
     // Finishing moves.
 

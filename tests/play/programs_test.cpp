@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"ExtraArgument", "--showcase", "release now\n", 2, "one argument too many"},
         DriverCase{"BrokenServicesFile", "--showcase --services broken.json", "wait 0.1\n", 2, "broken.json"},
         DriverCase{"MissingTarget", "--showcase", "wait 0.2\ntap NoSuchButton\n", 1, "Visible texts: "},
-        DriverCase{"ConditionTimesOut", "--showcase", "until text \"GAME OVER\" 0.2\n", 1, "Last log lines:"}),
+        DriverCase{"ConditionTimesOut", "--showcase", "until text \"GAME OVER\" 0.2\n", 1, "Last log lines:"},
+        DriverCase{"PlayTimesOut", "--showcase", "play text \"GAME OVER\" 0.2\n", 1, "Buttons in reach: "}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Where the driver, at the window's size, sees the showcase's PLAY button.

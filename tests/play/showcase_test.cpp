@@ -53,14 +53,14 @@ TEST_F(ShowcaseTest, TapsReachButtonsByNameTextOrPointAndAreCounted) {
 }
 
 TEST_F(ShowcaseTest, TheKnockedDownFigureFallsAndStandsUpAgain) {
-    GameObject* hips = nullptr;
     Drive("until object Tumbler 1");
-    hips = Scenes::FindObject("Tumbler")->FindChild("Hips");
-    const float standing = hips->Position().y;
+    const GameObject* hips = Scenes::FindObject("Tumbler")->FindChild("Hips");
+    constexpr float kStanding = 0.5f, kLying = 0.35f;  // metres above the road; at rest it is 0.62
+    EXPECT_GT(hips->Position().y, kStanding);
     Drive("wait 2.6");
-    EXPECT_LT(hips->Position().y, standing * 0.6f) << "it lies on the road";
+    EXPECT_LT(hips->Position().y, kLying) << "it lies on the road";
     Drive("wait 1.6");
-    EXPECT_NEAR(hips->Position().y, standing, 0.05f);
+    EXPECT_GT(hips->Position().y, kStanding) << "its animator has stood it up";
 }
 
 TEST_F(ShowcaseTest, AScreenshotShowsSkyRoadAndWindow) {

@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "app/command_line.h"
+#include "drive/autoplay.h"
 #include "drive/script_line.h"
 #include "drive/sight.h"
 #include "engine/base/log.h"
@@ -109,6 +110,17 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (int64_t left = FramesIn(seconds); !condition(); --left) {
         if (left <= 0) return false;
         RunFrames();
+    }
+    return true;
+}
+
+bool Driver::PlayUntil(const std::function<bool()>& condition, double seconds) {
+    CurrentGame();
+    const int64_t end = Time::FrameCount() + FramesIn(seconds);
+    Autoplay player(*this);
+    while (!condition()) {
+        if (Time::FrameCount() >= end) return false;
+        player.Move();
     }
     return true;
 }

@@ -37,6 +37,8 @@ public:
     void RunFrames(int64_t count = 1);
     void Wait(double seconds);
     bool RunUntil(const std::function<bool()>& condition, double seconds);
+    // The same, while merging, equipping and attacking as a player would.
+    bool PlayUntil(const std::function<bool()>& condition, double seconds);
 
     // A finger, in screen pixels. Each of these runs the frames that it takes.
     void Press(Vec2 position);

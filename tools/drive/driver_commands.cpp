@@ -36,10 +36,13 @@ void BlameScriptFor(const Action& action) {
 Driver::Action Driver::Parse(ScriptLine& line) {
     const std::string command = line.Word();
     if (command == "wait") return [this, seconds = line.Seconds()] { Wait(seconds); };
-    if (command == "until" || command == "expect") {
+    if (command == "until" || command == "expect" || command == "play") {
         auto condition = ParseCondition(line);
-        return [this, condition, seconds = command == "until" ? line.Seconds() : 0] {
-            if (!RunUntil(condition, seconds)) throw ScriptFailure("that did not come true");
+        const double seconds = command == "expect" ? 0 : line.Seconds();
+        const bool playing = command == "play";
+        return [this, condition, seconds, playing] {
+            if (!(playing ? PlayUntil(condition, seconds) : RunUntil(condition, seconds)))
+                throw ScriptFailure("that did not come true");
         };
     }
     for (const auto parser : {&Driver::ParseInput, &Driver::ParseSetUp, &Driver::ParseReport})

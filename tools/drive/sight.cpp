@@ -34,14 +34,6 @@ std::optional<Vec2> ParsePoint(std::string_view target) {
     return Screen::FromWindow(Vec2(static_cast<float>(*x), static_cast<float>(*y)));
 }
 
-// Board tiles are named Tile0, Tile1, ... in the order in which the board lays them out.
-std::vector<FieldTile*> Tiles() {
-    std::vector<FieldTile*> tiles;
-    for (FieldTile* tile : Scenes::FindAll<FieldTile>())
-        if (tile->object->name.starts_with("Tile")) tiles.push_back(tile);
-    return tiles;
-}
-
 }  // namespace
 
 std::vector<Thing> Texts() {
@@ -59,6 +51,21 @@ std::vector<Thing> Buttons() {
         if (control.object && IsOnScreen(control.position))
             buttons.push_back({control.object->name, control.text, control.position});
     return buttons;
+}
+
+std::vector<Tile> Tiles() {
+    std::vector<Tile> tiles;
+    for (FieldTile* tile : Scenes::FindAll<FieldTile>()) {
+        if (!tile->object->name.starts_with("Tile")) continue;
+        Tile& seen = tiles.emplace_back(Tile{tile->object->name, {}, 0, Ui::ScreenPositionOf(*tile->object)});
+        if (const ItemCraft* item = tile->PlacedItem(); item && item->itemObject) {
+            seen.item = item->itemObject->name;
+            seen.level = item->level + 1;
+        }
+    }
+    const auto number = [](const Tile& tile) { return ParseInt(std::string_view(tile.name).substr(4)).value_or(-1); };
+    std::ranges::sort(tiles, {}, number);
+    return tiles;
 }
 
 bool ShowsText(std::string_view part) {
@@ -97,12 +104,11 @@ Json Describe() {
     }
 
     Json tiles = Json::Array{};
-    for (const FieldTile* tile : Tiles()) {
-        const ItemCraft* item = tile->PlacedItem();
-        Json entry = Json::MakeObject({{"name", tile->object->name}});
-        entry.Set("item", item && item->itemObject ? Json(item->itemObject->name) : Json());
-        entry.Set("level", item ? Json(item->level + 1) : Json());
-        SetWindowPoint(entry, Ui::ScreenPositionOf(*tile->object));
+    for (const Tile& tile : Tiles()) {
+        Json entry = Json::MakeObject({{"name", tile.name}});
+        entry.Set("item", tile.item ? Json(*tile.item) : Json());
+        entry.Set("level", tile.item ? Json(tile.level) : Json());
+        SetWindowPoint(entry, tile.position);
         tiles.Push(std::move(entry));
     }
     return Json::MakeObject(

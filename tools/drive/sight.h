@@ -17,10 +17,21 @@ struct Thing {
     Vec2 position{0};
 };
 
+// A cell of the merge board and what lies on it; an empty one has no item.
+struct Tile {
+    std::string name;
+    std::optional<std::string> item;
+    int level = 0;  // as the board shows it, from 1
+    Vec2 position{0};
+};
+
 // Every visible label, without its markup.
 std::vector<Thing> Texts();
 // Only those that a tap would reach.
 std::vector<Thing> Buttons();
+
+// Tile0, Tile1, ... in order.
+std::vector<Tile> Tiles();
 
 bool ShowsText(std::string_view part);
 bool ShowsButton(std::string_view nameOrText);

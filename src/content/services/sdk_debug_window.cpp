@@ -220,6 +220,8 @@ void AddAdsPage(GameObject& page, QuorvaleDebugPanel& panel) {
     ButtonParts toggle = AddButton(toggleRow, "AutoUpdateToggle", "", Right({0, 0}, {140, 60}), {kWhite, kWhite});
     auto& toggleButton = toggle.object.Add<ToggleButton>();
     toggleButton.button = &toggle.button;
+    toggleButton.label = &toggle.label;
+    toggle.label.fontSize = 32;
     panel.adsStatusAutoUpdateToggle = &toggleButton;
 
     GridLayout& buttons = AddGrid(column, "Buttons", Sized(kRowWidth, 500), {440, 110}, {20, 16});
@@ -243,7 +245,8 @@ void AddAdsPage(GameObject& page, QuorvaleDebugPanel& panel) {
     AddLabel(column, fmt::format("Quorvale SDK\n{}", Quorvale::SDK_VERSION), Sized(kRowWidth, 90), kRowText);
     AddLabel(column, fmt::format("Engine Version\n{}", Application::Version()), Sized(kRowWidth, 90), kRowText);
     auto& fps = column.object->Add<FpsCounter>();
-    fps.text = &AddLabel(page, "", TopRight({-20, -10}, {160, 60}), kRowText, theme::kGreenText, TextAlign::Right);
+    fps.text =
+        &AddLabel(*page.Parent(), "", TopLeft({30, -40}, {160, 60}), kRowText, theme::kGreenText, TextAlign::Left);
 }
 
 void AddSettingsPage(GameObject& page) {
@@ -260,8 +263,13 @@ void AddSettingsPage(GameObject& page) {
 void AddConsolePage(GameObject& page) {
     auto& console = page.Add<QuorvaleConsole>();
     Image& paper = AddRound(page, Stretch(20, 150, 20, 20), Color::Hex(0x0b1030));
-    console.console = &AddParagraph(paper, "", Stretch(20), 26, kWhite);
-    console.console->align = TextAlign::Left;
+    paper.object->Add<ClipMask>();
+    // Newest first: the top is what matters, and the rest runs off the bottom.
+    Label& log = AddParagraph(paper, "", Stretch(20), 28, kWhite);
+    log.align = TextAlign::Left;
+    log.verticalAlign = TextVerticalAlign::Top;
+    log.autoSize = false;
+    console.console = &log;
     ButtonParts clear = AddButton(page, "DebugClearLogButton", "Clear", Bottom({0, 25}, {440, 110}), theme::kSlate);
     clear.button.OnClicked.Add(&console, [&console] { console.CleanConsole(); });
 }

@@ -37,6 +37,11 @@ void BuildServicesRoot() {
     AddSdkDebugWidget(root);
 }
 
+void BuildLevelReports(GameplayScene& gameplay) {
+    gameplay.AddService<ProgressionAnalytics>("ProgressionAnalytics");
+    gameplay.AddService<NativeReview>("NativeReview");
+}
+
 void BuildAdsAndAnalytics(GameplayScene& gameplay) { gameplay.AddService<Integration>("Integration"); }
 
 }  // namespace content

@@ -1,4 +1,4 @@
-// The showcase's two figures: one skinned mesh on a dozen bones each, moved by hand-written motion.
+// The showcase's two figures: one skinned mesh each on the common skeleton, moved by their animators.
 #pragma once
 
 #include "engine/base/maths.h"

@@ -70,11 +70,11 @@ void BuildTheRoad() {
     for (size_t i = 0; i < std::size(kTrees); ++i)
         AddProp("showcase_tree", kTrees[i], static_cast<float>(i) * 37, 0.9f + 0.12f * static_cast<float>(i % 3));
     AddProp("showcase_rock", {-3.3f, 0, -1.8f}, 20, 1.2f);
-    AddProp("showcase_rock", {3.5f, 0, 2.1f}, 140, 0.8f);
-    AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, 0}), {0, 0.12f, 0});
+    AddProp("showcase_rock", {-3.2f, 0, 2.2f}, 140, 0.8f);
+    AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, -0.35f}), {0, 0.12f, 0});
 
     showcase::AddDancer({0, 0, -1.4f}, 40);
-    showcase::AddTumbler({0, 0, 1.1f}, 205);
+    showcase::AddTumbler({0, 0, 0.75f}, 215);
 }
 
 // Money and gems on the left, the taps counted on the right.
@@ -105,7 +105,7 @@ void AddPrizeCards(Node window) {
     row.shareLength = row.stretchAcross = true;
     for (size_t i = 0; i < std::size(kPrizes); ++i) {
         Image& card = AddCard(row, Sized(200, 270), kRarity[i]);
-        AddIcon(card, kPrizes[i].icon, Top({0, -22}, {150, 150}));
+        AddIcon(card, kPrizes[i].icon, Top({0, -18}, {136, 136}));
         AddLabel(card, kPrizes[i].amount, BottomStrip(64, 64, 10), kBodyText);
         AddLabel(card, kPrizes[i].rarity, BottomStrip(22, 40, 8), kSmallText * 0.8f);
         PopWhenShown(card, 0.25f + 0.08f * static_cast<float>(i));
@@ -116,7 +116,7 @@ void BuildTheWindow(TapCounter& taps) {
     Canvas& canvas = AddCanvas("Canvas", kPopupLayer);
     taps.counter = &AddTopBar(canvas);
 
-    GameObject& window = AddNode(canvas, "Window", BottomStrip(56, 900, 40));
+    GameObject& window = AddNode(canvas, "Window", Bottom({0, 56}, {1000, 900}));
     AddPanel(window, Stretch());
     AddRibbon(window, "LEVEL 3 CLEARED!", Place{{0, 1}, {1, 1}, {-46, -110}, {46, 14}}, kBlue);
     AddPrizeCards(window);
@@ -125,14 +125,16 @@ void BuildTheWindow(TapCounter& taps) {
     road.fill.fillAmount = 0.65f;
     AddLabel(road.object, "BOSS IN 2 STAGES", Stretch(0, 4, 0, 0), kSmallText);
 
-    const ButtonParts claim = AddVideoButton(window, "ClaimButton", "CLAIM x2", TopLeft({50, -566}, {450, 150}));
+    const ButtonParts claim = AddVideoButton(window, "ClaimButton", "CLAIM x2", TopLeft({50, -566}, {436, 150}));
     const ButtonParts upgrade =
-        AddButton(window, "UpgradeButton", "UPGRADE", TopRight({-50, -566}, {450, 150}), kViolet);
-    const ButtonParts play = AddButton(window, "PlayButton", "PLAY", TopLeft({50, -736}, {510, 150}));
-    const ButtonParts refuse = AddButton(window, "RefuseButton", "NO THANKS", TopRight({-50, -736}, {390, 150}), kRed);
+        AddButton(window, "UpgradeButton", "UPGRADE", TopRight({-50, -566}, {436, 150}), kViolet);
+    const ButtonParts play = AddButton(window, "PlayButton", "PLAY", TopLeft({50, -736}, {480, 150}));
+    const ButtonParts refuse = AddButton(window, "RefuseButton", "NO THANKS", TopRight({-50, -736}, {392, 150}), kRed);
     for (const ButtonParts* button : {&claim, &upgrade, &play, &refuse})
         taps.Listen(button->button, button->label.text);
     Pulse(play.object, 0.04f, 1.1f);
+    // Beside the caption rather than on it, which would hide the word from whoever reads the screen.
+    UiRect::Of(AddHand(play.object, "PlayHand")).SetAnchoredPosition({105, -16});
     PopWhenShown(window);
 }
 

@@ -11,5 +11,6 @@ inline constexpr int kGround = 10;
 inline constexpr int kXRay = 13;         // seen by the finishing move's X-ray camera
 inline constexpr int kItemInDrag = 14;   // board items in flight, drawn over everything
 inline constexpr int kItemInField = 15;  // board items at rest
+inline constexpr int kBoardTile = 16;    // what the pointer hits on the board
 
 }  // namespace Layers

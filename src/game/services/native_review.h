@@ -1,4 +1,4 @@
-// Has the rating screen offered once, in the menu after the third level or a later one, and opens the
+// Has the rating screen offered once a run, in the menu after a level past the second, and opens the
 // store's own prompt if the player accepts.
 #pragma once
 
@@ -12,7 +12,10 @@ private:
     void OnLevelProcessFinished(const GameMessages::LevelProcessingFinished& finished);
     void ProcessReviewRequest(const GameMessages::ReviewRequest& request);
     Routine OfferReviewPopup();
+    // Nothing writes it: only a value already on the device keeps the offer away.
+    static bool ReviewOffered();
 
     bool reviewInfoRequested = false;
     bool isPlayerInMainMenu = false;
+    bool isReviewScreenOfferedThisSession = false;
 };

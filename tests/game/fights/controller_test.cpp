@@ -3,8 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
 #include "fight_test.h"
+#include "game/core/messages/economy_messages.h"
+#include "game/core/messages/level_messages.h"
 #include "game/fights/player_input_button.h"
+#include "game/levels/data/level_data.h"
+#include "game/levels/upgrades/upgradable_value.h"
 
 namespace {
 
@@ -120,10 +125,14 @@ TEST_F(ControllerTest, AHeldBlockTurnsTheEnemysBladeAside) {
 }
 
 TEST_F(ControllerTest, TheHeroFallsLimpAndStaysUntilRevivedWhileAnEnemyCorpseGoes) {
-    Hit(enemy, *hero, 1000);
+    GameLevel::Publish(GameMessages::DamageRequest{
+        .Dealer = enemy, .Receiver = hero, .Amount = 1000, .ForceFactor = 1, .Direction = {0, 0, -1}});
     EXPECT_EQ(heroDeaths, 1);
     EXPECT_FALSE(hero->attachedCollider->IsEnabled());
     EXPECT_TRUE(hero->ragdollPuppet->IsDead());
+    RunFrames(3);
+    // The killing blow throws the body the way it went.
+    EXPECT_LT(hero->critKillBody->Velocity().z, -0.5f);
     RunSeconds(4);
     ASSERT_NE(PlayerController::player.Get(), nullptr);
 
@@ -151,6 +160,30 @@ TEST_F(ControllerTest, ACorpseOpensNoMoreWindowsWhenTheFightStops) {
     StartFight();
     StartFight(false);
     EXPECT_TRUE(enemyWindows.empty());
+}
+
+TEST_F(ControllerTest, TheWinnerOfALevelCheersAndARevivedHeroStopsTheEnemysCheer) {
+    for (const bool won : {true, false}) {
+        auto outcome = std::make_shared<LevelProcessingData>();
+        outcome->IsCompletedSuccessfully = won;
+        GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = outcome});
+        EXPECT_EQ(hero->playerAnimator->GetBool("Victory"), won);
+        EXPECT_EQ(enemy->playerAnimator->GetBool("Victory"), !won);
+        GameLevel::Publish(GameMessages::PlayerReviveRequest{
+            .Status = GameMessages::PlayerReviveRequest::ReviveRequestStatus::FINISHED_SUCCESSFULLY});
+        EXPECT_FALSE(enemy->playerAnimator->GetBool("Victory"));
+        hero->playerAnimator->SetBool("Victory", false);
+    }
+}
+
+TEST_F(ControllerTest, UpgradesRefillTheHeroToItsNewHealthAndStrength) {
+    Hit(enemy, *hero, 30);
+    GameLevel::Publish(GameMessages::PlayerCharacteristicsUpdate{
+        .CurrentAttack = std::make_shared<UpgradableValue>(2, 4.0f, 10.0f, 1.0f, "attack"),
+        .CurrentHealth = std::make_shared<UpgradableValue>(2, 140.0f, 10.0f, 10.0f, "health")});
+    EXPECT_FLOAT_EQ(hero->MaxHealth(), 140);
+    EXPECT_FLOAT_EQ(hero->Health, 140);
+    EXPECT_FLOAT_EQ(hero->damageStrength, 4);
 }
 
 TEST_F(ControllerTest, TheButtonsPressAttackOnceAndHoldBlockUntilReleasedOrHidden) {

@@ -1,6 +1,7 @@
 #include "engine/platform/prefs.h"
 #include "game/services/sdk/analytics/common_events.h"
 #include "services_test.h"
+#include "standins/standins.h"
 
 namespace CommonEvents = QuorvaleSDK::CommonEvents;
 
@@ -67,4 +68,23 @@ TEST_F(AnalyticsEventsTest, AHeartbeatComesEveryIntervalOfPlay) {
     const auto init = std::ranges::find(calls, "qv_sdk_init", &ServiceCall::event);
     ASSERT_NE(init, calls.end());
     EXPECT_NE(init->params["modules_info"].Find("AnalyticsModule"), nullptr) << init->params.Dump();
+}
+
+// The install's attribution goes out once for each payload that says something new.
+TEST_F(AnalyticsEventsTest, ConversionsAreReportedOnlyWhenTheyChange) {
+    const auto merge = [this](const char* conversion) {
+        StandIns::Get().Merge(fmt::format(R"({{"conversion": {}}})", conversion));
+        RunFrames(3);
+        return Count("Mivrel", "conversion_info");
+    };
+    EXPECT_EQ(merge(R"({"media_source": "organic", "is_first_launch": true, "advertising_id": "x"})"), 1);
+    const auto calls = CallsTo("Mivrel");
+    const auto info = std::ranges::find(calls, "conversion_info", &ServiceCall::event);
+    EXPECT_EQ(info->params.Dump(), R"({"_service":"AppsFlyer","is_first_launch":true,"media_source":"organic"})");
+
+    EXPECT_EQ(merge(R"({"media_source": "organic", "is_first_launch": false})"), 1) << "only the first launch changed";
+    EXPECT_EQ(merge(R"({"media_source": "friends"})"), 2);
+    EXPECT_EQ(merge(R"({"idfa": "x", "advertising_id": "y"})"), 2);
+    EXPECT_EQ(merge(R"("{not json")"), 2);
+    EXPECT_EQ(TakeErrors("Error while parsing AppsFlyer conversion!"), 1);
 }

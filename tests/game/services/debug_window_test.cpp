@@ -1,5 +1,6 @@
 #include "drive/sight.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/label.h"
 #include "game/services/integration.h"
 #include "services_test.h"
 
@@ -31,9 +32,11 @@ TEST_F(DebugWindowTest, TheWindowShowsAdsLiveAndTheSettingsWithoutTheirSecrets) 
     EXPECT_EQ(shows.back().params["placement"].AsString(), "debug_panel_1");
 
     Drive("tap DebugSettingsTab\nwait 0.3");
-    EXPECT_TRUE(Shows("AppMetrica"));
+    EXPECT_TRUE(Shows("Privacy window"));
+    // Every panel's rows, on the screen or further down the page.
     std::string texts;
-    for (const Sight::Thing& label : Sight::Texts()) texts += label.text + "\n";
+    for (const Label* label : Scenes::FindAll<Label>()) texts += label->text + "\n";
+    EXPECT_NE(texts.find("AppMetrica"), std::string::npos) << texts;
     EXPECT_EQ(texts.find("placeholder-key"), std::string::npos) << texts;
     EXPECT_NE(texts.find("*************************"), std::string::npos) << texts;
 

@@ -84,9 +84,11 @@ void PlayerController::OnEnable() {
         bus.Subscribe<PlayerSetWeaponType>(owner,
                                            [this](const PlayerSetWeaponType& setup) { OnPlayerSetWeaponType(setup); });
         bus.Subscribe<GameMessages::LevelStartedNotification>(owner, [this] { OnLevelStarted(); });
+        SubscribeToProgress(*owner);
     }
     bus.Subscribe<GameMessages::FightingStateChange>(
         owner, [this](const GameMessages::FightingStateChange& change) { OnFightingStateChange(change); });
+    if (isEnemy) SubscribeToProgress(*owner);
     if (!isEnemy) bus.Subscribe<GameMessages::PlayerUpgraded>(owner, [this] { OnUpgraded(); });
     PublishHealth();
 }

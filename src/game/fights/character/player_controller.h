@@ -3,7 +3,8 @@
 // The hero stands at the smaller z and faces +z.
 //
 // The bodies are split by topic: player_controller.cpp (life cycle and statistics),
-// player_controller_attacks.cpp (movement, attacks, block) and player_controller_damage.cpp.
+// player_controller_attacks.cpp (movement, attacks, block), player_controller_damage.cpp and
+// player_controller_progress.cpp (the level's end and the upgrades).
 #pragma once
 
 #include <memory>
@@ -23,6 +24,11 @@ class Ragdoll;
 class RigidBody;
 class UpgradableValue;
 struct AnimatorStateInfo;
+
+namespace GameMessages {
+struct LevelProcessingFinished;
+struct PlayerCharacteristicsUpdate;
+}  // namespace GameMessages
 
 class PlayerController : public Component, public CharacterTuning {
 public:
@@ -133,6 +139,10 @@ private:
     void ListenToAnimator();
     void Refill();
     void OnLevelStarted();
+    // The level's end and the upgrades, in player_controller_progress.cpp.
+    void SubscribeToProgress(Object& owner);
+    void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
+    void OnCharacteristicsUpdate(const GameMessages::PlayerCharacteristicsUpdate& update);
     void OnReset();
     void OnReviveRequest(const GameMessages::PlayerReviveRequest& request);
     void OnUpgraded();

@@ -15,7 +15,7 @@ float ParticleDamage::GetEffectDamage(DamageType type) const {
     return summary.damageType == type ? summary.totalDamage : 0;
 }
 
-void ParticleDamage::Wake() {
+void ParticleDamage::Start() {
     if (!collisionParticles) return;
     collisionParticles->OnCollision.Add(this, [this](GameObject&, std::span<const Vec3> points) {
         if (!points.empty()) OnParticlesHit(points.front());

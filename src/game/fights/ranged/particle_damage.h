@@ -25,6 +25,7 @@ public:
     float GetEffectDamage(DamageType type) const;
 
 private:
-    void Wake() override;
+    // Not on waking: the weapon's builder hands it its particles after adding it.
+    void Start() override;
     void OnParticlesHit(Vec3 point);
 };

@@ -35,11 +35,9 @@ void FieldTile::SetLegendary() {
 }
 
 void FieldTile::Start() {
-    if (WorldLabel* label = levelText) label->SetEnabled(false);
-    if (WorldSprite* face = selfRenderer) face->sprite = emptyColor;
-    for (DamageInfo* badge : damageInfos)
-        if (badge) badge->object->SetActive(false);
     if (GameObject* icon = reloadIcon) icon->SetActive(false);
+    // The board may have been filled while it was closed: show what is there, not an empty tile.
+    SetPlacedItem(placedItem);
 }
 
 void FieldTile::Update() {

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scene.h"
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
@@ -27,6 +28,7 @@ void MergeField::Wake() {
 }
 
 void MergeField::Start() {
+    if (!camerasBindings) camerasBindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
     GameLevel::Subscribe(this, &MergeField::OnStateRequested);
     GameLevel::Subscribe(this, &MergeField::OnFightingStateChange);
 }

@@ -11,6 +11,7 @@
 #include "game/core/messages/fight_messages.h"
 #include "game/items/board/field_tile.h"
 
+class Camera;
 class CamerasBindings;
 class MergeResult;
 class MultiAudioClip;
@@ -54,8 +55,9 @@ public:
 
     bool EquipmentLogicLocked = false;
 
-    Ref<CamerasBindings> camerasBindings;
-    Ref<GameObject> fieldRoot;  // parent of the tiles and their items; active while the board is open
+    Ref<CamerasBindings> camerasBindings;  // found in the scene when not set
+    Ref<Camera> mainCamera;                // of the pointer's ray; the bindings' main camera when not set
+    Ref<GameObject> fieldRoot;             // parent of the tiles and their items; active while the board is open
     LayerMask tilesLayerMask = 0;
     float referenceRatio = 1;   // the screen's width over height at which the board has scale 1
     float objectOffset = 0.5f;  // how far an item rests in front of its tile

@@ -44,7 +44,9 @@ void Play(const MultiAudioClip* sound) {
 }  // namespace
 
 void MergeField::HandlePointer() {
-    const Camera* camera = camerasBindings ? camerasBindings->mainCamera.Get() : nullptr;
+    const Camera* camera = mainCamera        ? mainCamera.Get()
+                           : camerasBindings ? camerasBindings->mainCamera.Get()
+                                             : nullptr;
     if (!camera) return;
     const Vec2 pointer = Input::PointerPosition();
     const Ray ray = camera->ScreenToRay(pointer);

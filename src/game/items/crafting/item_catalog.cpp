@@ -57,6 +57,8 @@ void ItemCatalog::ReadItems(const DataNode& root) {
         // Copies that were never merged have no level record, so level 0 must not differ from them.
         table.Check(levels.upgradeLevels.front().damageBonusPercent == 0, "the first level's damageBonus must be 0");
     }
+    root.Require("fists", fists);
+    root["fists"].Check(fists.persistent, "fists stay on their owner when he falls: persistent must be true");
     for (const DataNode& node : root["elements"].Items()) ReadItem(node, true);
     for (const DataNode& node : root["items"].Items()) ReadItem(node, false);
 }

@@ -33,6 +33,8 @@ public:
     ReceiptObject easyLightsaberReceipt;
     // By item name: what the content builds each item's template from.
     std::map<std::string, ItemDesign, std::less<>> designs;
+    // The bare hands of every fighter.
+    WeaponDesign fists;
 
 private:
     void ReadItems(const DataNode& root);

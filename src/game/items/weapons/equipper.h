@@ -23,7 +23,7 @@ public:
     Ref<Animator> playerAnimator;
 
 private:
-    void Wake() override;
+    void Start() override;
 
     void OnPlayerEquipWeapon(GameMessages::PlayerEquipItemNotification notification);
     void OnEnemyEquip(EnemyEquip message);
