@@ -1,6 +1,7 @@
 #include "app/game_data.h"
 
 #include "content/items/item_templates.h"
+#include "content/levels/level_files.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
@@ -23,6 +24,7 @@ void LoadGameData() {
     // Perks and skills.
 
     // Levels.
+    content::LoadLevelFiles();
 
     // The world.
 
