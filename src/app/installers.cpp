@@ -13,7 +13,15 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
 #include "game/items/weapons/player_equip_service.h"
+#include "game/levels/generation/level_generator_service.h"
+#include "game/levels/processing/enemy_stage_processor.h"
+#include "game/levels/processing/level_processing_service.h"
+#include "game/levels/progress/game_progress_tracking_service.h"
+#include "game/levels/progress/gameplay_control_service.h"
+#include "game/levels/upgrades/character_characteristics_service.h"
+#include "game/levels/world/background_generation_service.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
 
 namespace {
@@ -54,11 +62,19 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     // Fights.
 
     // Levels.
+    BindFromScene<GameplayControlService>(container);
+    BindFromScene<LevelProcessingService>(container);
+    BindFromScene<LevelGeneratorService>(container);
+    BindFromScene<GameProgressTrackingService>(container);
+    BindFromScene<EnemyStageProcessor>(container);
+    BindFromScene<CharacterCharacteristicsService>(container);
+    BindFromScene<BackgroundGenerationService>(container);
 
     // Perks and skills.
     BindFromScene<PlayerPerksService>(container);
 
     // Rewards.
+    BindFromScene<MoneySpawner>(container);
 
     // Screens.
 }
