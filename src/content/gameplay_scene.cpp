@@ -3,7 +3,9 @@
 #include "content/core/core_services.h"
 #include "content/fights/fight_scene.h"
 #include "content/items/board.h"
+#include "content/levels/levels.h"
 #include "content/perks/perks.h"
+#include "content/screens/screens.h"
 #include "content/services/services_scene.h"
 
 namespace content {
@@ -19,13 +21,16 @@ void BuildGameplayScene(Scene& scene) {
     BuildFights(gameplay);
 
     // Cameras and the world.
+    BuildWorld(gameplay);
 
     // The board.
     BuildBoard(gameplay);
 
     // Levels.
+    BuildLevels(gameplay);
 
     // Screens.
+    BuildScreens(gameplay);
 
     // Finishing moves.
 

@@ -12,6 +12,7 @@
 #include "game/fights/character/player_controller.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/weapons/item_weapon.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/levels/fatality/fatality_preset.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/levels/processing/money_on_death.h"
@@ -25,6 +26,12 @@ GameObject* QuickTimeEventContext::CharacterTransform() const {
 GameObject* QuickTimeEventContext::EnemyTransform() const {
     PlayerController* enemy = Enemy;
     return enemy ? enemy->object : nullptr;
+}
+
+void QuickTimeEventContext::Inject(const Container& container) {
+    FillMissing(container, camerasBindings);
+    FillMissing(container, enemyStageProcessor);
+    FillMissing(container, moneySpawner);
 }
 
 void QuickTimeEventContext::Wake() {

@@ -57,6 +57,7 @@ public:
     void OnNotify(const SignalEmitter& marker) override;
 
 private:
+    void Inject(const Container& container) override;
     void Wake() override;
     void Start() override;
     void Update() override;
