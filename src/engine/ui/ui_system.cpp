@@ -233,15 +233,21 @@ void AdvanceClips() {
 
 void UpdateLayout() {
     Roster<Canvas>::ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
+    // Inner groups first, so that one that fits its content is measured before its parent places it; a group that
+    // a rebuild resized is seen to in the next pass.
+    std::vector<std::pair<int, Ref<LayoutGroup>>> groups;
+    Roster<LayoutGroup>::ForEach([&](LayoutGroup& group) {
+        int depth = 0;
+        for (const GameObject* node = group.object; node; node = node->Parent()) ++depth;
+        groups.emplace_back(-depth, &group);
+    });
+    std::ranges::stable_sort(groups, {}, &std::pair<int, Ref<LayoutGroup>>::first);
     for (int pass = 0; pass < kLayoutPasses; ++pass) {
-        std::vector<std::pair<int, LayoutGroup*>> groups;
-        Roster<LayoutGroup>::ForEach([&](LayoutGroup& group) {
-            int depth = 0;
-            for (const GameObject* node = group.object; node; node = node->Parent()) ++depth;
-            groups.emplace_back(-depth, &group);
-        });
-        std::ranges::stable_sort(groups, {}, &std::pair<int, LayoutGroup*>::first);
-        for (auto& [depth, group] : groups) Guarded([&] { group->RebuildIfChanged(); });
+        bool rebuilt = false;
+        for (auto& [depth, group] : groups)
+            if (LayoutGroup* live = group; live && live->IsActiveAndEnabled())
+                Guarded([&] { rebuilt = live->RebuildIfChanged() || rebuilt; });
+        if (!rebuilt) break;
     }
     Roster<WorldAnchor>::ForEach([](WorldAnchor& anchor) { anchor.Follow(); });
 }
