@@ -6,6 +6,7 @@
 #include "content/characters/rig.h"
 #include "content/fights/fight_templates.h"
 #include "content/items/weapon_templates.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/base/data.h"
 #include "engine/base/per_run.h"
 #include "engine/physics/collider.h"
@@ -51,6 +52,8 @@ void ReadCharacter(const DataNode& node, CharacterData& data) {
     }
     if (const auto tuning = node.Find("tuning")) ReadValue(*tuning, data.tuning);
 }
+
+constexpr const char* kSkeleton = "humanoid";
 
 // A hero that runs slower than this cannot pass a corpse, and an enemy must come the other way.
 constexpr float kSlowestHero = 2;
@@ -122,21 +125,23 @@ void ListenToStates(Animator& animator) {
     animator.AddBehaviours<AttackState>(CharacterAnimatorNames::criticalStateTag);
 }
 
-// The limbs that go limp. Bones that the skeleton lacks are passed over.
-void AddRagdoll(GameObject& parent, GameObject& body, const CharacterRig& rig, PlayerController& controller) {
+// The limbs that go limp, as the skeleton shapes them. The chest takes the push of a ragdoll death.
+void AddRagdoll(GameObject& parent, GameObject& body, PlayerController& controller) {
     auto& ragdoll = parent.AddChild("Ragdoll").Add<Ragdoll>();
     ragdoll.character = &body;
-    ragdoll.toppleVelocity = {0, 0, controller.isEnemy ? 1.5f : -1.5f};
-    RigidBody& hips =
-        ragdoll.AddLimb(*rig.hips, {.mass = 4, .center = {0, 0.05f, 0}, .radius = 0.16f, .length = 0.25f});
-    RigidBody& chest =
-        ragdoll.AddLimb(*rig.chest, {.mass = 5, .center = {0, 0.12f, 0}, .radius = 0.2f, .length = 0.3f});
-    ragdoll.AddLimb(*rig.head, {.mass = 2, .center = {0, 0.18f, 0}, .radius = 0.2f, .length = 0.2f});
-    for (GameObject* hand : {rig.leftHand.Get(), rig.rightHand.Get()})
-        if (hand) ragdoll.AddLimb(*hand, {.mass = 1, .radius = 0.1f, .length = 0.15f});
-    (void)hips;
+    ragdoll.toppleVelocity = {0, 0, -1.5f};  // backwards, in the character's space
+    for (const Skeleton::Bone& bone : Animations::GetSkeleton(kSkeleton).bones) {
+        GameObject* carrier = body.FindChild(bone.name);
+        if (!bone.limb || !carrier) continue;
+        const Skeleton::Limb& limb = *bone.limb;
+        RigidBody& part = ragdoll.AddLimb(*carrier, {.mass = limb.mass,
+                                                     .center = limb.center,
+                                                     .radius = limb.radius,
+                                                     .length = limb.length,
+                                                     .limits = {limb.bend, limb.sideways, limb.twist}});
+        if (bone.name == "Chest") controller.critKillBody = &part;
+    }
     controller.ragdollPuppet = &ragdoll;
-    controller.critKillBody = &chest;
 }
 
 void BuildCharacter(GameObject& parent, const std::string& name, const CharacterData& data) {
@@ -165,7 +170,7 @@ void BuildCharacter(GameObject& parent, const std::string& name, const Character
     collider.radius = data.colliderRadius;
     collider.height = data.colliderHeight;
     controller.attachedCollider = &collider;
-    AddRagdoll(parent, body, rig, controller);
+    AddRagdoll(parent, body, controller);
 
     body.Add<PlayerSounds>();
     auto& bones = body.Add<PlayerHierarchy>();

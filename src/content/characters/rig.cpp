@@ -17,7 +17,13 @@ const Vec3 kShieldAt{0.075f, -0.1f, 0};
 // The off hand's place on a long handle, below the weapon hand.
 const Vec3 kTwoHandedGripAt{0, -0.16f, 0};
 
-Ragdoll& AddRagdoll(GameObject& holder, GameObject& character, const Skeleton& skeleton) {
+}  // namespace
+
+namespace content {
+
+Ragdoll& AddRagdoll(const CharacterRig& rig, GameObject& holder) {
+    const Skeleton& skeleton = Animations::GetSkeleton(kSkeleton);
+    GameObject& character = *rig.root;
     auto& ragdoll = holder.Add<Ragdoll>();
     ragdoll.character = &character;
     ragdoll.killDuration = skeleton.killDuration;
@@ -32,12 +38,13 @@ Ragdoll& AddRagdoll(GameObject& holder, GameObject& character, const Skeleton& s
                          .length = shape.length,
                          .limits = {.bend = shape.bend, .sideways = shape.sideways, .twist = shape.twist}});
     }
+    // While the body is limp its bones are the ragdoll's; the animator leaves its states and, once the
+    // body is stood up again, blends from where it lies.
+    Animator& animator = *rig.animator;
+    ragdoll.OnKilled.Add(&animator, [&animator, &ragdoll] { animator.TakeOver(&ragdoll); });
+    ragdoll.OnResurrected.Add(&animator, [&animator, &ragdoll] { animator.GiveBack(&ragdoll); });
     return ragdoll;
 }
-
-}  // namespace
-
-namespace content {
 
 CharacterRig BuildRig(GameObject& root, RigSide side) {
     const Skeleton& skeleton = Animations::GetSkeleton(kSkeleton);
@@ -69,14 +76,6 @@ CharacterRig BuildRig(GameObject& root, RigSide side) {
         offHand.Parent()->AddChild("ShieldPivot", {kShieldAt.x * outwards, kShieldAt.y, kShieldAt.z});
     shieldPivot.SetLocalEuler({0, 90 * outwards, 0});
     rig.shieldPivot = &shieldPivot;
-
-    // The fighter's parent holds the ragdoll, beside the controller's object that the bones hang under.
-    GameObject& holder = root.Parent() ? *root.Parent() : root;
-    Ragdoll& ragdoll = AddRagdoll(holder, root, skeleton);
-    rig.ragdoll = &ragdoll;
-    Animator& animator = *rig.animator;
-    ragdoll.OnKilled.Add(&animator, [&animator, &ragdoll] { animator.TakeOver(&ragdoll); });
-    ragdoll.OnResurrected.Add(&animator, [&animator, &ragdoll] { animator.GiveBack(&ragdoll); });
     return rig;
 }
 

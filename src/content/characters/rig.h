@@ -16,14 +16,17 @@ struct CharacterRig {
     Ref<GameObject> leftHand, rightHand;
     Ref<GameObject> weaponPivot, shieldPivot;
     Ref<GameObject> twoHandedGrip;  // where the off hand holds a long weapon
-    Ref<Ragdoll> ragdoll;           // on the parent; killing it hands the bones over from the animator
     IkGoal offHand = IkGoal::LeftHand;
 };
 
 namespace content {
 
-// Adds the bones below the object and the animator on it, and the ragdoll on its parent (or on itself
-// if it has none). The bones stand at rest until the animator's first step.
+// Adds the bones below the object and the animator on it. The bones stand at rest until the animator's
+// first step.
 CharacterRig BuildRig(GameObject& root, RigSide side);
+
+// A ragdoll on the holder (the fighter's parent) with a limb for each bone that the skeleton gives one,
+// hips first. Killing it hands the bones from the animator to the ragdoll, and resurrecting it back.
+Ragdoll& AddRagdoll(const CharacterRig& rig, GameObject& holder);
 
 }  // namespace content

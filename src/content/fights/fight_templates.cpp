@@ -7,6 +7,7 @@
 #include "engine/particles/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/world_graphics.h"
 #include "game/core/sound/sounds.h"
 #include "game/fights/effects/elemental_effects.h"
 #include "game/fights/effects/magic_effects.h"
@@ -267,7 +268,23 @@ void ValidateFightTemplates() {
     DataFile::RejectUnread(data.file.Root());
 }
 
-Template<> MissMarkerTemplate() { return EffectTemplate(Data().file.Root()["missMarker"].As<std::string>()); }
+Template<> MissMarkerTemplate() {
+    const auto puff = Data().file.Root()["missMarker"].As<std::string>();
+    return {"MissMarker", [puff](GameObject& root) {
+                AttachEffect(puff, &root);
+                GameObject& word = root.AddChild("Word", {0, 0.3f, 0});
+                auto& label = word.Add<WorldLabel>();
+                label.text = "MISS";
+                label.fontSize = 0.34f;
+                label.color = Color::Hex(0xbfe6ff);
+                label.onTop = true;
+                // It pops up, drifts off and shrinks away within the two seconds it is given.
+                word.SetLocalScale(0.4f);
+                Tweens::Scale(&word, 1, 0.25f).SetEase(Ease::OutBack);
+                Tweens::LocalMoveAxis(&word, 1, 0.9f, 1.2f).SetEase(Ease::OutSine);
+                Tweens::Scale(&word, 0, 0.3f).SetDelay(1.2f).SetEase(Ease::InBack);
+            }};
+}
 
 Template<> CriticalEffectTemplate() { return EffectTemplate(Data().file.Root()["criticalEffect"].As<std::string>()); }
 

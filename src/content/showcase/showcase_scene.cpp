@@ -70,7 +70,7 @@ void BuildTheRoad() {
     for (size_t i = 0; i < std::size(kTrees); ++i)
         AddProp("showcase_tree", kTrees[i], static_cast<float>(i) * 37, 0.9f + 0.12f * static_cast<float>(i % 3));
     AddProp("showcase_rock", {-3.3f, 0, -1.8f}, 20, 1.2f);
-    AddProp("showcase_rock", {3.5f, 0, 2.1f}, 140, 0.8f);
+    AddProp("showcase_rock", {-3.2f, 0, 2.2f}, 140, 0.8f);
     AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, -0.35f}), {0, 0.12f, 0});
 
     showcase::AddDancer({0, 0, -1.4f}, 40);
@@ -116,7 +116,7 @@ void BuildTheWindow(TapCounter& taps) {
     Canvas& canvas = AddCanvas("Canvas", kPopupLayer);
     taps.counter = &AddTopBar(canvas);
 
-    GameObject& window = AddNode(canvas, "Window", BottomStrip(56, 900, 40));
+    GameObject& window = AddNode(canvas, "Window", Bottom({0, 56}, {1000, 900}));
     AddPanel(window, Stretch());
     AddRibbon(window, "LEVEL 3 CLEARED!", Place{{0, 1}, {1, 1}, {-46, -110}, {46, 14}}, kBlue);
     AddPrizeCards(window);
@@ -133,6 +133,7 @@ void BuildTheWindow(TapCounter& taps) {
     for (const ButtonParts* button : {&claim, &upgrade, &play, &refuse})
         taps.Listen(button->button, button->label.text);
     Pulse(play.object, 0.04f, 1.1f);
+    AddHand(play.object, "PlayHand");
     PopWhenShown(window);
 }
 

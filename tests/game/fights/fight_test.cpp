@@ -1,6 +1,7 @@
 #include "fight_test.h"
 
 #include "content/characters/character_templates.h"
+#include "content/fights/fight_templates.h"
 #include "game/core/layers.h"
 #include "game/fights/damage/damage_service.h"
 #include "game/fights/effects/spells_service.h"
@@ -10,7 +11,7 @@
 FightTest::FightTest() {
     GameObject& services = GameObject::Create("Services");
     services.Add<GameLevel>();
-    services.Add<DamageService>();
+    services.Add<DamageService>().missPrefab = content::MissMarkerTemplate();
     services.Add<SpellsService>();
     GameLevel::Subscribe<GameMessages::DamageResult>(
         &listener, [this](const GameMessages::DamageResult& result) { results.push_back(result); });
