@@ -1,6 +1,6 @@
 // The picture tool's strips of poses.
-#include "picture/pose_strip.h"
 #include "engine/animation/animator_graph.h"
+#include "picture/clip_strip.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -10,24 +10,26 @@ protected:
     PoseStripTest() { engine.DrawNow(); }
 };
 
+constexpr int kGap = 2;
+
 // The same cell of a strip, as its own picture.
-Bitmap Cell(const Bitmap& strip, int column, int row, int size) {
-    constexpr int kGap = 2;
-    Bitmap cell(size, size);
-    for (int y = 0; y < size; ++y)
-        std::copy_n(strip.At(column * (size + kGap), row * (size + kGap) + y), size * 4, cell.At(0, y));
+Bitmap Cell(const Bitmap& strip, int column, int row, IVec2 size) {
+    Bitmap cell(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(strip.At(column * (size.x + kGap), row * (size.y + kGap) + y), size.x * 4, cell.At(0, y));
     return cell;
 }
 
 TEST_F(PoseStripTest, DrawsARowOfChangingPosesForEachClip) {
-    constexpr int kSize = 64;
+    constexpr int kSize = 64, kFrames = 6;
+    constexpr IVec2 kCell{kSize, kSize * 3 / 2};
     const std::vector<const AnimationClip*> clips = MatchClips({"showcase_w*", "showcase_cheer"});
     ASSERT_EQ(clips.size(), 2u);
-    const Bitmap strip = PoseStrip(clips, "showcase_figure", std::nullopt, kSize);
-    EXPECT_EQ(strip.height, 2 * kSize + 2);
-    EXPECT_EQ(strip.width, 6 * kSize + 5 * 2);
+    const Bitmap strip = ClipStrips(clips, kFrames, kSize);
+    EXPECT_EQ(strip.height, 2 * kCell.y + kGap);
+    EXPECT_EQ(strip.width, kFrames * kCell.x + (kFrames - 1) * kGap);
     // The cheer jumps, so its middle pose is not its first.
-    EXPECT_NE(Cell(strip, 0, 1, kSize).pixels, Cell(strip, 2, 1, kSize).pixels);
+    EXPECT_NE(Cell(strip, 0, 1, kCell).pixels, Cell(strip, 2, 1, kCell).pixels);
 }
 
 TEST_F(PoseStripTest, APatternThatMatchesNoClipIsRefused) {

@@ -133,7 +133,8 @@ void BuildTheWindow(TapCounter& taps) {
     for (const ButtonParts* button : {&claim, &upgrade, &play, &refuse})
         taps.Listen(button->button, button->label.text);
     Pulse(play.object, 0.04f, 1.1f);
-    AddHand(play.object, "PlayHand");
+    // Beside the caption rather than on it, which would hide the word from whoever reads the screen.
+    UiRect::Of(AddHand(play.object, "PlayHand")).SetAnchoredPosition({105, -16});
     PopWhenShown(window);
 }
 
