@@ -3,9 +3,9 @@
 #include "content/theme/widgets.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/particles/effects.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/bindings/timeline_binding.h"
 #include "game/core/layers.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/levels/bonus/bonus_level_service.h"
@@ -125,7 +125,8 @@ void BuildFatalityStage(QuickTimeEventContext& context, GameObject& hero, GameOb
     Bind(mark, "fatality_enemy", &mark);
     context.enemyMark = &mark;
     GameObject& cameras = levels.AddChild("FatalityCameras");
-    for (const char* token : {"fatality_close", "fatality_wide", "fatality_xray"}) AddShotCamera(cameras, token, hero, mark);
+    for (const char* token : {"fatality_close", "fatality_wide", "fatality_xray"})
+        AddShotCamera(cameras, token, hero, mark);
     auto& layers = context.object->Add<PlayerItemLayerChanger>();
     layers.quickTimeEvent = &context;
     layers.setTargetLayerMessage = SignalMessage::Named("xray_on");

@@ -94,7 +94,8 @@ struct ShoveBehaviour : ClipBehaviour {
         if (!target) return;
         const float t = frame.Progress();
         const float sign = enemy ? 1.0f : -1.0f;
-        target->SetPosition({start.x, start.y + 4 * height * t * (1 - t), start.z + sign * distance * Eased(Ease::OutQuad, t)});
+        target->SetPosition(
+            {start.x, start.y + 4 * height * t * (1 - t), start.z + sign * distance * Eased(Ease::OutQuad, t)});
     }
 
     float distance = 1;
