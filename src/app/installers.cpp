@@ -49,9 +49,6 @@ void PresetsInstaller::InstallBindings(Container& container) {
     container.Bind(&ItemsDatabase::Get());
     container.Make<Inventory>(ItemsDatabase::Get()).Load();
     container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
-    container.Bind(&ItemsDatabase::Get());
-    container.Bind(&ElementsProgression::Instance());
-    container.Make<Inventory>(ItemsDatabase::Get()).Load();
 }
 
 void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {
