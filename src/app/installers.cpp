@@ -23,6 +23,7 @@
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
+#include "game/ui/popups/settings_screen.h"
 
 namespace {
 
@@ -41,11 +42,13 @@ Routine InitAudioSettings() {
 
 }  // namespace
 
+// The designer data is read before the first scene; the container only hands it out. The inventory is loaded
+// here, once a scene, before anyone can ask for it.
 void PresetsInstaller::InstallBindings(Container& container) {
-    container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
-    container.Bind(&ItemsDatabase::Get());
     container.Bind(&ElementsProgression::Instance());
+    container.Bind(&ItemsDatabase::Get());
     container.Make<Inventory>(ItemsDatabase::Get()).Load();
+    container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
 }
 
 void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {
@@ -77,4 +80,6 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     BindFromScene<MoneySpawner>(container);
 
     // Screens.
+    BindFromScene<SettingsScreen>(container);
+    BindFromScene<LightPauseScreen>(container);
 }

@@ -5,6 +5,7 @@
 #include "content/items/board.h"
 #include "content/levels/levels.h"
 #include "content/perks/perks.h"
+#include "content/screens/screens.h"
 #include "content/services/services_scene.h"
 
 namespace content {
@@ -29,6 +30,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildLevels(gameplay);
 
     // Screens.
+    BuildScreens(gameplay);
 
     // Finishing moves.
 

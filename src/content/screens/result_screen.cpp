@@ -1,0 +1,112 @@
+// The result window: the title, the element that the level brings closer, the money and the rewards,
+// the offer to double them, and the continue button that arms a moment later.
+#include "content/screens/screen_parts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/screens/drop_item_card.h"
+#include "game/ui/result/level_complete_screen.h"
+#include "game/ui/screens/ui_service.h"
+
+namespace content {
+namespace {
+
+constexpr Vec2 kWindowSize{940, 1420};
+constexpr Vec2 kCardSize{210, 250};
+
+// The card waits shrunk to nothing and pops when revealed.
+void AddCardFace(DropItemCard& card, GameObject& root) {
+    GameObject& body = AddNode(root, "Body");
+    card.iconBackground = &AddCard(body, Stretch(), theme::kSteel);
+    card.fullIcon = &AddIcon(body, "icons/money", Stretch(22, 50, 22, 18));
+    card.halfIcon = &AddIcon(body, "icons/money", Stretch(50, 80, 50, 40));
+    card.countBackground = &AddRound(body, BottomStrip(10, 62, 14), theme::kDim, 24);
+    card.countText = &AddLabel(body, "+0", BottomStrip(10, 62, 18), theme::kBodyText);
+    card.newHint = AddRibbon(body, "NEW", TopRight({24, 22}, {120, 56}), theme::kRed).image.object;
+    card.newHint->SetActive(false);
+    card.cardAnimation = &root.Add<ClipPlayer>();
+    card.cardAnimationShow.Pop(body, 0, 0.35f);
+    card.cardAnimationHide.Scale(body, Curve::Linear({{0, 0}}));
+}
+
+}  // namespace
+
+Template<DropItemCardSetup> RewardCardTemplate() {
+    return {"RewardCard", [](GameObject& root) {
+                Put(root, Sized(kCardSize.x, kCardSize.y));
+                auto& setup = root.Add<DropItemCardSetup>();
+                auto& card = root.Add<DropItemCard>();
+                AddCardFace(card, root);
+                setup.dropItemCard = &card;
+            }};
+}
+
+void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
+    const Popup popup = AddPopup(canvases.result, "LevelComplete", "", kWindowSize, theme::kGold);
+    auto& screen = popup.root.Add<LevelCompleteScreen>();
+    ui.levelCompleteScreen = &screen;
+    GameObject& window = popup.window;
+    popup.title.object->Parent()->SetActive(false);  // the result is the title
+
+    screen.resultDisplay = &AddLabel(window, "LEVEL 1\nCOMPLETED", TopStrip(40, 230, 60), theme::kTitleText);
+    screen.resultDisplay->wrap = true;
+    AddRays(window, Top({0, -250}, {900, 900}), theme::kGoldText.WithAlpha(0.35f)).object->SetActive(true);
+
+    // The element: its icon over a bar that fills.
+    GameObject& element = AddNode(window, "ElementProgression", TopStrip(280, 330, 70));
+    screen.elementProgressionRoot = &element;
+    GameObject& punch = AddNode(element, "Icon", Top({0, 0}, {220, 220}));
+    screen.itemOpenedScaleUpRoot = &punch;
+    AddRound(punch, Stretch(), theme::kDeep, 110);
+    screen.elementIcon = &AddIcon(punch, "icons/star", Stretch(30));
+    GameObject& opened = AddNode(element, "Unlocked", Top({0, -150}, {500, 80}));
+    screen.itemOpenedRoot = &AlphaGroup::Of(opened);
+    AddRibbon(opened, "UNLOCKED!", Stretch(), theme::kGreen);
+    screen.itemOpenedVFX = AddSparkles(punch, Stretch()).object;
+    screen.itemOpenedPunchCurve = Curve::Linear({{0, 1}, {0.5f, 1.25f}, {1, 1}});
+    screen.itemOpenedPunchAmount = 1;
+    const Bar bar = AddBar(element, BottomStrip(0, 70, 40), theme::kGreen);
+    screen.elementProgressionBar = &bar.fill;
+    screen.elementProgressionLabel = &AddLabel(bar.object, "0%", Stretch(), theme::kBodyText);
+
+    // The money, then the rewards, in one row.
+    StackLayout& cards = AddRow(window, "Rewards", TopStrip(660, kCardSize.y, 40), 24);
+    screen.dropItemCardsParent = cards.object;
+    GameObject& money = AddNode(cards, "MoneyCard", Sized(kCardSize.x, kCardSize.y));
+    auto& moneyCard = money.Add<DropItemCard>();
+    AddCardFace(moneyCard, money);
+    moneyCard.iconBackground->color = Color::Hex(0x3f8f3a);
+    moneyCard.halfIcon->object->SetActive(false);
+    screen.moneyCard = &moneyCard;
+    screen.dropItemCardPrefab = RewardCardTemplate();
+
+    // The lootbox that the level brought.
+    GameObject& lootbox = AddNode(window, "Lootbox", TopStrip(660, 250, 60));
+    AddIcon(lootbox, "icons/chest", Left({40, 0}, {220, 220}));
+    screen.lootboxTitle = &AddLabel(lootbox, "LOOTBOX", Stretch(280, 60, 20, 60), theme::kButtonText, theme::kGoldText);
+    lootbox.SetActive(false);
+    screen.lootboxObjects.emplace_back(&lootbox);
+    screen.lootboxContinueClip.Active(*cards.object, 0, 0).Active(lootbox, 0).Pop(lootbox, 0);
+
+    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 240}, {560, 150}));
+    screen.doubleRewardButton = &doubled.button;
+    const ButtonParts next = AddButton(window, "ContinueButton", "CONTINUE", Bottom({0, 70}, {560, 150}));
+    screen.continueButton = &next.button;
+    screen.continueButtonText = &next.label;
+    screen.continueButtonGroup = &AlphaGroup::Of(next.object);
+    screen.windowAnimation = &popup.animation;
+
+    // The window pops, then the bar fills, the money and the cards come, and the button arms.
+    UiClip& finished = screen.levelFinishedAnimationClip;
+    finished = popup.animation.clip;
+    finished.Pop(*screen.resultDisplay->object, 0.25f)
+        .Mark(0.55f, "AnimateElementProgression")
+        .Mark(0.8f, "AnimateMoneyReward")
+        .Mark(0.9f, "ShowContinueButton");
+    UiClip& bonus = screen.bonusLevelFinishedAnimationClip;
+    bonus = popup.animation.clip;
+    bonus.Pop(*screen.resultDisplay->object, 0.25f).Mark(0.6f, "AnimateMoneyReward").Mark(0.7f, "ShowContinueButton");
+    popup.animation.playOnEnable = false;
+    popup.root.SetActive(false);
+}
+
+}  // namespace content

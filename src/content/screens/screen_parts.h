@@ -1,0 +1,33 @@
+// What the screens' builders share: the canvases that the screens sit on, and the templates they copy.
+#pragma once
+
+#include "content/theme/widgets.h"
+#include "engine/scene/template.h"
+
+class DropItemCardSetup;
+class HealthBar;
+class SpriteProgressItem;
+class UiService;
+
+namespace content {
+
+struct ScreenCanvases {
+    GameObject& root;  // always active; the screens' objects come and go below
+    Canvas& hud;
+    Canvas& menu;
+    Canvas& result;
+    Canvas& popups;
+    Canvas& topBar;
+    Canvas& system;
+};
+
+Template<HealthBar> HealthBarTemplate();
+Template<SpriteProgressItem> StageMarkerTemplate();
+Template<DropItemCardSetup> RewardCardTemplate();
+
+void BuildMenuScreens(UiService& ui, const ScreenCanvases& canvases);
+void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases);
+void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases);
+void BuildPopups(UiService& ui, const ScreenCanvases& canvases);
+
+}  // namespace content

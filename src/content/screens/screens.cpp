@@ -1,0 +1,26 @@
+#include "content/screens/screens.h"
+
+#include "content/screens/screen_parts.h"
+#include "game/ui/screens/ui_service.h"
+
+namespace content {
+
+void BuildScreens(GameplayScene& gameplay) {
+    UiService& ui = gameplay.AddService<UiService>("UiService");
+    GameObject& root = AddNode(gameplay.services, "Screens");
+    const ScreenCanvases canvases{
+        .root = root,
+        .hud = AddCanvas("HudCanvas", theme::kHudLayer, &root),
+        .menu = AddCanvas("MenuCanvas", theme::kMenuLayer, &root),
+        .result = AddCanvas("ResultCanvas", theme::kResultLayer, &root),
+        .popups = AddCanvas("PopupCanvas", theme::kPopupLayer, &root),
+        .topBar = AddCanvas("TopBarCanvas", theme::kTopBarLayer, &root),
+        .system = AddCanvas("PauseCanvas", theme::kSystemLayer - 1, &root),
+    };
+    BuildFightScreen(ui, canvases);
+    BuildMenuScreens(ui, canvases);
+    BuildResultScreen(ui, canvases);
+    BuildPopups(ui, canvases);
+}
+
+}  // namespace content

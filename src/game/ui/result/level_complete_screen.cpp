@@ -1,0 +1,288 @@
+#include "game/ui/result/level_complete_screen.h"
+
+#include <algorithm>
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
+#include "game/core/screens/drop_item_card.h"
+#include "game/core/settings/global_settings.h"
+#include "game/core/sound/sound_play_service.h"
+#include "game/items/crafting/elements_progression.h"
+#include "game/items/crafting/item_object.h"
+#include "game/items/inventory/inventory_item.h"
+#include "game/items/inventory/inventory_item_archetype.h"
+#include "game/items/inventory/item_behaviours.h"
+#include "game/levels/data/level_data.h"
+#include "game/services/integration.h"
+
+namespace {
+
+void PlayClick() { SoundPlayService::CommonGameSounds().buttonClick->Play(); }
+
+DropItemCard::IconType IconTypeOf(CardIconType type) {
+    switch (type) {
+        case CardIconType::Half: return DropItemCard::IconType::Half;
+        case CardIconType::Full: return DropItemCard::IconType::Full;
+        default: return DropItemCard::IconType::Undefined;
+    }
+}
+
+constexpr float kProgressTime = 0.5f;
+constexpr float kCardInterval = 0.2f;
+
+}  // namespace
+
+void DropItemCardSetup::Display(const InventoryItem& item) {
+    const auto* data = item.archetype->GetBehaviour<ItemCardData>();
+    if (!data) throw std::runtime_error(fmt::format("The reward {} has no card data", item.archetype->name));
+    DropItemCard& card = *dropItemCard;
+    card.SetupIcon(IconTypeOf(data->iconType), data->cardIcon);
+    card.SetShadowsEnabled(data->cardsPack);
+    card.SetBackgroundColor(data->CardBackgroundColor);
+    const bool stackable = item.archetype->stackType == InventoryItemArchetype::StackType::STACKABLE;
+    card.SetCountEnabled(stackable);
+    card.ClearMap();
+    card.Hide();
+    card.SetCountStart(0);
+    card.SetCount(item.count, data->customProgressFormat);
+    card.SetNew(item.archetype->IsNew());
+}
+
+void DropItemCardSetup::StartAnimation() { dropItemCard->Show(0); }
+
+void LevelCompleteScreen::Wake() {
+    doubleRewardButton->OnClicked.Add(this, &LevelCompleteScreen::SendMultiplyRewardRequest);
+    continueButton->OnClicked.Add(this, &LevelCompleteScreen::Continue);
+    GameLevel::Subscribe<GameMessages::LootboxOpenEnd>(this, [this] { OnLootboxOpenEnd(); });
+    windowAnimation->OnEvent.Add(this, &LevelCompleteScreen::OnClipEvent);
+}
+
+void LevelCompleteScreen::Init() {
+    GameLevel::Subscribe<GameMessages::LevelRewardsMultiplied>(this, [this] { OnRewardsMultiplied(); });
+    GameLevel::Subscribe(this, &LevelCompleteScreen::OnLootboxReplaced);
+}
+
+bool LevelCompleteScreen::Succeeded() const { return progressData && progressData->IsCompletedSuccessfully; }
+
+void LevelCompleteScreen::Show(float duration, float) {
+    if (!progressData)
+        throw std::logic_error(
+            "You must init level complete screen with level finished event metadata using SetMetadata function to show "
+            "it.");
+    const LevelData& level = *progressData->levelData;
+    const bool isBonus = level.LevelType == LevelData::LevelTypes::BONUS;
+    const bool success = progressData->IsCompletedSuccessfully;
+    const ElementProgressionInfo* element = level.RewardElement;
+
+    if (elementIcon) {
+        elementIcon->object->SetActive(element && element->element);
+        if (element && element->element) elementIcon->sprite = element->element->icon;
+    }
+    resultDisplay->text =
+        isBonus ? levelIndexBonusDisplayText
+                : fmt::format("{}\n{}", fmt::format(fmt::runtime(levelIndexDisplayFormat), level.LevelIndex + 1),
+                              success ? levelCompletedLabelText : levelFailedLabelText);
+    const auto& sounds = SoundPlayService::CommonGameSounds();
+    (success ? sounds.winSFX : sounds.loseSFX)->Play();
+    elementProgressionRoot->SetActive(success && element && !isBonus);
+
+    doubleRewardButton->SetInteractable(true);
+    doubleRewardButton->object->SetActive(true);
+    continueButton->object->SetActive(true);
+
+    const UiClip& clip = isBonus ? bonusLevelFinishedAnimationClip : levelFinishedAnimationClip;
+    windowAnimation->speed = duration > 0 && clip.Length() > 0 ? clip.Length() / duration : 1;
+    object->SetActive(true);
+    // Until the clip arms it, the continue button can be neither seen nor pressed.
+    continueButtonGroup->alpha = 0;
+    continueButtonGroup->takesTouches = false;
+    windowAnimation->Play(clip);
+
+    itemOpenedVFX->SetActive(false);
+    itemOpenedRoot->alpha = 0;
+    unlockPlayed = false;
+    moneyCard->SetCountStart(0);
+    moneyCard->SetCount(progressData->EarnedMoney);
+    moneyCard->Hide();
+
+    for (DropItemCardSetup* card : dropItemCards)
+        if (card) Destroy(card->object);
+    dropItemCards.clear();
+    stackableDropCards.clear();
+    hasLootbox = false;
+    // A lootbox block is this level's or nothing: what the last showing left on is switched off.
+    for (GameObject* part : lootboxObjects)
+        if (part) part->SetActive(false);
+    for (GameObject* part : lootboxReplaceInfo)
+        if (part) part->SetActive(false);
+
+    if (success) {
+        for (const auto& entry : progressData->Rewards) {
+            DropItemCardSetup& card = AddCard(*entry);
+            entry->archetype->isNew = false;
+            if (entry->archetype->stackType == InventoryItemArchetype::StackType::STACKABLE)
+                stackableDropCards[entry->archetype] = &card;
+        }
+        if (progressData->Lootbox) ShowLootbox();
+    }
+
+    continueButtonText->text = defaultContinue;
+    UiRect::Of(*dropItemCardsParent).RebuildLayout();
+    isLootboxShowed = false;
+    IsShowed = true;
+}
+
+void LevelCompleteScreen::ShowLootbox() {
+    hasLootbox = true;
+    for (GameObject* part : lootboxObjects)
+        if (part) part->SetActive(true);
+    if (!progressData->lootboxRepalceRequest) return;
+    for (GameObject* part : lootboxReplaceInfo)
+        if (part) part->SetActive(true);
+    // A second showing while the panel is still borrowed keeps where it really came from.
+    if (lootboxesPanel && !oldLootboxesParent) {
+        oldLootboxesParent = lootboxesPanel->Parent();
+        lootboxesPanel->SetParent(lootboxReplaceRoot, Keep::LocalPose);
+    }
+}
+
+DropItemCardSetup& LevelCompleteScreen::AddCard(const InventoryItem& item) {
+    DropItemCardSetup& card = dropItemCardPrefab.Instantiate(dropItemCardsParent);
+    card.Display(item);
+    dropItemCards.emplace_back(&card);
+    return card;
+}
+
+void LevelCompleteScreen::Hide(float duration, float delay) { ScreenBase::Hide(duration, delay); }
+
+void LevelCompleteScreen::Update() {
+    doubleRewardButton->SetInteractable(Application::IsEditor() || Integration::IsRvAvailable());
+}
+
+void LevelCompleteScreen::OnClipEvent(const std::string& name) {
+    if (name == "AnimateElementProgression") AnimateElementProgression();
+    if (name == "AnimateMoneyReward") AnimateMoneyReward();
+    if (name == "ShowContinueButton") ShowContinueButton();
+}
+
+void LevelCompleteScreen::SendMultiplyRewardRequest() {
+    if (Application::IsDevelopmentBuild()) Log::Info("Money multiply request send.");
+    PlayClick();
+    GameLevel::Publish(GameMessages::RewardMultiplyRequest{.IsSkiped = false});
+}
+
+void LevelCompleteScreen::SkipMultiplyRewardRv() {
+    if (Application::IsDevelopmentBuild()) Log::Info("Money multiply RV skiped.");
+    PlayClick();
+    GameLevel::Publish(GameMessages::RewardMultiplyRequest{.IsSkiped = true});
+}
+
+void LevelCompleteScreen::TweenProgress(float from, float to, bool easeIn) {
+    elementProgressionBar->fillAmount = from;
+    fillTween = Tweens::Fill(elementProgressionBar, to, kProgressTime);
+    labelTween = Tweens::Value(this, 0, 1, kProgressTime, [this, from, to](float x) {
+        elementProgressionLabel->text = fmt::format(fmt::runtime(elementProgressionLabelFormat),
+                                                    fmt::format("{:.0f}", (from + (to - from) * x) * 100));
+        const bool unlocked = Succeeded() && x >= 1 && to >= 1;
+        if (!unlocked) {
+            itemOpenedVFX->SetActive(false);
+            itemOpenedRoot->alpha = 0;
+        } else if (!unlockPlayed) {
+            unlockPlayed = true;
+            itemOpenedVFX->SetActive(true);
+            itemOpenedRoot->alpha = 0;
+            Tweens::Fade(itemOpenedRoot, 1, itemOpenedAnimationsDuration);
+            Tweens::Scale(itemOpenedScaleUpRoot, itemOpenedPunchAmount, itemOpenedAnimationsDuration)
+                .SetEase(itemOpenedPunchCurve);
+        }
+    });
+    if (easeIn) {
+        fillTween.SetEase(Ease::InCubic);
+        labelTween.SetEase(Ease::InCubic);
+    }
+}
+
+void LevelCompleteScreen::AnimateElementProgression() {
+    const float initial = progressData->InitialElemenetProgression;
+    const float target = std::clamp(initial + progressData->levelData->ElementRewardAmount(), 0.0f, 1.0f);
+    TweenProgress(initial, target, target >= 1 && Succeeded());
+}
+
+void LevelCompleteScreen::AnimateMoneyReward() {
+    moneyCard->Show(0);
+    for (size_t i = 0; i < dropItemCards.size(); ++i)
+        if (DropItemCardSetup* card = dropItemCards[i]) card->dropItemCard->Show((i + 1) * kCardInterval);
+}
+
+void LevelCompleteScreen::ShowContinueButton() {
+    continueButtonGroup->alpha = 0;
+    continueButtonGroup->takesTouches = false;
+    const float delay = std::clamp(GlobalSettings::ContinueButtonDelay.Get(), 0.0f, 10.0f);
+    Tweens::DelayedCall(this, delay, [this] {
+        continueButtonGroup->takesTouches = true;
+        Tweens::Fade(continueButtonGroup, 1, 0.5f).SetUnscaled();
+    });
+}
+
+void LevelCompleteScreen::OnRewardsMultiplied() {
+    if (Application::IsDevelopmentBuild()) Log::Info("Complete screen received doubled rewards event.");
+    doubleRewardButton->object->SetActive(false);
+    fillTween.Complete();
+    labelTween.Complete();
+    const float fill = elementProgressionBar->fillAmount;
+    TweenProgress(fill, std::clamp(fill + progressData->levelData->ElementRewardAmount(), 0.0f, 1.0f), false);
+
+    const int earned = progressData->EarnedMoney;
+    moneyCard->SetCountStart(earned);
+    moneyCard->SetCount(2 * earned);
+    moneyCard->Animate(0.5f);
+    if (!Succeeded()) return;
+    for (const auto& entry : progressData->Rewards) {
+        if (entry->archetype->stackType == InventoryItemArchetype::StackType::SINGLE) {
+            AddCard(*entry).StartAnimation();
+        } else if (auto found = stackableDropCards.find(entry->archetype); found != stackableDropCards.end()) {
+            if (DropItemCardSetup* card = found->second) {
+                DropItemCard& shown = *card->dropItemCard;
+                shown.SetCountStart(shown.TargetCount());
+                shown.SetCount(2 * entry->count);
+                shown.Animate(0.5f);
+            }
+        }
+    }
+}
+
+void LevelCompleteScreen::OnLootboxReplaced(const GameMessages::LootboxReplaced& message) {
+    for (GameObject* part : lootboxObjects)
+        if (part) part->SetActive(false);
+    if (message.resultType != GameMessages::LootboxReplacingUpdate::ResultTypes::OpenAndReplace) Continue();
+}
+
+void LevelCompleteScreen::OnLootboxOpenEnd() {
+    if (IsShowed) Continue();
+}
+
+void LevelCompleteScreen::Continue() {
+    PlayClick();
+    if (!isLootboxShowed && progressData && progressData->Lootbox && hasLootbox) {
+        if (progressData->lootboxRepalceRequest) continueButtonText->text = skipContinue;
+        isLootboxShowed = true;
+        windowAnimation->Play(lootboxContinueClip);
+        return;
+    }
+    if (GameObject* parent = oldLootboxesParent) {
+        lootboxesPanel->SetParent(parent, Keep::LocalPose);
+        Log::Info("Reparent lootboxes panel to {}", parent->name);
+    } else {
+        Log::Info("oldLootboxesParent is null");
+    }
+    oldLootboxesParent = nullptr;
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+}

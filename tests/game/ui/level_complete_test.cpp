@@ -1,0 +1,82 @@
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "game/ui/result/level_complete_screen.h"
+#include "game/ui/screens/ui_service.h"
+#include "screens_test.h"
+
+namespace {
+
+using namespace GameMessages;
+
+class LevelCompleteTest : public ScreensTest {
+protected:
+    LevelCompleteScreen& screen = *ui->levelCompleteScreen;
+
+    void Finish(const std::shared_ptr<LevelProcessingData>& result) {
+        GameLevel::Publish(LevelProcessingFinished{.ProcessingData = result});
+        RunSeconds(0.1);
+    }
+    bool LootboxShown() const { return screen.lootboxObjects.at(0)->IsActive(); }
+};
+
+TEST_F(LevelCompleteTest, TheTitleTellsTheResultAndTheBonus) {
+    struct Case {
+        bool success;
+        LevelData::LevelTypes type;
+        const char* title;
+        bool progressShown;
+    };
+    for (const Case& test : {Case{true, LevelData::LevelTypes::DEFAULT, "LEVEL 3\nCOMPLETED", false},
+                             Case{false, LevelData::LevelTypes::DEFAULT, "LEVEL 3\nFAILED", false},
+                             Case{true, LevelData::LevelTypes::BONUS, "LEVEL BONUS", false}}) {
+        Finish(Result(2, test.success, test.type));
+        EXPECT_EQ(screen.resultDisplay->text, test.title);
+        // None of these levels brings an element closer.
+        EXPECT_EQ(screen.elementProgressionRoot->IsActive(), test.progressShown) << test.title;
+        GameLevel::Publish(ReturnToMenuIntention{});
+    }
+}
+
+TEST_F(LevelCompleteTest, TheContinueButtonArmsAfterItsDelayAndLeadsBackToTheMenu) {
+    std::vector<ReturnToMenuIntention> returns;
+    Hear(returns);
+    Finish(Result(0, true));
+    EXPECT_FALSE(screen.continueButtonGroup->takesTouches);
+    RunSeconds(4);
+    EXPECT_TRUE(screen.continueButtonGroup->takesTouches);
+    EXPECT_FLOAT_EQ(screen.continueButtonGroup->alpha, 1);
+    screen.continueButton->Click();
+    EXPECT_EQ(returns.size(), 1u);
+    EXPECT_FALSE(Shown(screen));
+}
+
+TEST_F(LevelCompleteTest, ALootboxTakesOnePressMoreAndIsGoneFromTheNextShowing) {
+    std::vector<ReturnToMenuIntention> returns;
+    Hear(returns);
+    auto withBox = Result(0, true);
+    withBox->Lootbox = std::shared_ptr<LootboxData>(reinterpret_cast<LootboxData*>(new int(0)),
+                                                    [](LootboxData* box) { delete reinterpret_cast<int*>(box); });
+    Finish(withBox);
+    EXPECT_TRUE(LootboxShown());
+    screen.Continue();
+    EXPECT_TRUE(returns.empty());
+    EXPECT_EQ(screen.continueButtonText->text, "CONTINUE");
+    screen.Continue();
+    EXPECT_EQ(returns.size(), 1u);
+
+    // A failed level, then a won one without a box: neither shows the last level's.
+    Finish(Result(1, false));
+    EXPECT_FALSE(LootboxShown());
+    screen.Continue();
+    EXPECT_EQ(returns.size(), 2u);
+    Finish(Result(1, true));
+    EXPECT_FALSE(LootboxShown());
+}
+
+TEST_F(LevelCompleteTest, ShowingWithoutAResultIsRefused) {
+    screen.progressData = nullptr;
+    EXPECT_THROW(screen.Show(), std::logic_error);
+}
+
+}  // namespace
