@@ -1,5 +1,6 @@
 #include "app/game_data.h"
 
+#include "content/fatality/fatality_presets.h"
 #include "content/items/item_templates.h"
 #include "content/levels/level_files.h"
 #include "engine/animation/animator_graph.h"
@@ -25,6 +26,7 @@ void LoadGameData() {
 
     // Levels.
     content::LoadLevelFiles();
+    content::LoadFatalityPresets();
 
     // The world.
 

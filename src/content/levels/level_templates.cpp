@@ -1,12 +1,16 @@
 #include "content/levels/level_templates.h"
 
 #include "content/theme/widgets.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/particles/effects.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/bindings/timeline_binding.h"
+#include "game/core/layers.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/levels/bonus/bonus_level_service.h"
 #include "game/levels/fatality/fatality_ui_service.h"
+#include "game/levels/fatality/quick_time_event_context.h"
 #include "game/rewards/chest/bonus_chest.h"
 
 namespace content {
@@ -93,6 +97,42 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     PopWhenShown(fail);
     offer.failRoot = &fail;
     root.SetActive(false);
+}
+
+namespace {
+
+void Bind(GameObject& object, const char* token, Object* target = nullptr) {
+    auto& binding = object.Add<TimelineBindObject>();
+    binding.bindMessage = SignalMessage::Named(token);
+    binding.bindObject = target;
+}
+
+VirtualCamera& AddShotCamera(GameObject& parent, const char* token, GameObject& follow, GameObject& lookAt) {
+    GameObject& holder = parent.AddChild(token);
+    auto& camera = holder.Add<VirtualCamera>();
+    camera.follow = &follow;
+    camera.lookAt = &lookAt;
+    camera.priority = 0;
+    Bind(holder, token);
+    return camera;
+}
+
+}  // namespace
+
+void BuildFatalityStage(QuickTimeEventContext& context, GameObject& hero, GameObject& levels) {
+    Bind(*context.object, "fatality_context", &context);
+    GameObject& mark = levels.AddChild("FatalityEnemyMark");
+    Bind(mark, "fatality_enemy", &mark);
+    context.enemyMark = &mark;
+    GameObject& cameras = levels.AddChild("FatalityCameras");
+    for (const char* token : {"fatality_close", "fatality_wide", "fatality_xray"})
+        AddShotCamera(cameras, token, hero, mark);
+    auto& layers = context.object->Add<PlayerItemLayerChanger>();
+    layers.quickTimeEvent = &context;
+    layers.setTargetLayerMessage = SignalMessage::Named("xray_on");
+    layers.setDefaultLayerMessage = SignalMessage::Named("xray_off");
+    layers.targetLayer = Layers::kXRay;
+    layers.defaultLayer = Layers::kDefault;
 }
 
 std::map<std::string, Template<>> FatalityGoreEffects() {

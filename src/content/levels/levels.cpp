@@ -134,6 +134,7 @@ void AddFatality(GameplayScene& gameplay, GameObject& levels) {
     context.enemyStageProcessor = offer.enemyStageProcessor;
     context.moneySpawner = levels.GetInChildren<MoneySpawner>(Search::IncludeInactive);
     context.goreEffects = FatalityGoreEffects();
+    BuildFatalityStage(context, *gameplay.hero, levels);
 }
 
 void AddBonusLevel(GameObject& levels) {

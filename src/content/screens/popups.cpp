@@ -40,7 +40,7 @@ void AddVolumeRow(Node window, const char* name, float top, const char* onIcon, 
     GameObject& row = AddNode(window, name, TopStrip(top, 130, 70));
     on = AddIcon(row, onIcon, Left({0, 0}, {120, 120})).object;
     off = AddIcon(row, offIcon, Left({0, 0}, {120, 120})).object;
-    slider = &AddSlider(row, std::string(name) + "Slider", Stretch(160, 20, 0, 20));
+    slider = &AddSlider(row, std::string(name) + "Slider", Stretch(170, 20, 56, 20));
 }
 
 SettingsScreen& BuildSettings(UiService& ui, const ScreenCanvases& canvases) {
