@@ -5,6 +5,7 @@
 #include "game/core/sound/sound_play_service.h"
 #include "game/core/timescale_service.h"
 #include "game/core/utilities/device_screen_tracker.h"
+#include "game/levels/progress/gameplay_control_service.h"
 
 namespace {
 
@@ -26,4 +27,5 @@ void ApplySceneOrder(Scene& scene) {
     Add<TimescaleService>(startFirst);  // it hears its stacks only from its start
 
     [[maybe_unused]] auto& startLast = scene.startLast;
+    Add<GameplayControlService>(startLast);  // a new player's first level starts on its first frame
 }
