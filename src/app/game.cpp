@@ -27,12 +27,12 @@ Game::Game(const GameOptions& options) : engine(options.engine) {
     const std::string& directory = options.engine.dataDirectory;
     StandIns::Install(options.servicesFile, directory.empty() ? "" : directory + "/services.jsonl");
     if (options.beforeBoot) options.beforeBoot();
-    LoadGameData();
-    if (options.showcase) {
+    if (options.showcase) {  // it needs none of the game's data
         Scenes::Define({{"Showcase", content::BuildShowcaseScene}});
         Scenes::LoadNow(0);
         return;
     }
+    LoadGameData();
     Scenes::Define({{"Boot", ComposeBootScene}, {"Gameplay", ComposeGameplayScene}});
 
     QuorvaleSDK::ConfigureBeforeFirstScene();

@@ -1,6 +1,9 @@
 #include "app/game_data.h"
 
+#include "content/fatality/fatality_presets.h"
 #include "content/items/item_templates.h"
+#include "content/levels/level_files.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
@@ -9,6 +12,7 @@
 void LoadGameData() {
     Sounds::Common();
     Effect::LoadAll();
+    Animations::LoadAll();
 
     // Fights.
 
@@ -21,6 +25,8 @@ void LoadGameData() {
     // Perks and skills.
 
     // Levels.
+    content::LoadLevelFiles();
+    content::LoadFatalityPresets();
 
     // The world.
 

@@ -13,7 +13,15 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
 #include "game/items/weapons/player_equip_service.h"
+#include "game/levels/generation/level_generator_service.h"
+#include "game/levels/processing/enemy_stage_processor.h"
+#include "game/levels/processing/level_processing_service.h"
+#include "game/levels/progress/game_progress_tracking_service.h"
+#include "game/levels/progress/gameplay_control_service.h"
+#include "game/levels/upgrades/character_characteristics_service.h"
+#include "game/levels/world/background_generation_service.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
 #include "game/ui/popups/settings_screen.h"
 
@@ -34,11 +42,13 @@ Routine InitAudioSettings() {
 
 }  // namespace
 
+// The designer data is read before the first scene; the container only hands it out. The inventory is loaded
+// here, once a scene, before anyone can ask for it.
 void PresetsInstaller::InstallBindings(Container& container) {
-    container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
-    container.Bind(&ItemsDatabase::Get());
     container.Bind(&ElementsProgression::Instance());
+    container.Bind(&ItemsDatabase::Get());
     container.Make<Inventory>(ItemsDatabase::Get()).Load();
+    container.Bind(&GameObject::Create("NotificationService").Add<NotificationService>());
 }
 
 void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {
@@ -55,11 +65,19 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     // Fights.
 
     // Levels.
+    BindFromScene<GameplayControlService>(container);
+    BindFromScene<LevelProcessingService>(container);
+    BindFromScene<LevelGeneratorService>(container);
+    BindFromScene<GameProgressTrackingService>(container);
+    BindFromScene<EnemyStageProcessor>(container);
+    BindFromScene<CharacterCharacteristicsService>(container);
+    BindFromScene<BackgroundGenerationService>(container);
 
     // Perks and skills.
     BindFromScene<PlayerPerksService>(container);
 
     // Rewards.
+    BindFromScene<MoneySpawner>(container);
 
     // Screens.
     BindFromScene<SettingsScreen>(container);

@@ -3,6 +3,7 @@
 #include "content/core/core_services.h"
 #include "content/fights/fight_scene.h"
 #include "content/items/board.h"
+#include "content/levels/levels.h"
 #include "content/perks/perks.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
@@ -20,11 +21,13 @@ void BuildGameplayScene(Scene& scene) {
     BuildFights(gameplay);
 
     // Cameras and the world.
+    BuildWorld(gameplay);
 
     // The board.
     BuildBoard(gameplay);
 
     // Levels.
+    BuildLevels(gameplay);
 
     // Screens.
     BuildScreens(gameplay);

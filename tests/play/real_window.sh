@@ -10,7 +10,8 @@ set -euo pipefail
 build=$1
 check=$2
 if [[ $check != no-display && -z ${ANVILROAD_ON_VIRTUAL_DISPLAY:-} ]]; then
-    ANVILROAD_ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1400x24" "$0" "$@"
+    # Checks that run side by side start their searches for a free display far apart.
+    ANVILROAD_ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -n $((RANDOM % 900 + 100)) -s "-screen 0 1280x1400x24" "$0" "$@"
 fi
 
 data=$(mktemp -d)

@@ -122,21 +122,12 @@ void ListenToStates(Animator& animator) {
     animator.AddBehaviours<AttackState>(CharacterAnimatorNames::criticalStateTag);
 }
 
-// The limbs that go limp. Bones that the skeleton lacks are passed over.
-void AddRagdoll(GameObject& parent, GameObject& body, const CharacterRig& rig, PlayerController& controller) {
-    auto& ragdoll = parent.AddChild("Ragdoll").Add<Ragdoll>();
-    ragdoll.character = &body;
-    ragdoll.toppleVelocity = {0, 0, controller.isEnemy ? 1.5f : -1.5f};
-    RigidBody& hips =
-        ragdoll.AddLimb(*rig.hips, {.mass = 4, .center = {0, 0.05f, 0}, .radius = 0.16f, .length = 0.25f});
-    RigidBody& chest =
-        ragdoll.AddLimb(*rig.chest, {.mass = 5, .center = {0, 0.12f, 0}, .radius = 0.2f, .length = 0.3f});
-    ragdoll.AddLimb(*rig.head, {.mass = 2, .center = {0, 0.18f, 0}, .radius = 0.2f, .length = 0.2f});
-    for (GameObject* hand : {rig.leftHand.Get(), rig.rightHand.Get()})
-        if (hand) ragdoll.AddLimb(*hand, {.mass = 1, .radius = 0.1f, .length = 0.15f});
-    (void)hips;
+// The chest takes the push of a ragdoll death.
+void AddRagdollTo(GameObject& parent, const CharacterRig& rig, PlayerController& controller) {
+    Ragdoll& ragdoll = AddRagdoll(rig, parent);
     controller.ragdollPuppet = &ragdoll;
-    controller.critKillBody = &chest;
+    for (RigidBody* limb : ragdoll.Bodies())
+        if (limb && limb->object == rig.chest.Get()) controller.critKillBody = limb;
 }
 
 void BuildCharacter(GameObject& parent, const std::string& name, const CharacterData& data) {
@@ -165,7 +156,7 @@ void BuildCharacter(GameObject& parent, const std::string& name, const Character
     collider.radius = data.colliderRadius;
     collider.height = data.colliderHeight;
     controller.attachedCollider = &collider;
-    AddRagdoll(parent, body, rig, controller);
+    AddRagdollTo(parent, rig, controller);
 
     body.Add<PlayerSounds>();
     auto& bones = body.Add<PlayerHierarchy>();

@@ -17,17 +17,20 @@ void BuildNoInternetPopup(GameplayScene& gameplay) {
     Canvas& canvas = AddCanvas("NoInternetCanvas", theme::kSystemLayer, popup.object);
     popup.root = canvas.object;
 
-    const Popup window = AddPopup(canvas, "NoInternetWindow", "NO CONNECTION", {860, 940}, theme::kRed);
-    AddIcon(window.window, "icons/offline", Center({0, 170}, {250, 250}));
+    const Popup window = AddPopup(canvas, "NoInternetWindow", "NO CONNECTION", {860, 880}, theme::kRed);
+    AddIcon(window.window, "icons/offline", Center({0, 160}, {240, 240}));
     AddParagraph(window.window, "The road needs the internet. Connect, and the fight goes on.",
-                 Stretch(80, 250, 80, 560));
+                 Stretch(80, 250, 80, 450));
 
     const ButtonParts check =
         AddButton(window.window, "CheckConnectionButton", "TRY AGAIN", Bottom({0, 70}, {560, 150}));
     popup.checkConnectionButton = &check.button;
     popup.buttonContentDefault = check.label.object;
     GameObject& checking = AddNode(check.face, "Checking");
-    Spin(AddIcon(checking, "ui/ring", Left({50, 8}, {70, 70})), 0.8f);
+    Image& spinner = AddIcon(checking, "ui/ring", Left({50, 8}, {70, 70}));
+    spinner.fill = Image::Fill::Clockwise;  // an open arc, so that the turn shows
+    spinner.fillAmount = 0.7f;
+    Spin(spinner, 0.8f);
     AddLabel(checking, "CHECKING", Stretch(130, 20, 30, 20), theme::kButtonText);
     popup.buttonContentChecking = &checking;
 }

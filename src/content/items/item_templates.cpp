@@ -1,6 +1,5 @@
 #include "content/items/item_templates.h"
 
-#include "content/fatality/fatality_presets.h"
 #include "content/fights/fight_templates.h"
 #include "engine/base/data.h"
 #include "engine/particles/effects.h"
@@ -111,7 +110,6 @@ void SetUpWeapon(ItemWeapon& weapon, const WeaponDesign& design, GameObject& loo
     if (!design.damageEffect.empty()) weapon.damageEffect = DamageEffectTemplate(design.damageEffect);
     if (!design.damageEffectVFX.empty())
         weapon.damageEffectVFX = AttachEffect(design.damageEffectVFX, &look, {0, mesh.bounds.max.y * 0.8f, 0});
-    if (!design.fatality.empty()) weapon.fatalityPreset = FatalityPresetNamed(design.fatality);
 
     std::vector<Ref<GameObject>> points;
     if (!weapon.isShield)

@@ -220,6 +220,8 @@ void AddAdsPage(GameObject& page, QuorvaleDebugPanel& panel) {
     ButtonParts toggle = AddButton(toggleRow, "AutoUpdateToggle", "", Right({0, 0}, {140, 60}), {kWhite, kWhite});
     auto& toggleButton = toggle.object.Add<ToggleButton>();
     toggleButton.button = &toggle.button;
+    toggleButton.label = &toggle.label;
+    toggle.label.fontSize = 32;
     panel.adsStatusAutoUpdateToggle = &toggleButton;
 
     GridLayout& buttons = AddGrid(column, "Buttons", Sized(kRowWidth, 500), {440, 110}, {20, 16});

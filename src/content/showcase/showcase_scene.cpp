@@ -4,6 +4,7 @@
 #include "content/theme/widgets.h"
 #include "engine/base/log.h"
 #include "engine/particles/effects.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,6 +37,22 @@ private:
     int taps = 0;
 };
 
+// Keeps the road's width in view on screens narrower than 9:16, where a fixed field of view would cut off its ends.
+class WidthKeeper : public Component {
+public:
+    explicit WidthKeeper(Camera& kept) : camera(&kept) {}
+
+private:
+    static constexpr float kFieldOfView = 44, kWidestAspect = 9.0f / 16;
+
+    void LateUpdate() override {
+        const float widening = std::max(1.0f, kWidestAspect / Screen::Aspect());
+        camera->fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(kFieldOfView / 2)) * widening));
+    }
+
+    Ref<Camera> camera;
+};
+
 void SetTheSky() {
     Atmosphere& air = Atmosphere::Current();
     air.skyColor = Color::Hex(0x3f8ff0);
@@ -51,7 +68,7 @@ void SetTheSky() {
     GameObject& eye = GameObject::Create("MainCamera", nullptr);
     eye.SetLocalPosition({10, 1.5f, 0});
     eye.LookAt({0, -0.8f, 0});
-    eye.Add<Camera>().fieldOfView = 44;
+    eye.Add<WidthKeeper>(eye.Add<Camera>());
 }
 
 GameObject& AddProp(std::string_view model, Vec3 position, float yaw = 0, float scale = 1) {
@@ -70,7 +87,7 @@ void BuildTheRoad() {
     for (size_t i = 0; i < std::size(kTrees); ++i)
         AddProp("showcase_tree", kTrees[i], static_cast<float>(i) * 37, 0.9f + 0.12f * static_cast<float>(i % 3));
     AddProp("showcase_rock", {-3.3f, 0, -1.8f}, 20, 1.2f);
-    AddProp("showcase_rock", {3.5f, 0, 2.1f}, 140, 0.8f);
+    AddProp("showcase_rock", {-3.2f, 0, 2.2f}, 140, 0.8f);
     AttachEffect("fire", &AddProp("showcase_campfire", {0.6f, 0, -0.35f}), {0, 0.12f, 0});
 
     showcase::AddDancer({0, 0, -1.4f}, 40);
@@ -116,7 +133,7 @@ void BuildTheWindow(TapCounter& taps) {
     Canvas& canvas = AddCanvas("Canvas", kPopupLayer);
     taps.counter = &AddTopBar(canvas);
 
-    GameObject& window = AddNode(canvas, "Window", BottomStrip(56, 900, 40));
+    GameObject& window = AddNode(canvas, "Window", Bottom({0, 56}, {1000, 900}));
     AddPanel(window, Stretch());
     AddRibbon(window, "LEVEL 3 CLEARED!", Place{{0, 1}, {1, 1}, {-46, -110}, {46, 14}}, kBlue);
     AddPrizeCards(window);
@@ -133,6 +150,8 @@ void BuildTheWindow(TapCounter& taps) {
     for (const ButtonParts* button : {&claim, &upgrade, &play, &refuse})
         taps.Listen(button->button, button->label.text);
     Pulse(play.object, 0.04f, 1.1f);
+    // Beside the caption rather than on it, which would hide the word from whoever reads the screen.
+    UiRect::Of(AddHand(play.object, "PlayHand")).SetAnchoredPosition({105, -16});
     PopWhenShown(window);
 }
 

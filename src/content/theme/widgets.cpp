@@ -308,8 +308,10 @@ Badge AddBadge(Node parent, std::string text) {
 GameObject& AddHand(Node parent, std::string name, bool tapping) {
     constexpr float kHandSize = 190;
     GameObject& target = AddNode(parent, std::move(name), Center({0, 0}, {0, 0}));
-    // The fingertip is at the picture's top left; it points at the target's middle.
-    GameObject& hand = AddNode(target, "Finger", At({0, 1}, {-14, 10}, Vec2(kHandSize)));
+    // The fingertip lies a quarter of the way across the picture and a tenth down; it is put on the target's middle.
+    constexpr Vec2 kFingertip{0.24f, 0.1f};
+    GameObject& hand =
+        AddNode(target, "Finger", At({0, 1}, Vec2(-kFingertip.x, kFingertip.y) * kHandSize, Vec2(kHandSize)));
     AddIcon(hand, "icons/hand", Stretch());
     if (tapping) {
         AddMotion(hand, [&](UiClip& clip) {

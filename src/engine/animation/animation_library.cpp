@@ -216,11 +216,15 @@ Condition ReadCondition(const DataNode& node, const AnimatorParameter& parameter
     return condition;
 }
 
-Transition ReadTransition(const DataNode& node, const AnimatorGraph& graph) {
+int StateOf(const DataNode& node, const AnimatorGraph& graph) {
+    const int index = graph.FindState(node.As<std::string>());
+    node.Check(index >= 0, fmt::format("there is no state \"{}\"", node.As<std::string>()));
+    return index;
+}
+
+Transition ReadTransition(const DataNode& node, const AnimatorGraph& graph, bool fromAnyState) {
     Transition transition;
-    const DataNode to = node["to"];
-    transition.to = graph.FindState(to.As<std::string>());
-    to.Check(transition.to >= 0, fmt::format("there is no state \"{}\"", to.As<std::string>()));
+    transition.to = StateOf(node["to"], graph);
     if (const auto when = node.Find("when")) {
         for (const auto& [name, value] : when->Members()) {
             const int parameter = graph.FindParameter(HashName(name));
@@ -232,7 +236,11 @@ Transition ReadTransition(const DataNode& node, const AnimatorGraph& graph) {
     }
     if (const auto exitTime = node.Find("exitTime")) transition.exitTime = exitTime->As<float>();
     node.Read("duration", transition.duration);
-    node.Read("toSelf", transition.toSelf);
+    if (fromAnyState) {
+        node.Read("toSelf", transition.toSelf);
+        if (const auto except = node.Find("except"))
+            for (const DataNode& item : except->Items()) transition.exceptFrom.push_back(StateOf(item, graph));
+    }
     node.Check(transition.duration >= 0, "duration must not be negative");
     node.Check(transition.exitTime || !transition.conditions.empty(), "a transition needs a condition or an exit time");
     return transition;
@@ -273,10 +281,11 @@ void ReadGraph(const DataNode& root, AnimatorGraph& graph) {
         if (const auto parameter = node.Find("speedParameter"))
             state.speedParameter = FloatParameterOf(*parameter, graph);
         if (const auto transitions = node.Find("transitions"))
-            for (const DataNode& item : transitions->Items()) state.transitions.push_back(ReadTransition(item, graph));
+            for (const DataNode& item : transitions->Items())
+                state.transitions.push_back(ReadTransition(item, graph, false));
     }
     if (const auto anyState = root.Find("anyState"))
-        for (const DataNode& item : anyState->Items()) graph.anyState.push_back(ReadTransition(item, graph));
+        for (const DataNode& item : anyState->Items()) graph.anyState.push_back(ReadTransition(item, graph, true));
 }
 
 }  // namespace
@@ -310,6 +319,11 @@ const Skeleton& GetSkeleton(std::string_view name) {
                 parent->Check(bone.parent >= 0, "the parent must be a bone listed above");
             }
             if (const auto limb = node.Find("limb")) bone.limb = ReadLimb(*limb);
+        }
+        if (const auto ragdoll = root.Find("ragdoll")) {
+            ragdoll->Read("killDuration", skeleton.killDuration);
+            ragdoll->Read("topple", skeleton.topple);
+            ragdoll->Check(skeleton.killDuration >= 0, "killDuration must not be negative");
         }
     });
     return skeletons.emplace(name, std::move(skeleton)).first->second;

@@ -40,6 +40,7 @@ struct Transition {
     std::optional<float> exitTime;      // normalized time of the state it leaves
     float duration = 0.1f;              // of the blend, in seconds
     bool toSelf = false;                // whether one from any state may restart the state it is in
+    std::vector<int> exceptFrom;        // states that one from any state never leaves
 };
 
 struct AnimatorState {

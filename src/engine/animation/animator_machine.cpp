@@ -71,7 +71,9 @@ std::optional<Transition> AnimatorMachine::NextTransition() {
     if (requested) return std::exchange(requested, std::nullopt);
     const Transition* chosen = nullptr;
     for (const Transition& transition : graph.anyState) {
-        if ((transition.toSelf || transition.to != current.state) && Holds(transition, current)) {
+        if (transition.to == current.state && !transition.toSelf) continue;
+        if (std::ranges::find(transition.exceptFrom, current.state) != transition.exceptFrom.end()) continue;
+        if (Holds(transition, current)) {
             chosen = &transition;
             break;
         }

@@ -30,6 +30,10 @@ struct Skeleton {
 
     std::string name;
     std::vector<Bone> bones;
+    // As the figure goes limp: how long its muscles take to give way, in seconds, and how fast its
+    // head starts to fall, in metres a second in the figure's space.
+    float killDuration = 0.4f;
+    Vec3 topple{0};
 
     // -1 if there is none.
     int Find(std::string_view boneName) const;

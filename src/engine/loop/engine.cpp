@@ -83,7 +83,7 @@ void Engine::Simulate() {
     DebugConsole::Get().Update();
 
     // Pointer events reach the console and the interface.
-    Ui::DeliverPointers();
+    Ui::DeliverPointers(!DebugConsole::Get().IsOpen());
 
     scene.RunStarts();
     while (Time::NextFixedStep()) {

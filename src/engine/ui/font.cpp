@@ -21,6 +21,7 @@ namespace {
 constexpr int kMeasureSize = 64;
 constexpr int kAtlasSize = 1024;
 constexpr int kAtlasPadding = 2;
+constexpr float kExactSizes = 16, kLargestSize = 160, kStepsPerDoubling = 6;
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
 
 struct Face {
@@ -64,10 +65,14 @@ struct Face {
 // Letters packed in shelves. When it is full it starts again, and what was drawn from it is drawn afresh.
 struct GlyphAtlas {
     Bitmap pixels{kAtlasSize, kAtlasSize};
-    Texture texture{[this] { return pixels; }};
+    Texture texture{[this] {
+        restarted = false;
+        return pixels;
+    }};
     std::map<std::tuple<char32_t, int, bool>, Font::Raster> rasters;
     IVec2 cursor{kAtlasPadding, kAtlasPadding};
     int shelf = 0;
+    bool restarted = false;  // until the whole picture has been sent again
 
     static GlyphAtlas& Get() {
         static GlyphAtlas atlas;
@@ -85,12 +90,21 @@ struct GlyphAtlas {
     }
 
     void Restart() {
+        restarted = true;
         pixels = Bitmap(kAtlasSize, kAtlasSize);
         rasters.clear();
         cursor = {kAtlasPadding, kAtlasPadding};
         shelf = 0;
     }
 };
+
+// Close sizes share their pictures, so that text that pops or grows does not fill the atlas: above the smallest
+// sizes, letters are drawn at the next step of a ladder that rises by an eighth, and scaled down a little.
+int RasterSize(float pixelSize) {
+    if (pixelSize <= kExactSizes) return std::max(4, static_cast<int>(std::lround(pixelSize)));
+    const float steps = std::ceil(std::log2(std::min(pixelSize, kLargestSize) / kExactSizes) * kStepsPerDoubling);
+    return static_cast<int>(std::lround(kExactSizes * std::exp2(steps / kStepsPerDoubling)));
+}
 
 }  // namespace
 
@@ -119,9 +133,7 @@ float Kerning(char32_t left, char32_t right) {
 }
 
 Raster Rasterise(char32_t code, float pixelSize, bool outline) {
-    // Close sizes share their pictures, so that a label that grows does not fill the atlas.
-    const int size = pixelSize <= 32 ? std::max(4, static_cast<int>(std::lround(pixelSize)))
-                                     : static_cast<int>(std::lround(pixelSize / 4)) * 4;
+    const int size = RasterSize(pixelSize);
     GlyphAtlas& atlas = GlyphAtlas::Get();
     const auto key = std::tuple(code, size, outline);
     if (auto found = atlas.rasters.find(key); found != atlas.rasters.end()) return found->second;
@@ -149,14 +161,18 @@ Raster Rasterise(char32_t code, float pixelSize, bool outline) {
             atlas.Restart();
             atlas.Place(pixels, corner);
         }
+        Bitmap letter(pixels.x, pixels.y);
         for (int y = 0; y < pixels.y; ++y) {
             for (int x = 0; x < pixels.x; ++x) {
-                uint8_t* pixel = atlas.pixels.At(corner.x + x, corner.y + y);
+                uint8_t* pixel = letter.At(x, y);
                 pixel[0] = pixel[1] = pixel[2] = 255;
                 pixel[3] = bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
             }
         }
-        atlas.texture.Invalidate();
+        atlas.pixels.Paste(letter, corner.x, corner.y);
+        // Letters are rasterised while drawing: once the texture is on the GPU, only the new letter goes up.
+        if (atlas.texture.Size().x > 0 && !atlas.restarted) atlas.texture.Update(letter, corner.x, corner.y);
+        else atlas.texture.Invalidate();
         const Vec2 whole(kAtlasSize);
         raster.region = {&atlas.texture, Vec2(corner) / whole, Vec2(corner + pixels) / whole};
         raster.offset = Vec2(static_cast<float>(bitmap->left), static_cast<float>(bitmap->top));

@@ -23,6 +23,7 @@ constexpr int kPageSize = 2048;
 constexpr int kPadding = 8;
 // Model pictures are square, and this large in layout units.
 constexpr float kModelSpriteSize = 256;
+constexpr TextureOptions kSmoothWhenSmall{.mipmaps = false};
 
 IVec2 PngSize(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -54,7 +55,8 @@ struct SpriteAtlas {
     bool packed = false;
     // For each page, the height that it uses.
     std::vector<int> pageHeights;
-    std::vector<std::array<std::unique_ptr<Texture>, 3>> textures;
+    std::vector<std::unique_ptr<Texture>> textures;
+    std::map<std::pair<std::string, SpriteLook>, std::unique_ptr<Texture>> changed;
 
     static const Sprite::Record* RecordOf(const Sprite& sprite) { return sprite.record; }
 
@@ -66,8 +68,9 @@ struct SpriteAtlas {
     const Sprite::Record& Find(std::string_view name);
     void ReadBorders();
     void Pack();
-    Bitmap Page(int page, SpriteLook look) const;
-    const Texture& PageTexture(int page, SpriteLook look);
+    Bitmap Page(int page) const;
+    const Texture& PageTexture(int page);
+    static Bitmap Changed(const Sprite::Record& record, SpriteLook look);
     TextureRegion Region(const Sprite::Record& record, SpriteLook look);
 
     IVec2 PageSize(int page) const {
@@ -148,7 +151,7 @@ void SpriteAtlas::Pack() {
     packed = true;
 }
 
-Bitmap SpriteAtlas::Page(int page, SpriteLook look) const {
+Bitmap SpriteAtlas::Page(int page) const {
     Bitmap bitmap(PageSize(page).x, PageSize(page).y);
     for (const auto& [name, record] : records) {
         if (record->page != page) continue;
@@ -158,7 +161,17 @@ Bitmap SpriteAtlas::Page(int page, SpriteLook look) const {
             Log::Exception(error, "sprite atlas");
         }
     }
-    if (look == SpriteLook::Normal) return bitmap;
+    return bitmap;
+}
+
+const Texture& SpriteAtlas::PageTexture(int page) {
+    std::unique_ptr<Texture>& texture = textures[page];
+    if (!texture) texture = std::make_unique<Texture>([this, page] { return Page(page); }, kSmoothWhenSmall);
+    return *texture;
+}
+
+Bitmap SpriteAtlas::Changed(const Sprite::Record& record, SpriteLook look) {
+    Bitmap bitmap = Bitmap::Load(record.path);
     for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
         uint8_t* pixel = &bitmap.pixels[i];
         if (look == SpriteLook::Grey) {
@@ -172,22 +185,21 @@ Bitmap SpriteAtlas::Page(int page, SpriteLook look) const {
     return bitmap;
 }
 
-const Texture& SpriteAtlas::PageTexture(int page, SpriteLook look) {
-    std::unique_ptr<Texture>& texture = textures[page][static_cast<size_t>(look)];
-    if (!texture)
-        texture =
-            std::make_unique<Texture>([this, page, look] { return Page(page, look); }, TextureOptions{.mipmaps = true});
-    return *texture;
-}
-
 TextureRegion SpriteAtlas::Region(const Sprite::Record& record, SpriteLook look) {
     if (!record.model.empty()) {
         if (look == SpriteLook::Hole) return {};
         return {&ModelIcon(record.model, look == SpriteLook::Grey ? IconStyle::Grey : IconStyle::Color)};
     }
+    if (look != SpriteLook::Normal) {
+        // Few sprites are ever greyed or cut out, so each such look is a small texture of its own.
+        std::unique_ptr<Texture>& texture = changed[{record.name, look}];
+        if (!texture)
+            texture = std::make_unique<Texture>([&record, look] { return Changed(record, look); }, kSmoothWhenSmall);
+        return {texture.get()};
+    }
     if (!packed || record.page < 0) Pack();
     const Vec2 page(PageSize(record.page));
-    return {&PageTexture(record.page, look), Vec2(record.corner) / page, Vec2(record.corner + record.pixels) / page};
+    return {&PageTexture(record.page), Vec2(record.corner) / page, Vec2(record.corner + record.pixels) / page};
 }
 
 TextureRegion SpriteRegion(const Sprite& sprite, SpriteLook look) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/camera/camera_director.h"
+#include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -174,7 +175,8 @@ void Up(const PointerEvent& event) {
     if (Component* dragger = press.dragger)
         Guarded([&] { dynamic_cast<DragHandler*>(dragger)->OnEndDrag(press.pointer); });
     const bool stillOver = press.object && Ui::HandlerAt(event.position) == press.object.Get();
-    if (press.dragger || !stillOver) return;
+    // A finger lifted because the game lost focus (a call, another app) has chosen nothing.
+    if (press.dragger || !stillOver || !Application::HasFocus()) return;
     for (Component* handler : press.handlers)
         if (handler) Guarded([&] { dynamic_cast<PointerHandler*>(handler)->OnClick(press.pointer); });
 }
@@ -213,10 +215,12 @@ const Camera* MainCamera() {
 
 namespace Ui {
 
-void DeliverPointers() {
+void DeliverPointers(bool acceptPresses) {
     for (const PointerEvent& event : Input::PointerEvents()) {
         switch (event.kind) {
-            case PointerEvent::Kind::Down: Down(event); break;
+            case PointerEvent::Kind::Down:
+                if (acceptPresses) Down(event);
+                break;
             case PointerEvent::Kind::Move: Move(event); break;
             case PointerEvent::Kind::Up: Up(event); break;
         }
@@ -229,15 +233,21 @@ void AdvanceClips() {
 
 void UpdateLayout() {
     Roster<Canvas>::ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
+    // Inner groups first, so that one that fits its content is measured before its parent places it; a group that
+    // a rebuild resized is seen to in the next pass.
+    std::vector<std::pair<int, Ref<LayoutGroup>>> groups;
+    Roster<LayoutGroup>::ForEach([&](LayoutGroup& group) {
+        int depth = 0;
+        for (const GameObject* node = group.object; node; node = node->Parent()) ++depth;
+        groups.emplace_back(-depth, &group);
+    });
+    std::ranges::stable_sort(groups, {}, &std::pair<int, Ref<LayoutGroup>>::first);
     for (int pass = 0; pass < kLayoutPasses; ++pass) {
-        std::vector<std::pair<int, LayoutGroup*>> groups;
-        Roster<LayoutGroup>::ForEach([&](LayoutGroup& group) {
-            int depth = 0;
-            for (const GameObject* node = group.object; node; node = node->Parent()) ++depth;
-            groups.emplace_back(-depth, &group);
-        });
-        std::ranges::stable_sort(groups, {}, &std::pair<int, LayoutGroup*>::first);
-        for (auto& [depth, group] : groups) Guarded([&] { group->RebuildIfChanged(); });
+        bool rebuilt = false;
+        for (auto& [depth, group] : groups)
+            if (LayoutGroup* live = group; live && live->IsActiveAndEnabled())
+                Guarded([&] { rebuilt = live->RebuildIfChanged() || rebuilt; });
+        if (!rebuilt) break;
     }
     Roster<WorldAnchor>::ForEach([](WorldAnchor& anchor) { anchor.Follow(); });
 }

@@ -12,8 +12,9 @@ class Graphic;
 
 namespace Ui {
 
-// The frame loop's steps, in order.
-void DeliverPointers();
+// The frame loop's steps, in order. While something covers the interface (the debug console), fingers that go
+// down do not reach it, but those already down are still moved and released.
+void DeliverPointers(bool acceptPresses = true);
 void AdvanceClips();
 // Fits the canvases and rebuilds the layouts that changed. Anyone may call it to have that done now.
 void UpdateLayout();

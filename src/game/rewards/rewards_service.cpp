@@ -5,8 +5,11 @@
 #include "game/items/crafting/elements_progression.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_item_archetype.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/levels/data/level_data.h"
 #include "game/rewards/money/money_spawner.h"
+
+void RewardsService::Inject(const Container& container) { FillMissing(container, inventory); }
 
 void RewardsService::Start() {
     GameLevel::Subscribe(this, &RewardsService::OnLevelFinished);

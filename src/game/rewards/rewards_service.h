@@ -16,13 +16,14 @@ struct RewardMultiplyRequest;
 
 class RewardsService : public Component {
 public:
-    Inventory* inventory = nullptr;
+    Ref<Inventory> inventory;
 
     void DoubleReward();
     void DoubleRewardRejected() {}
     const std::shared_ptr<LevelProcessingData>& LastProcessingData() const { return lastProcessingData; }
 
 private:
+    void Inject(const Container& container) override;
     void Start() override;
     void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
     void OnMultiplyRequest(const GameMessages::RewardMultiplyRequest& request);

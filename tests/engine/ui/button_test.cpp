@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/console/debug_console.h"
+#include "engine/platform/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_test.h"
 
@@ -54,6 +56,24 @@ TEST_F(ButtonTest, ATapClicksOnceAndAReleaseElsewhereDoesNot) {
     Input::Feed({PointerEvent::Kind::Up, 0, centre});
     RunFrames();
     EXPECT_EQ(clicks, 3);
+
+    // Losing focus lets go of the finger, and that is no tap.
+    Press(centre);
+    Application::SetFocus(false);
+    RunFrames();
+    Application::SetFocus(true);
+    RunSeconds(0.3);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FLOAT_EQ(squashed.LocalScale().x, 1);
+
+    // The open console is in front of everything; a press that it interrupts still ends.
+    Press(centre);
+    DebugConsole::Get().SetOpen(true);
+    Release(centre);
+    EXPECT_EQ(clicks, 4);
+    Tap(centre);
+    EXPECT_EQ(clicks, 4);
+    DebugConsole::Get().SetOpen(false);
 }
 
 TEST_F(ButtonTest, ItSquashesWhileHeldAndSpringsBack) {

@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_test.h"
 
@@ -141,6 +142,27 @@ TEST_F(LayoutTest, RowsColumnsAndGridsPlaceTheirActiveChildren) {
     // Three fit in a row of 350.
     const Rect fourth = UiRect::Of(*sheet.object->Children()[3]).WorldRect();
     ExpectRect(fourth, {Pixel({-175, 200 - 210}), Pixel({-75, 200 - 110})});
+}
+
+TEST_F(LayoutTest, ARowFollowsALabelThatFitsItsText) {
+    UiRect& box = AddBox(root, "Price", {0, 0}, {100, 100});
+    StackLayout& row = box.object->Add<StackLayout>();
+    row.fitWidth = true;
+    row.spacing = 10;
+    AddBox(*box.object, "Coin", {0, 0}, {80, 80});
+    UiRect& amount = AddBox(*box.object, "Amount", {0, 0}, {10, 80});
+    Label& label = amount.object->Add<Label>();
+    label.text = "10";
+    amount.object->Add<LayoutItem>().fitTextWidth = true;
+    RunFrames();
+    const float narrow = box.Size().x;
+    EXPECT_NEAR(narrow, 80 + 10 + label.PreferredSize().x, 0.01f);
+    EXPECT_EQ(amount.Size().y, 80);
+
+    label.text = "12,450";
+    RunFrames();
+    EXPECT_GT(box.Size().x, narrow + 50);
+    EXPECT_NEAR(amount.WorldRect().max.x, box.WorldRect().max.x, 0.01f);
 }
 
 TEST_F(LayoutTest, ATouchFindsTheFrontmostGraphicThatTakesIt) {

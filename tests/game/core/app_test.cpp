@@ -25,12 +25,20 @@ struct TestGroupSource : IGameAnalytics {
     std::string AbTestingVariantId() const override { return "b"; }
 };
 
+// Applies the remote configuration whenever one arrives, as the balance does.
+struct ConfigConsumer : Component {
+    void Wake() override {
+        App::OnRemoteConfigLoaded().Add(this, [this] { ++heard; });
+    }
+    int heard = 0;
+};
+
 class AppTest : public EngineTest {
 protected:
     AppTest() {
         InstallVendor<IGameAnalytics>(analytics);
         Scenes::Define({{"Boot", [](Scene&) { GameObject::Create("App").Add<App>(); }},
-                        {"Gameplay", [](Scene&) { GameObject::Create("Road"); }}});
+                        {"Gameplay", [](Scene&) { GameObject::Create("Road").Add<ConfigConsumer>(); }}});
         Scenes::LoadNow(0);
     }
 
@@ -47,6 +55,21 @@ TEST_F(AppTest, TheGameplaySceneWaitsForTheServicesAndAppOutlivesTheBootScene) {
     EXPECT_TRUE(App::IsIntegrationsInited());
     ASSERT_NE(App::Instance(), nullptr);
     EXPECT_TRUE(App::Instance()->IsActiveAndEnabled());
+}
+
+TEST_F(AppTest, AReloadedSceneHearsTheNextConfigurationAndTheOldOneIsNotCalled) {
+    RunFrames();
+    QuorvaleSDK::Quorvale::OnInitialized();
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current().index == App::kGameplayScene; }, 1));
+    const Ref<ConfigConsumer> first = Scenes::Find<ConfigConsumer>();
+    analytics.OnRemoteConfigUpdated();
+    EXPECT_EQ(first->heard, 1);
+
+    Scenes::LoadNow(App::kGameplayScene);
+    RunFrames();
+    EXPECT_FALSE(first);
+    analytics.OnRemoteConfigUpdated();
+    EXPECT_EQ(Scenes::Find<ConfigConsumer>()->heard, 1);
 }
 
 TEST_F(AppTest, InADevelopmentBuildTheBotPopupHoldsTheSceneAsWell) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
 #include "fight_test.h"
 #include "game/core/messages/economy_messages.h"
 #include "game/core/messages/level_messages.h"
@@ -124,10 +125,14 @@ TEST_F(ControllerTest, AHeldBlockTurnsTheEnemysBladeAside) {
 }
 
 TEST_F(ControllerTest, TheHeroFallsLimpAndStaysUntilRevivedWhileAnEnemyCorpseGoes) {
-    Hit(enemy, *hero, 1000);
+    GameLevel::Publish(GameMessages::DamageRequest{
+        .Dealer = enemy, .Receiver = hero, .Amount = 1000, .ForceFactor = 1, .Direction = {0, 0, -1}});
     EXPECT_EQ(heroDeaths, 1);
     EXPECT_FALSE(hero->attachedCollider->IsEnabled());
     EXPECT_TRUE(hero->ragdollPuppet->IsDead());
+    RunFrames(3);
+    // The killing blow throws the body the way it went.
+    EXPECT_LT(hero->critKillBody->Velocity().z, -0.5f);
     RunSeconds(4);
     ASSERT_NE(PlayerController::player.Get(), nullptr);
 

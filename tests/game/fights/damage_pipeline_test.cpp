@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/platform/input.h"
 #include "fight_test.h"
 #include "game/fights/damage/damage_chancer.h"
@@ -55,6 +56,8 @@ TEST_F(DamagePipelineTest, AnEvadedHitShowsNothingButTheDodgeAndABackgroundHitIs
     enemy->EvadeChance.AddModifier(&listener, 1);
     for (int i = 0; i < 5; ++i) Hit(hero, *enemy, 10);
     EXPECT_TRUE(results.empty());
+    EXPECT_NE(Scenes::FindObject("MissMarker"), nullptr);
+    EXPECT_TRUE(enemy->playerAnimator->GetBool("Dodge"));
     EXPECT_FLOAT_EQ(enemy->Health, enemy->MaxHealth());
 
     Hit(hero, *enemy, 10, DamageFlags::Background);

@@ -24,10 +24,11 @@ protected:
     float Lost(const PlayerController& target) const { return target.MaxHealth() - target.Health; }
 };
 
-// A template of one kind, set up by the test.
+// A template of one kind, set up by the test. Each has a name of its own, as designer templates do.
 template <class T>
 Template<DamageEffect> Effect(std::function<void(T&)> setUp = {}) {
-    return {typeid(T).name(), [setUp](GameObject& root) {
+    static int made = 0;
+    return {fmt::format("{}{}", typeid(T).name(), ++made), [setUp](GameObject& root) {
                 T& effect = root.Add<T>();
                 if (setUp) setUp(effect);
             }};

@@ -1,6 +1,7 @@
 #include "fight_test.h"
 
 #include "content/characters/character_templates.h"
+#include "content/fights/fight_templates.h"
 #include "game/core/layers.h"
 #include "game/fights/damage/damage_service.h"
 #include "game/fights/effects/spells_service.h"
@@ -10,7 +11,7 @@
 FightTest::FightTest() {
     GameObject& services = GameObject::Create("Services");
     services.Add<GameLevel>();
-    services.Add<DamageService>();
+    services.Add<DamageService>().missPrefab = content::MissMarkerTemplate();
     services.Add<SpellsService>();
     GameLevel::Subscribe<GameMessages::DamageResult>(
         &listener, [this](const GameMessages::DamageResult& result) { results.push_back(result); });
@@ -70,7 +71,7 @@ void FightTest::ClearHeard() {
 
 ItemWeapon& FightTest::Arm(PlayerController& fighter, float damage, int weaponType) {
     GameObject& sword = fighter.object->Require<Equipper>().oneHandedPivot->AddChild("Sword");
-    GameObject& tip = sword.AddChild("Tip", {0, -0.7f, 0});
+    GameObject& tip = sword.AddChild("Tip", {0, 0.7f, 0});  // a blade runs along its y
     auto& weapon = sword.Add<ItemWeapon>();
     weapon.collisionPoints = std::vector<Ref<GameObject>>{&tip};
     weapon.collisionRadius = 0.2f;

@@ -147,3 +147,12 @@ TEST_F(JournalTest, VendorsStartInTheirOrder) {
                                                 "getLibraryVersion", "init", "enableForegroundTracking"}));
     TakeErrors();
 }
+
+// The experiment that the remote configuration put the player in goes to the game's own reports.
+TEST_F(JournalTest, TheExperimentIsReportedThroughTheBoundClient) {
+    Boot(R"({"abTest": {"id": "exp", "variant": "b"}})");
+    const auto calls = CallsTo("AppMetrica");
+    const auto report = std::ranges::find(calls, "game_analytics_ab", &ServiceCall::event);
+    ASSERT_NE(report, calls.end());
+    EXPECT_EQ(report->params.Dump(), R"({"exp":"b"})");
+}

@@ -128,3 +128,48 @@ TEST_F(ServicesTest, APageClosedWhileLoadingOpensAgain) {
     EXPECT_EQ(std::ranges::count(EventsTo("Web"), "create_view"), 2);
     EXPECT_TRUE(Sight::ShowsText("Nothing leaves your computer"));
 }
+
+// The window is measured in points, as on a phone: a 540-pixel screen is a narrow one.
+TEST_F(PrivacyTest, APortraitScreenGetsTheUprightWindow) {
+    Launch();
+    RunFrames(5);
+    EXPECT_TRUE(Scenes::FindObject("Portrait"));
+    EXPECT_FALSE(Scenes::FindObject("Landscape"));
+}
+
+struct WindowCase {
+    const char* name;
+    bool gdprAccepted, tcfAccepted, hasConsentString;
+    const char* consent;
+    const char* shows;  // the start of the description, or nullptr for no window
+};
+
+class PrivacyWindowTest : public PrivacyTest, public testing::WithParamInterface<WindowCase> {};
+
+// Which window a start opens with, from what was accepted before and what the consent platform says.
+TEST_P(PrivacyWindowTest, TheWindowSaysWhatIsStillToBeAccepted) {
+    const WindowCase& given = GetParam();
+    Launch(fmt::format(R"({{"consent": "{}"}})", given.consent), [&given] {
+        Prefs::SetInt(PrivacyPolicyConstants::GdprKey, given.gdprAccepted);
+        Prefs::SetInt(PrivacyPolicyConstants::TcfGdprKey, given.tcfAccepted);
+        if (given.hasConsentString) Prefs::SetString("IABTCF_TCString", "local-all-purposes");
+    });
+    RunSeconds(2);
+    if (!given.shows) {
+        EXPECT_TRUE(RunUntil(IsPlaying, 3));
+        return;
+    }
+    EXPECT_TRUE(Sight::ShowsText(given.shows));
+    EXPECT_FALSE(IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Privacy, PrivacyWindowTest,
+                         testing::Values(WindowCase{"FirstLaunch", false, false, false, "not_required",
+                                                    "Please read our Terms"},
+                                         WindowCase{"AcceptedBefore", true, false, false, "not_required", nullptr},
+                                         WindowCase{"FirstLaunchWhereConsentIsAsked", false, false, false, "required",
+                                                    "Tap the “Continue” button to select your privacy choices"},
+                                         WindowCase{"AcceptedBeforeConsentWasAsked", true, false, true, "required",
+                                                    "To be consistent with data protection laws in the EU"},
+                                         WindowCase{"AcceptedBoth", true, true, true, "required", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });

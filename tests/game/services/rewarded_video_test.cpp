@@ -69,7 +69,13 @@ TEST_F(RewardedVideoTest, ASkippedVideoClosesWithoutPaying) {
     BootWithVideo();
     VideoRequest& request = RequestVideo();
     ASSERT_TRUE(RunUntil([] { return Sight::ShowsButton("SkipAdButton"); }, 2));
-    Drive("wait 1\ntap SkipAdButton\nwait 1");
+    Drive("wait 1\ntap SkipAdButton");
+    // The SDK waits half a second for a late reward, and the glue another 0.3 s: only then is it a skip.
+    RunSeconds(0.7);
+    EXPECT_EQ(request, (VideoRequest{0, 0}));
+    RunSeconds(0.2);
+    EXPECT_EQ(request, (VideoRequest{0, 1}));
+    RunSeconds(1);
     EXPECT_EQ(request, (VideoRequest{0, 1}));
 }
 

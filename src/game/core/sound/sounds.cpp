@@ -51,6 +51,7 @@ struct SoundLibrary {
         ReadData(kFile, [this](const DataNode& root) {
             for (const auto& [name, node] : root["sets"].Members()) sets[name] = ReadSet(node);
             for (const auto& [name, node] : root["slots"].Members()) node.Read("isPooling", slots[name].isPooling);
+            root["slots"].Check(!slots.empty(), "the weapons need at least one slot for their swing");
             ReadCommon(root["common"]);
         });
     }

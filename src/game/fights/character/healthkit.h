@@ -7,5 +7,7 @@ class Healthkit : public Component {
 public:
     float healthAmount = 50;
 
-    void Use() const { PlayerController::player->Heal(healthAmount); }
+    void Use() const {
+        if (PlayerController* hero = PlayerController::player) hero->Heal(healthAmount);
+    }
 };

@@ -3,7 +3,8 @@
 // The hero stands at the smaller z and faces +z.
 //
 // The bodies are split by topic: player_controller.cpp (life cycle and statistics),
-// player_controller_attacks.cpp (movement, attacks, block) and player_controller_damage.cpp.
+// player_controller_attacks.cpp (movement, attacks, block), player_controller_damage.cpp and
+// player_controller_progress.cpp (the level's end and the upgrades).
 #pragma once
 
 #include <memory>

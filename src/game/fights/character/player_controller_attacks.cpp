@@ -100,7 +100,15 @@ void PlayerController::Move() {
 }
 
 void PlayerController::OnRootMotion(Vec3 delta) {
-    if (applyRootMotion) object->Translate({0, 0, delta.z});
+    if (!applyRootMotion) return;
+    float step = delta.z;
+    // A clip carries its figure a set distance, but never closer to the opponent than a lunge would:
+    // a critical from close by would otherwise run through the enemy and swing at the air behind it.
+    if (step * Facing() > 0) {
+        const float room = std::max(0.0f, GetDistanceToTarget() - attackLongMoveThreshold);
+        step = Facing() * std::min(std::abs(step), room);
+    }
+    object->Translate({0, 0, step});
 }
 
 void PlayerController::Lunge() {

@@ -1,8 +1,10 @@
 #include "game/fights/effects/damage_effect.h"
 
+#include <map>
 #include <typeinfo>
 
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_level.h"
 #include "game/core/sound/multi_audio_clip.h"
@@ -17,9 +19,15 @@ constexpr float kShortestLinger = 0.01f;
 
 DamageEffect::Summary DamageEffect::Describe(const Template<DamageEffect>& effect) {
     if (!effect) return {};
+    // A template's name stands for what it builds, and the badges ask every frame.
+    struct Known {
+        std::map<std::string, Summary, std::less<>> summaries;
+    };
+    auto& known = PerRun<Known>().summaries;
+    if (const auto found = known.find(effect.name); found != known.end()) return found->second;
     // Built asleep, read and thrown away, so that nothing of it acts.
     GameObject& sample = effect.Build(nullptr, [](GameObject& root) { root.SetActive(false); });
-    Summary summary;
+    Summary& summary = known[effect.name];
     if (const auto* found = sample.GetInChildren<DamageEffect>(Search::IncludeInactive)) {
         summary.chance = found->chance;
         if (const auto* damageable = dynamic_cast<const IDamageableEffect*>(found)) {

@@ -89,7 +89,8 @@ void Inventory::Load() {
     if (text.empty()) return;
     std::vector<std::string> records;
     try {
-        for (const Json& record : Json::Parse(text)["Data"].Items()) records.push_back(record.AsString());
+        const Json saved = Json::Parse(text);
+        for (const Json& record : saved["Data"].Items()) records.push_back(record.AsString());
     } catch (const std::exception& error) {
         // What the player had stays; the damaged text is left in the store until the next save.
         Log::Error("The saved inventory can't be read ({}); it is kept as it was", error.what());

@@ -45,8 +45,6 @@ void ReadValue(const DataNode& node, WeaponDesign& weapon) {
     node.Check(weapon.kind != Kind::Stream || !weapon.stream.empty(), "a stream weapon needs a stream");
     node.Check(!shoots || weapon.ammo > 0, "what shoots needs ammo above 0");
     node.Check(!shoots || weapon.reloadTime > 0, "what shoots needs a reloadTime above 0");
-    node.Check(shoots || weapon.kind == Kind::Shield || !weapon.points.empty(),
-               "a melee weapon needs its collision points");
     node.Check(weapon.kind != Kind::Shield || weapon.points.empty(), "a shield sweeps nothing: give it no points");
     node.Check(weapon.shieldShare > 0 && weapon.shieldShare <= 1, "shieldShare is above 0 and at most 1");
     node.Check(weapon.radius > 0, "the collision radius must be above 0");

@@ -19,7 +19,7 @@ struct WeaponDesign {
     float damage = 10;
     DamageType damageType = DamageType::Default;
     int weaponType = 0;  // the animation set; 0 never makes critical attacks
-    // Along the model's y axis, where the swing hurts, in the model's metres.
+    // Where the swing hurts, in the model's metres. None: the model's point "hit", else two near its top.
     std::vector<Vec3> points;
     float radius = 0.1f;
     // In the hand bone's space. The default turn undoes the quarter turn that shows the model's side on

@@ -12,6 +12,7 @@
 #include "game/fights/character/player_controller.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/weapons/item_weapon.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/levels/fatality/fatality_preset.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/levels/processing/money_on_death.h"
@@ -25,6 +26,12 @@ GameObject* QuickTimeEventContext::CharacterTransform() const {
 GameObject* QuickTimeEventContext::EnemyTransform() const {
     PlayerController* enemy = Enemy;
     return enemy ? enemy->object : nullptr;
+}
+
+void QuickTimeEventContext::Inject(const Container& container) {
+    FillMissing(container, camerasBindings);
+    FillMissing(container, enemyStageProcessor);
+    FillMissing(container, moneySpawner);
 }
 
 void QuickTimeEventContext::Wake() {
@@ -75,6 +82,7 @@ void QuickTimeEventContext::StartQuickTimeEvent(const FatalityPreset& preset) {
     director.Seek(0);
     Character = PlayerController::player;
     Enemy = PlayerController::enemy;
+    if (enemyMark && Enemy) enemyMark->SetPosition(Enemy->object->Position());
     PlayerController& hero = *Character;
     PlayerController& enemy = *Enemy;
     for (const Template<FatalitySpawnItem>& prop : preset.enemyFatalityItems) {
@@ -123,6 +131,7 @@ void QuickTimeEventContext::SetQuickTimeEventPlayableSpeed(float speed) {
 }
 
 void QuickTimeEventContext::Update() {
+    if (PlayerController* enemy = Enemy; enemy && enemyMark) enemyMark->SetPosition(enemy->object->Position());
     ItemWeapon* weapon = playerWeapon;
     if (!weapon || !isWaitingHit) return;
     const std::optional<RaycastHit> hit = weapon->CheckCollisionNoDamage(true);

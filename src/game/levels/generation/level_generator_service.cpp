@@ -13,9 +13,11 @@
 #include "game/items/crafting/receipts_database.h"
 #include "game/levels/balance/balance_service.h"
 #include "game/levels/balance/boss_template.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/levels/upgrades/character_characteristics_service.h"
 #include "game/levels/world/background_generation_service.h"
+#include "game/perks_skills/perks/player_perks_service.h"
 
 bool IsMultipleOf(int a, int b) {
     if (b == 0) return a == 0;
@@ -23,11 +25,16 @@ bool IsMultipleOf(int a, int b) {
     return a % b == 0;
 }
 
-int LevelGeneratorService::EvaluatorFraction::Evaluate(int index) const {
+int LevelGeneratorDesign::EvaluatorFraction::Evaluate(int index) const {
     if (maxFactorBase == 0) return baseCount;
     return static_cast<int>(static_cast<float>(index) / static_cast<float>(maxFactorBase) *
                                 static_cast<float>(baseCount) +
                             static_cast<float>(baseCount));
+}
+
+void LevelGeneratorService::Inject(const Container& container) {
+    FillMissing(container, itemsFactory);
+    FillMissing(container, playerPerksService);
 }
 
 void LevelGeneratorService::Start() {

@@ -24,8 +24,8 @@ class PlayerCharacteristicsProgression;
 class PlayerPerksService;
 struct BossTemplate;
 
-class LevelGeneratorService : public Component {
-public:
+// The designer's numbers of the generator, apart from its scene references.
+struct LevelGeneratorDesign {
     struct EnemyBehaviourTemplate {
         const EnemyBehaviour* enemyBehaviour = nullptr;
         std::vector<const ItemObject*> weapons;  // at least one
@@ -97,7 +97,10 @@ public:
     int lootboxDropLevelStep = 2;
     int firstLootboxID = 0;
     ColorsAsset perksColors;
+};
 
+class LevelGeneratorService : public Component, public LevelGeneratorDesign {
+public:
     // What it reads. Those marked optional may stay empty: no perks, no lootboxes.
     const ItemsDatabase* database = nullptr;
     LootboxSlots* lootboxDataService = nullptr;  // optional
@@ -128,6 +131,7 @@ public:
     void TakeEnemySnapshot();
 
 private:
+    void Inject(const Container& container) override;
     void Start() override;
 
     const BossTemplate* CurrentBoss() const;

@@ -4,9 +4,12 @@
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/levels/processing/rv_rewards_screen.h"
 #include "game/levels/processing/simple_stage_processors.h"
 #include "game/rewards/chest/bonus_chest.h"
+
+void ChestStageProcessor::Inject(const Container& container) { FillMissing(container, camerasBindings); }
 
 void ChestStageProcessor::Start() {
     GameLevel::Subscribe<ChestItemChoosedNotification>(this, &ChestStageProcessor::OnChestItemChosen);

@@ -33,6 +33,7 @@ public:
     bool IsRunning() const { return stage != nullptr; }
 
 private:
+    void Inject(const Container& container) override;
     void Start() override;
     void Update() override;
 

@@ -18,6 +18,7 @@
 #include "game/items/crafting/items_drop_animation.h"
 #include "game/items/crafting/items_factory.h"
 #include "game/items/weapons/item_weapon.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/levels/processing/enemy_builder.h"
 #include "game/levels/processing/simple_stage_processors.h"
 
@@ -39,6 +40,13 @@ float EnemyStageProcessor::TargetRadius() const {
 
 bool EnemyStageProcessor::IsBonus() const {
     return state && state->levelData->LevelType == LevelData::LevelTypes::BONUS;
+}
+
+void EnemyStageProcessor::Inject(const Container& container) {
+    FillMissing(container, mergeField);
+    FillMissing(container, itemsFactory);
+    FillMissing(container, itemsDropAnimationHelper);
+    FillMissing(container, camerasBindings);
 }
 
 void EnemyStageProcessor::Start() {

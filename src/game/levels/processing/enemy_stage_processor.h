@@ -71,6 +71,7 @@ public:
     void StopFightingStartMerge(GameMessages::ItemDroppedToField::DropPlacement itemDropPlacement, bool dropItems);
 
 private:
+    void Inject(const Container& container) override;
     void Start() override;
     void Update() override;
 

@@ -9,6 +9,7 @@
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/items/inventory/inventory.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/levels/data/lootbox_slots.h"
 #include "game/levels/processing/chest_stage_processor.h"
 #include "game/levels/processing/enemy_stage_processor.h"
@@ -18,6 +19,8 @@
 
 int LevelProcessingService::LastLootboxDropLevel() { return Profile::LastLootboxDropLevel.Get(); }
 void LevelProcessingService::SetLastLootboxDropLevel(int level) { Profile::LastLootboxDropLevel.Set(level); }
+
+void LevelProcessingService::Inject(const Container& container) { FillMissing(container, inventory); }
 
 void LevelProcessingService::Start() {
     GameLevel::Subscribe<GameMessages::LevelStartedNotification>(

@@ -32,7 +32,7 @@ public:
     std::shared_ptr<LevelCompletionStage> completionStage = std::make_shared<LevelCompletionStage>();
     bool enableLogging = false;
     Ref<GameProgressTrackingService> trackingService;
-    Inventory* inventory = nullptr;
+    Ref<Inventory> inventory;
     LootboxSlots* lootboxDataService = nullptr;  // optional
 
     // Saved: the main level index at which a lootbox last dropped.
@@ -44,6 +44,7 @@ public:
     int StageIndex() const { return stageIndex; }
 
 private:
+    void Inject(const Container& container) override;
     void Start() override;
 
     void ProcessCurrentStage();

@@ -12,10 +12,20 @@
 #include "game/items/crafting/items_factory.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
+#include "game/levels/data/fill_missing.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
 #include "game/perks_skills/perks/player_perks_service.h"
 
 void ThrowInvalidStageType() { throw std::invalid_argument("Invalid stage type"); }
+
+void LevelStartStageProcessor::Inject(const Container& container) {
+    FillMissing(container, mergeField);
+    FillMissing(container, itemsFactory);
+}
+
+void InstallPerksStageProcessor::Inject(const Container& container) { FillMissing(container, perksService); }
+
+void LevelCompleteStageProcessor::Inject(const Container& container) { FillMissing(container, camerasBindings); }
 
 void LevelStartStageProcessor::Process(const std::shared_ptr<LevelStageBase>& stage,
                                        const std::shared_ptr<LevelData>& levelData) {

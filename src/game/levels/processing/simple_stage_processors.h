@@ -17,6 +17,9 @@ public:
     Ref<ItemsFactory> itemsFactory;
 
     void Process(const std::shared_ptr<LevelStageBase>& stage, const std::shared_ptr<LevelData>& levelData) override;
+
+private:
+    void Inject(const Container& container) override;
 };
 
 class InstallPerksStageProcessor : public Component, public ILevelStageProcessor {
@@ -24,6 +27,9 @@ public:
     Ref<PlayerPerksService> perksService;
 
     void Process(const std::shared_ptr<LevelStageBase>& stage, const std::shared_ptr<LevelData>& levelData) override;
+
+private:
+    void Inject(const Container& container) override;
 };
 
 class LevelCompleteStageProcessor : public Component, public ILevelStageProcessor {
@@ -34,6 +40,7 @@ public:
     bool IsRunning() const { return levelStage != nullptr; }
 
 private:
+    void Inject(const Container& container) override;
     void Update() override;
 
     std::shared_ptr<LevelData> levelData;

@@ -82,6 +82,7 @@ void ToggleButton::SetEnabled(bool enabled) {
 
 void ToggleButton::Paint() {
     if (button && button->image) button->image->color = isEnabled ? kOn : kOff;
+    if (label) label->text = isEnabled ? "ON" : "OFF";
 }
 
 void QuorvaleConsole::OnEnable() {

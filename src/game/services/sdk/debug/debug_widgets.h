@@ -63,6 +63,7 @@ private:
 class ToggleButton : public Component {
 public:
     Ref<Button> button;
+    Ref<Label> label;  // says "ON" or "OFF", if there is one
     Event<bool> OnIsEnabledChanged;
 
     bool IsEnabled() const { return isEnabled; }

@@ -1,0 +1,49 @@
+// The designer's level data: data/levels/ (generation, the first levels, the upgrade tables, the balance)
+// and data/world/locations.json. Read and checked once a run, on first use.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/levels/balance/balance_service.h"
+#include "game/levels/balance/boss_template.h"
+#include "game/levels/data/level_data.h"
+#include "game/levels/generation/level_generator_service.h"
+#include "game/levels/upgrades/upgradable_value.h"
+#include "game/levels/world/background_preset.h"
+
+namespace content {
+
+struct VehicleKind {
+    std::string model;
+    float length = 2;
+};
+
+struct LaneData {
+    float x = 0;
+    float speed = 3;
+};
+
+struct LevelFiles {
+    std::vector<PredefinedLevel> predefined;
+    float completionRun = 1.6f;
+    PlayerCharacteristicsProgression progression;
+    BalanceService::BalanceData balance;
+    int bossHealthOffset = 2;
+    int bossAttackOffset = 2;
+    int changeEveryLevel = 6;
+    std::deque<BossTemplateObject> bosses;
+    std::deque<BackgroundPreset> locations;
+    BackgroundPreset bonusLocation;
+    std::vector<VehicleKind> vehicles;
+    std::vector<LaneData> lanes;
+    LevelGeneratorDesign generation;
+};
+
+const LevelFiles& Levels();
+// Reads and checks them all, so that a fault shows at start.
+void LoadLevelFiles();
+
+}  // namespace content

@@ -1,0 +1,113 @@
+#include "engine/physics/collider.h"
+#include "game/core/game_level.h"
+#include "game/core/layers.h"
+#include "game/items/crafting/item_auto_upgrade.h"
+#include "game/items/weapons/item_weapon.h"
+#include "game/items/weapons/motion_tracker.h"
+#include "support/engine_test.h"
+
+namespace {
+
+// A hero's blade swept through a box on the enemies' layer.
+class WeaponSweepTest : public EngineTest {
+protected:
+    WeaponSweepTest() {
+        GameObject::Create("GameLevel").Add<GameLevel>();
+        GameObject& target = GameObject::Create("Target", nullptr);
+        target.layer = Layers::kEnemy;
+        target.SetPosition({0, 1, 2});
+        target.Add<BoxCollider>().size = Vec3(0.4f);
+        GameObject& blade = GameObject::Create("Blade");
+        weapon = &blade.Add<ItemWeapon>();
+        weapon->playerWeapon = true;
+        weapon->enemyCollisionMask = LayerBit(Layers::kEnemy);
+        weapon->collisionRadius = 0.05f;
+        GameLevel::Subscribe<GameMessages::DamageRequest>(&listener, [this](const auto& hit) { hits.push_back(hit); });
+        RunFrames();
+    }
+
+    // Moves the blade by one frame's worth and sweeps that motion.
+    bool SwingTo(Vec3 position, float strength) {
+        weapon->object->SetPosition(position);
+        RunFrames();
+        return weapon->CheckCollision(strength, false);
+    }
+
+    Ref<ItemWeapon> weapon;
+    Object listener;
+    std::vector<GameMessages::DamageRequest> hits;
+};
+
+TEST_F(WeaponSweepTest, TheSweepHitsWhatTheBladePassedThroughAndScalesTheBlow) {
+    struct Case {
+        float damage, bonus, strength;
+        bool reloadingGun;
+        float amount;
+    };
+    const Case cases[] = {
+        {10, 0, 0, false, 10},     // a plain blow
+        {10, 0.5f, 4, false, 21},  // 15 + 15 x 0.4
+        {10, 0, 4, true, 9.8f},    // a gun used as a club while it reloads hits at 0.7
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.amount);
+        hits.clear();
+        const UpgradeLevel level{.damageBonusPercent = each.bonus};
+        weapon->damageAmount = each.damage;
+        weapon->upgradeLevel = &level;
+        weapon->isGun = each.reloadingGun;
+        weapon->isReloading = each.reloadingGun;
+        weapon->reloadedTime = 1e9;
+        weapon->object->SetPosition({0, 1, 0});
+        RunFrames();
+        EXPECT_FALSE(SwingTo({0, 1, 0.5f}, each.strength));  // short of the box
+        EXPECT_TRUE(SwingTo({0, 1, 3}, each.strength));      // through it
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_NEAR(hits[0].Amount, each.amount, 1e-4);
+        EXPECT_NEAR(hits[0].Direction.z, 1, 1e-4);
+        EXPECT_NEAR(hits[0].Point.z, 2.2f, 1e-3);  // the box's face nearest the blade
+        weapon->upgradeLevel = nullptr;
+    }
+}
+
+TEST_F(WeaponSweepTest, ABladeThatRestsInsideItsTargetStillHits) {
+    weapon->object->SetPosition({0, 1, 2});
+    RunFrames(2);
+    EXPECT_TRUE(weapon->CheckCollision(0, false));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_FALSE(std::isnan(hits[0].Direction.x));
+    EXPECT_TRUE(weapon->CheckCollisionNoDamage(false).has_value());
+    EXPECT_EQ(hits.size(), 1u);
+}
+
+TEST_F(WeaponSweepTest, AnEmptyListOfPointsNeverHitsAndBadgesCountOnlyTheirOwnType) {
+    weapon->damageType = DamageType::Fire;
+    EXPECT_FLOAT_EQ(weapon->GetDamage(DamageType::Fire), 10);
+    EXPECT_FLOAT_EQ(weapon->GetDamage(DamageType::All), 10);
+    EXPECT_FLOAT_EQ(weapon->GetDamage(DamageType::Frost), 0);
+
+    GameObject& shieldObject = GameObject::Create("Shield");
+    auto& shield = shieldObject.Add<ItemWeapon>();
+    shield.collisionPoints = std::vector<Ref<GameObject>>{};
+    shield.enemyCollisionMask = LayerBit(Layers::kEnemy);
+    shield.playerWeapon = true;
+    shieldObject.SetPosition({0, 1, 2});
+    RunFrames(2);
+    EXPECT_FALSE(shield.CheckCollision(1, false));
+}
+
+TEST(MotionTrackerTest, APausedFrameTakesNoSampleAndAShortLifeAveragesOverFive) {
+    Engine engine({});
+    GameObject& object = GameObject::Create("Thrown");
+    MotionTracker tracker;
+    tracker.Reset(object);
+    object.SetPosition({1, 0, 0});
+    tracker.Track(object, 0.1f);  // 10 m/s
+    object.SetPosition({1, 5, 0});
+    tracker.Track(object, 0);  // paused: a jump with no time is no speed
+    EXPECT_FALSE(std::isinf(tracker.Velocity().y));
+    EXPECT_NEAR(tracker.Velocity().x, 10.0f / 5, 1e-4);
+    EXPECT_NEAR(tracker.Velocity().y, 0, 1e-4);
+}
+
+}  // namespace
