@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -56,6 +57,20 @@ TEST_F(SightTest, OnlyWhatCanBeSeenIsReadAndOnlyWhatATapWouldReachIsOffered) {
     EXPECT_EQ(Texts()[1], "COVERED");
     covered.object->SetActive(false);
     EXPECT_EQ(Texts()[1], "Under TEXT");
+}
+
+TEST_F(SightTest, AThingInTheWorldIsFoundWhereTheCameraShowsIt) {
+    GameObject& thing = GameObject::Create("Thing");
+    EXPECT_EQ(Ui::ScreenPositionOf(thing), Vec2(0));  // nothing sees it
+    GameObject& eye = GameObject::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>();
+    const Vec2 seen = Ui::ScreenPositionOf(thing);
+    EXPECT_NEAR(seen.x, 270, 0.01f);
+    EXPECT_NEAR(seen.y, 480, 0.01f);
+    thing.SetPosition({1, 0, 0});
+    EXPECT_GT(Ui::ScreenPositionOf(thing).x, 280);
+    EXPECT_EQ(Ui::ScreenPositionOf(root), Vec2(270, 480));  // an interface object by its rectangle
 }
 
 }  // namespace
