@@ -28,6 +28,7 @@
 #include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
 #include "game/ui/popups/settings_screen.h"
+#include "game/ui/screens/ui_helper_service.h"
 
 namespace {
 
@@ -90,4 +91,5 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     // Screens.
     BindFromScene<SettingsScreen>(container);
     BindFromScene<LightPauseScreen>(container);
+    BindFromScene<UiHelperService>(container);
 }
