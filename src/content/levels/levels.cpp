@@ -60,8 +60,8 @@ void AddBalance(GameObject& levels, const LevelFiles& files) {
 void AddGeneration(GameplayScene& gameplay, GameObject& levels, const LevelFiles& files) {
     auto& generator = levels.AddChild("LevelGeneratorService").Add<LevelGeneratorService>();
     static_cast<LevelGeneratorDesign&>(generator) = files.generation;
-    generator.enemyBasePrefab = CharacterTemplate("enemy_meadow");
-    generator.enemyBonusPrefab = CharacterTemplate("bonus_enemy");
+    generator.enemyBasePrefab = EnemyTemplate("enemy_meadow");
+    generator.enemyBonusPrefab = EnemyTemplate("bonus_enemy");
     generator.fatalityDeathBehaviour = FightAssets::Get().Death("fatality");
     generator.playerUpgradeGenerator = &files.progression;
     generator.balanceService = levels.GetInChildren<BalanceService>(Search::IncludeInactive);
