@@ -29,11 +29,13 @@ using Revive = GameMessages::PlayerReviveRequest::ReviveRequestStatus;
 class LevelFlowTest : public GameTest {
 protected:
     void SetUp() override {
-        Listen<GameMessages::LevelProcessingFinished>([this](const auto& message) { outcomes.push_back(message.ProcessingData); });
+        Listen<GameMessages::LevelProcessingFinished>(
+            [this](const auto& message) { outcomes.push_back(message.ProcessingData); });
         Listen<GameMessages::PlayerReviveRequest>([this](const auto& request) { revives.push_back(request.Status); });
         Listen<GameMessages::RequestRv>([this](const auto& request) { videos.push_back(request); });
         Listen<GameMessages::FatalityRun>([this](const auto&) { ++fatalityRuns; });
-        Listen<GameMessages::FatalityFail>([this](const auto& fail) { fatalityFails.push_back(fail.fatalityFailReason); });
+        Listen<GameMessages::FatalityFail>(
+            [this](const auto& fail) { fatalityFails.push_back(fail.fatalityFailReason); });
     }
 
     template <class Message, class Handler>
@@ -99,7 +101,8 @@ protected:
     void WinLevel(const std::function<void(FatalityUIService&)>& decide = {}) {
         const size_t finished = outcomes.size();
         while (outcomes.size() == finished) {
-            if (!RunUntil([&] { return outcomes.size() > finished || (Stage() && Stage()->status == Status::MERGE); }, 40))
+            if (!RunUntil([&] { return outcomes.size() > finished || (Stage() && Stage()->status == Status::MERGE); },
+                          40))
                 FAIL() << "the level neither ended nor reached its next enemy";
             if (outcomes.size() > finished) break;
             Arm();
@@ -217,10 +220,12 @@ TEST_F(LevelFlowTest, ABonusLevelPlaysInItsOwnLookAndKeepsTheIndex) {
     ReachMerge();
     Arm();
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(RunUntil([&] { return outcomes.size() == 1 || (Stage() && Stage()->status == Status::FIGHT &&
-                                                                   PlayerController::enemy &&
-                                                                   PlayerController::enemy->IsAlive()); },
-                             20))
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return outcomes.size() == 1 || (Stage() && Stage()->status == Status::FIGHT &&
+                                                PlayerController::enemy && PlayerController::enemy->IsAlive());
+            },
+            20))
             << "enemy " << i;
         if (!outcomes.empty()) break;
         KillEnemy();
