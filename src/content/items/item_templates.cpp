@@ -1,4 +1,5 @@
 #include "content/items/item_templates.h"
+#include "content/fatality/fatality_presets.h"
 
 #include "content/fatality/fatality_presets.h"
 #include "content/fights/fight_templates.h"

@@ -71,8 +71,8 @@ void LevelProcessingService::OnStageFinished(ILevelStageProcessor::StageResult r
     }
     if (enableLogging && Application::IsDevelopmentBuild())
         Log::Info("End processing stage {} of level {} (type: {}, processor type: {}, result: {}", stageIndex,
-                  levelData->LevelIndex, stage->TypeName(), processor ? TypeName(typeid(*processor)) : std::string("none"),
-                  ToString(result));
+                  levelData->LevelIndex, stage->TypeName(),
+                  processor ? TypeName(typeid(*processor)) : std::string("none"), ToString(result));
     if (processor) processor->OnStageFinished.RemoveAll(this);
     processor = nullptr;
     if (result == ILevelStageProcessor::StageResult::FAIL) {
