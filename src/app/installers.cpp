@@ -6,6 +6,10 @@
 #include "game/core/game_level.h"
 #include "game/core/settings/game_settings.h"
 #include "game/core/timescale_service.h"
+#include "game/fights/character/player_character_installer.h"
+#include "game/fights/character/player_controller.h"
+#include "game/fights/damage/damage_service.h"
+#include "game/fights/effects/spells_service.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/elements_progression.h"
 #include "game/items/crafting/items_factory.h"
@@ -64,6 +68,10 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     BindFromScene<PlayerEquipService>(container);
 
     // Fights.
+    BindFromScene<DamageService>(container);
+    BindFromScene<SpellsService>(container);
+    for (PlayerController* fighter : Scenes::FindAll<PlayerController>(Search::IncludeInactive))
+        if (!fighter->isEnemy) PlayerCharacterInstaller::InstallBindings(container, *fighter);
 
     // Levels.
     BindFromScene<GameplayControlService>(container);

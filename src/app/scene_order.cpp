@@ -5,6 +5,7 @@
 #include "game/core/sound/sound_play_service.h"
 #include "game/core/timescale_service.h"
 #include "game/core/utilities/device_screen_tracker.h"
+#include "game/levels/progress/gameplay_control_service.h"
 #include "game/ui/screens/ui_service.h"
 
 namespace {
@@ -28,4 +29,5 @@ void ApplySceneOrder(Scene& scene) {
     Add<UiService>(startFirst);         // it shows the menu before a new player's first level starts by itself
 
     [[maybe_unused]] auto& startLast = scene.startLast;
+    Add<GameplayControlService>(startLast);  // a new player's first level starts on its first frame
 }

@@ -22,6 +22,7 @@
 #include "game/fights/character/state_events.h"
 #include "game/fights/fight_assets.h"
 #include "game/fights/tactics/player_ai.h"
+#include "game/levels/processing/money_on_death.h"
 
 namespace content {
 namespace {
@@ -170,6 +171,7 @@ void BuildCharacter(GameObject& parent, const std::string& name, const Character
         body.Add<PlayerLookIK>().animator = rig.animator;
         return;
     }
+    body.Add<MoneyOnDeath>();  // the enemy builder says how much
     auto& ik = body.Add<PlayerControllerIK>();
     ik.animator = rig.animator;
     ik.twoHandedIKTarget = rig.twoHandedGrip;

@@ -111,9 +111,10 @@ private:
     Drag EndDrag();
     void CancelDrag();
     void Highlight();
-    void Drop(FieldTile* target, float pointerHeight);
+    void Drop(const Drag& dropped, FieldTile* target, float pointerHeight);
     void ReturnDragged(ItemCraft& item, FieldTile* home);
-    void Merge(FieldTile& from, FieldTile& onto, const ItemObject& result, const ReceiptObject* receipt, bool levelUp);
+    void Merge(ItemCraft& dragged, FieldTile& from, FieldTile& onto, const ItemObject& result,
+               const ReceiptObject* receipt, bool levelUp);
 
     std::vector<Ref<FieldTile>> allTiles;
     std::vector<Ref<ItemCraft>> placingItems;
