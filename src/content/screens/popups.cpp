@@ -39,7 +39,9 @@ void AddVolumeRow(Node window, const char* name, float top, const char* onIcon, 
                   Ref<Slider>& slider, Ref<GameObject>& on, Ref<GameObject>& off) {
     GameObject& row = AddNode(window, name, TopStrip(top, 130, 70));
     on = AddIcon(row, onIcon, Left({0, 0}, {120, 120})).object;
+    on->name = std::string(name) + "On";
     off = AddIcon(row, offIcon, Left({0, 0}, {120, 120})).object;
+    off->name = std::string(name) + "Off";
     slider = &AddSlider(row, std::string(name) + "Slider", Stretch(170, 20, 56, 20));
 }
 
