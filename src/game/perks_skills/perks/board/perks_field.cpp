@@ -87,7 +87,8 @@ PerksField::Item PerksField::TakeBack(Item piece, Item nearCard) {
 
 bool PerksField::UnlockTile(Tile* tile) {
     // A page that may not be unlocked yet lies under an overlay that takes the tap.
-    if (!unlockable || !tile || tilesMap.GetTileIndex(tile) < 0 || !tile->isLocked) return false;
+    if (!unlockable || !owner.KeyArchetype() || !tile || tilesMap.GetTileIndex(tile) < 0 || !tile->isLocked)
+        return false;
     Inventory& inventory = owner.PlayerInventory();
     if (inventory.GetItemsCount(owner.KeyArchetype()) <= 0 || !inventory.RemoveItem(owner.KeyArchetype(), 1))
         return false;
