@@ -30,6 +30,7 @@ void LootboxDataService::Wake() {
     nextLootboxBoostTime = Time::UnscaledNow() + lootboxBoostCooldown;
     currentLootboxes.assign(slotsCount, nullptr);
     Load();
+    SetFirstLootbox(IsFirstLootbox());
     GameLevel::Subscribe<GameMessages::LootboxReplaceRequest>(this, [this] { ReplaceSlot(); });
     GameLevel::Subscribe(this, &LootboxDataService::OnReturnToMenu);
 }
@@ -40,6 +41,7 @@ bool LootboxDataService::IsFirstLootbox() { return Profile::IsFirstLootbox.Get()
 
 void LootboxDataService::SetFirstLootbox(bool value) {
     if (Profile::IsFirstLootbox.Get() != value) Profile::IsFirstLootbox.Set(value);
+    if (slotsRoot) slotsRoot->SetActive(!value);
 }
 
 void LootboxDataService::Load() {

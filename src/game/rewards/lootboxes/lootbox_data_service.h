@@ -39,6 +39,7 @@ public:
     int lootboxBoostSeconds = 7200;  // what one video takes off a running timer
     int lootboxBoostCooldown = 30;   // unscaled seconds between two video boosts from the popup
     const LootboxWorld* world = nullptr;
+    Ref<GameObject> slotsRoot;  // hidden until the first lootbox ever takes a slot
 
     Ref<Inventory> inventory;
     Ref<LootboxOpenService> lootboxOpenService;
