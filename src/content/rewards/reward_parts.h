@@ -11,7 +11,6 @@ class LootboxDataService;
 
 namespace content {
 
-
 // The canvases that the game's screens are on, found by name.
 struct RewardCanvases {
     GameObject& menu;
