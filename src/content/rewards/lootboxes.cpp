@@ -77,7 +77,7 @@ void AddSlot(Node row, LootboxDataService& service, int index) {
     slot.emptyRoot = &empty;
 
     slot.backgroundImage = AddRays(face, Center({0, 30}, {420, 420}), theme::kGoldText.WithAlpha(0.5f)).object;
-    slot.lootboxIcon = &AddImage(face, "model:lootbox_wood", Top({0, -14}, {230, 230}));
+    slot.lootboxIcon = &AddImage(face, "model:lootbox_wood", Top({0, -20}, {210, 210}));
     slot.blink = AddSparkles(face, Center({0, 40}, {10, 10})).object;
     UiParticles& sparkles = *slot.blink->Get<UiParticles>();
     sparkles.loop = true;
@@ -100,7 +100,7 @@ void AddSlot(Node row, LootboxDataService& service, int index) {
 
 GameObject& BuildSlotsPanel(LootboxDataService& service, UiService& ui, int slots) {
     GameObject& place = AddNode(*ui.mainMenuScreen->object, "LootboxesRow",
-                                Bottom({0, theme::kBottomBarHeight + 40}, {1000, kSlotSize.y + 20}));
+                                Bottom({0, theme::kBottomBarHeight + 310}, {1000, kSlotSize.y + 20}));
     GameObject& panel = AddNode(place, "LootboxSlots", Stretch());
     StackLayout& row = AddRow(panel, "Slots", Stretch(), 30);
     for (int i = 0; i < slots; ++i) AddSlot(row, service, i);
