@@ -38,11 +38,8 @@ void BuildTopBar(UiService& ui, const ScreenCanvases& canvases) {
     GameObject& pill = AddNode(object, "Money", TopLeft({30, -28}, {340, 100}));
     AddRound(pill, Stretch(), theme::kDim, 50);
     AddIcon(pill, "icons/money", Left({-10, 0}, {110, 110}));
-    money.moneyLabel = &AddLabel(pill, "0", Stretch(110, 8, 90, 8), theme::kButtonText, kWhite, TextAlign::Left);
-    const ButtonParts plus =
-        AddIconButton(pill, "MoneyPlusButton", "icons/plus", Right({-8, 0}, {84, 84}), theme::kGreen);
-    money.plusButtons.emplace_back(&plus.button);
-    money.plusIcons.emplace_back(&plus.object);
+    // The "+" that opens the shop comes with the shop.
+    money.moneyLabel = &AddLabel(pill, "0", Stretch(110, 8, 30, 8), theme::kButtonText, kWhite, TextAlign::Left);
     money.rebuilder = &object.Add<LayoutAutoRebuilder>();
     money.rebuilder->targets.emplace_back(&UiRect::Of(pill));
 
