@@ -10,6 +10,8 @@
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/receipt_object.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/items_database.h"
 #include "game/levels/fatality/fatality_ui_service.h"
 #include "game/levels/fatality/quick_time_event_context.h"
 #include "game/levels/processing/chest_stage_processor.h"
@@ -252,6 +254,120 @@ TEST_F(LevelFlowTest, AFinishingMoveIsDecidedOnceWhetherAcceptedMissedOrSkipped)
     ASSERT_FALSE(fatalityFails.empty());
     EXPECT_EQ(fatalityFails.back(), GameMessages::FatalityFailReason::UserMiss);
     EXPECT_TRUE(Profile::IsFatalityFirst.Get()) << "a skipped first move stays free and certain";
+}
+
+// The mended faults of the level flow, each the way a player could meet it.
+TEST_F(LevelFlowTest, ADamagedNegativeIndexPlaysTheFirstLevel) {
+    BootAt(-3);
+    GameLevel::Publish(GameMessages::StartLevelRequest{});
+    ASSERT_TRUE(Find<GameplayControlService>().currentLevelData);
+    EXPECT_EQ(Find<GameplayControlService>().currentLevelData->LevelIndex, 0);
+}
+
+TEST_F(LevelFlowTest, AChestWaitsForTheNewLocationAndAChoiceWithoutAStageCountsForNothing) {
+    BootAt(6);
+    GameLevel::Publish(ChestItemChoosedNotification{});  // no stage runs: nothing to finish
+    GameLevel::Publish(GameMessages::BackgroundStateChanged{.isReady = false});
+    GameLevel::Publish(GameMessages::StartLevelRequest{});
+    auto& chestStage = Find<ChestStageProcessor>();
+    RunFrames(3);
+    EXPECT_EQ(chestStage.Chest(), nullptr) << "the hero is about to be moved back to the road's start";
+    GameLevel::Publish(GameMessages::BackgroundStateChanged{.isReady = true});
+    EXPECT_NE(chestStage.Chest(), nullptr);
+    EXPECT_TRUE(chestStage.IsRunning());
+}
+
+TEST_F(LevelFlowTest, AnEnemyThatCannotBeBuiltFailsItsStageInsteadOfStalling) {
+    BootAt(3);
+    auto level = std::make_shared<LevelData>();
+    level->RandomGenerator = std::make_shared<SeededRandom>(3);
+    level->LevelIndex = 3;
+    level->Stages = {std::make_shared<LevelStageStart>(),
+                     std::make_shared<EnemyStage>(std::make_shared<EnemyData>(), ItemList{})};
+    GameLevel::Publish(GameMessages::LevelStartedNotification{.Data = level});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0]->IsCompletedSuccessfully);
+    EXPECT_EQ(TakeErrors("the enemy could not be built"), 1);
+}
+
+TEST_F(LevelFlowTest, TheBoardClosesWhenTheLevelEndsAndAnUnarmedHeroGetsNoFinishingMove) {
+    BootAt(0);
+    std::vector<bool> boardStates;
+    GameLevel::Subscribe<GameMessages::SetMergeFieldState>(
+        &PerBoot(), [&](const GameMessages::SetMergeFieldState& state) { boardStates.push_back(state.IsAvailable); });
+    // The kill key, or a skill, can end the last fight with the hero's hands empty.
+    for (int stage = 0; stage < 3; ++stage) {
+        ASSERT_TRUE(RunUntil([&] { return Stage() && Stage()->status == Status::MERGE; }, 30));
+        KillEnemy();
+        RunSeconds(1.5);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }, 20));
+    EXPECT_EQ(fatalityRuns, 0);
+    ASSERT_FALSE(fatalityFails.empty());
+    EXPECT_EQ(fatalityFails.back(), GameMessages::FatalityFailReason::NoFatalityOnWeapon);
+    ASSERT_FALSE(boardStates.empty());
+    EXPECT_FALSE(boardStates.back());
+}
+
+TEST_F(LevelFlowTest, AWeaponOfferDuringAFightLeavesADeadFighterAlone) {
+    BootAt(2);
+    GameLevel::Publish(GameMessages::StartLevelRequest{});
+    ReachMerge();
+    Arm();
+    PlayerController::enemy->Kill();
+    Stages().StopFightingStartMerge(GameMessages::ItemDroppedToField::DropPlacement::Nothing, true);
+    EXPECT_NE(Stage() ? Stage()->status : Status::FINISHED, Status::MERGE) << "no board for a finished fight";
+}
+
+// A bonus level carries the main index: its win must not move the road on as well as the main level's.
+TEST_F(LevelFlowTest, BonusLevelsSwitchTheLookEveryTimeAndNeverMoveTheRoadOn) {
+    BootAt(11);
+    auto& world = Find<BackgroundGenerationService>();
+    EXPECT_EQ(world.CurrentPresetIndex(), 1);
+    auto won = std::make_shared<LevelProcessingData>();
+    won->levelData = std::make_shared<LevelData>();
+    won->levelData->LevelType = LevelData::LevelTypes::BONUS;
+    won->levelData->LevelIndex = 11;
+    auto run = std::make_shared<LevelCompletionStage>();
+    run->FinishRunDuration = 1000;  // the test ends the level
+    won->levelData->Stages = {run};
+    won->IsCompletedSuccessfully = true;
+    for (int time = 0; time < 2; ++time) {
+        GameLevel::Publish(GameMessages::LevelStartedNotification{.Data = won->levelData});
+        RunSeconds(1.2);
+        EXPECT_TRUE(world.IsShowingBonus()) << "bonus level " << time;
+        EXPECT_EQ(world.ShownPreset(), &*world.bonusLevelPreset) << "bonus level " << time;
+    }
+    GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = won});
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    RunSeconds(1.2);
+    EXPECT_EQ(world.CurrentPresetIndex(), 1);
+    EXPECT_FALSE(world.IsShowingBonus());
+}
+
+// Two stackable rewards of kinds not yet owned: the level pays a and b, the doubling a and b again.
+TEST_F(LevelFlowTest, DoublingAddsTheRewardsAgainAsNewEntries) {
+    BootAt(3);
+    auto& inventory = Scenes::Current().container.Resolve<Inventory>();
+    const auto* keys = ItemsDatabase::Get().Named("Keys");
+    const auto* gems = ItemsDatabase::Get().Named("Gems");
+    const int keysBefore = inventory.GetItemsCount(keys), gemsBefore = inventory.GetItemsCount(gems);
+    auto level = std::make_shared<LevelData>();
+    level->LevelIndex = 3;
+    level->RandomGenerator = std::make_shared<SeededRandom>(3);
+    auto run = std::make_shared<LevelCompletionStage>();
+    run->FinishRunDuration = 0.1f;
+    level->Stages = {run};
+    GameLevel::Publish(GameMessages::LevelStartedNotification{.Data = level});
+    auto& record = *Find<GameProgressTrackingService>().ProcessingData;
+    record.Rewards = {std::make_shared<InventoryItem>(keys, 2), std::make_shared<InventoryItem>(gems, 3)};
+    ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }, 5));
+    EXPECT_EQ(inventory.GetItemsCount(keys), keysBefore + 2);
+    GameLevel::Publish(GameMessages::RewardMultiplyRequest{.IsSkiped = true});
+    EXPECT_EQ(inventory.GetItemsCount(keys), keysBefore + 4);
+    EXPECT_EQ(inventory.GetItemsCount(gems), gemsBefore + 6);
+    EXPECT_TRUE(record.WasRewardDoubled);
+    EXPECT_EQ(record.Rewards[0]->count, 2) << "the level's own record is left as it was";
 }
 
 }  // namespace

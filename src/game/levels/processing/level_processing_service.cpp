@@ -109,5 +109,7 @@ void LevelProcessingService::FinishProcessing(bool success) {
             SetLastLootboxDropLevel(GameplayControlService::CurrentLevelIndex());
         }
     }
+    // A burn that kills the last enemy with the board open, or a final chest, would leave it usable in the menu.
+    GameLevel::Publish(GameMessages::SetMergeFieldState{.IsAvailable = false, .EquipmentLogicLocked = false});
     GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = data});
 }
