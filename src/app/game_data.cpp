@@ -1,5 +1,6 @@
 #include "app/game_data.h"
 
+#include "content/fatality/fatality_presets.h"
 #include "content/items/item_templates.h"
 #include "content/levels/level_files.h"
 #include "engine/animation/animator_graph.h"
@@ -7,6 +8,7 @@
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/items_database.h"
+#include "game/perks_skills/perks/perk_cards.h"
 
 void LoadGameData() {
     Sounds::Common();
@@ -22,9 +24,11 @@ void LoadGameData() {
     content::ValidateItemTemplates();
 
     // Perks and skills.
+    LoadPerkCards(ItemsDatabase::Get());
 
     // Levels.
     content::LoadLevelFiles();
+    content::LoadFatalityPresets();
 
     // The world.
 

@@ -65,7 +65,7 @@ void ReadCommon(const DataNode& node, DamageEffect& effect) {
 GameObject* AddActiveLook(GameObject& root, const DataNode& node) {
     const auto look = node.Get<std::string>("activeLook", "");
     if (look.empty()) return nullptr;
-    GameObject& vfx = root.AddChild("Vfx");
+    GameObject& vfx = root.AddChild("Vfx", {0, node.Get("activeLookHeight", 0.0f), 0});
     AttachEffect(look, &vfx);
     return &vfx;
 }
@@ -122,8 +122,10 @@ DamageEffect& AddThunder(GameObject& root, const DataNode& node) {
     node.Read("castID", thunder.castID);
     node.Check(thunder.invervalMin > 0 && thunder.invervalMax >= thunder.invervalMin,
                "invervalMin must be above 0 and invervalMax not below it");
-    // The cloud hangs over the head; the bolt comes down from it.
-    thunder.lightningStrike = AttachEffect(node["strike"].As<std::string>(), &root, {0, 0.2f, 0}, false);
+    // The cloud hangs over the head and the bolt comes down from it to the feet; both heights are from the
+    // chest, where the effect sits.
+    const float strikeHeight = node.Get("strikeHeight", 0.0f);
+    thunder.lightningStrike = AttachEffect(node["strike"].As<std::string>(), &root, {0, strikeHeight, 0}, false);
     thunder.strikeSFX = SoundOf(node);
     return thunder;
 }
@@ -163,7 +165,8 @@ void BuildEffect(GameObject& root, const DataNode& node) {
     const size_t kind = node["kind"].OneOf(kinds);
     DamageEffect& effect = adders[kind](root, node);
     ReadCommon(node, effect);
-    if (const auto look = node.Get<std::string>("look", ""); !look.empty()) AttachEffect(look, &root);
+    if (const auto look = node.Get<std::string>("look", ""); !look.empty())
+        AttachEffect(look, &root, {0, node.Get("lookHeight", 0.0f), 0});
     if (kind == 0) {
         node.Check(static_cast<FireDamageEffect&>(effect).damageFlag == DamageFlags::Background,
                    "burning must stay a background hit");

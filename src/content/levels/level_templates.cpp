@@ -1,12 +1,16 @@
 #include "content/levels/level_templates.h"
 
 #include "content/theme/widgets.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/particles/effects.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/bindings/timeline_binding.h"
+#include "game/core/layers.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/levels/bonus/bonus_level_service.h"
 #include "game/levels/fatality/fatality_ui_service.h"
+#include "game/levels/fatality/quick_time_event_context.h"
 #include "game/rewards/chest/bonus_chest.h"
 
 namespace content {
@@ -24,9 +28,6 @@ BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
     auto& choice = parts.object.Add<BonusChestButton>();
     choice.uiButton = &parts.button;
     choice.mainImage = &parts.face;
-    GameObject& mark = AddNode(parts.face, "VideoMark", TopRight({-10, -10}, {70, 70}));
-    AddIcon(mark, "icons/video", Stretch());
-    choice.rvIcon = &mark;
     GameObject& shine = AddNode(parts.face, "Blink", Stretch(-12));
     Pulse(AddImage(shine, "fx/glow", Stretch(), theme::kGoldText.WithAlpha(0.5f)), 0.08f, 0.8f);
     choice.blink = &shine;
@@ -38,8 +39,9 @@ BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
 Template<BonusChest> ChestTemplate() {
     return {"BonusChest", [](GameObject& root) {
                 AddModel(root, "world_chest_base");
-                GameObject& hinge = root.AddChild("Lid", {0, 0.62f, -0.36f});
-                GameObject& lid = hinge.AddChild("LidModel", {0, 0, 0.36f});
+                // Hinged along the back edge, so that the lid swings away from the camera.
+                GameObject& hinge = root.AddChild("Lid", {-0.45f, 0.62f, 0});
+                GameObject& lid = hinge.AddChild("LidModel", {0.45f, 0, 0});
                 AddModel(lid, "world_chest_lid");
                 auto& chest = root.Add<BonusChest>();
                 chest.lid = &hinge;
@@ -62,7 +64,7 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     Canvas& canvas = AddCanvas("FatalityCanvas", kFatalityLayer, offer.object);
     GameObject& root = AddNode(canvas, "FatalityOffer");
     offer.uiRoot = &root;
-    GameObject& card = AddNode(root, "FatalityCard", Center({0, 260}, {900, 520}));
+    GameObject& card = AddNode(root, "FatalityCard", Center({0, -280}, {900, 520}));
     offer.fatalityAnimation = &card;
     AddRibbon(card, "FINISHING MOVE!", Top({0, 0}, {760, 130}), theme::kRed);
 
@@ -93,6 +95,42 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     PopWhenShown(fail);
     offer.failRoot = &fail;
     root.SetActive(false);
+}
+
+namespace {
+
+void Bind(GameObject& object, const char* token, Object* target = nullptr) {
+    auto& binding = object.Add<TimelineBindObject>();
+    binding.bindMessage = SignalMessage::Named(token);
+    binding.bindObject = target;
+}
+
+VirtualCamera& AddShotCamera(GameObject& parent, const char* token, GameObject& follow, GameObject& lookAt) {
+    GameObject& holder = parent.AddChild(token);
+    auto& camera = holder.Add<VirtualCamera>();
+    camera.follow = &follow;
+    camera.lookAt = &lookAt;
+    camera.priority = 0;
+    Bind(holder, token);
+    return camera;
+}
+
+}  // namespace
+
+void BuildFatalityStage(QuickTimeEventContext& context, GameObject& hero, GameObject& levels) {
+    Bind(*context.object, "fatality_context", &context);
+    GameObject& mark = levels.AddChild("FatalityEnemyMark");
+    Bind(mark, "fatality_enemy", &mark);
+    context.enemyMark = &mark;
+    GameObject& cameras = levels.AddChild("FatalityCameras");
+    for (const char* token : {"fatality_close", "fatality_wide", "fatality_xray"})
+        AddShotCamera(cameras, token, hero, mark);
+    auto& layers = context.object->Add<PlayerItemLayerChanger>();
+    layers.quickTimeEvent = &context;
+    layers.setTargetLayerMessage = SignalMessage::Named("xray_on");
+    layers.setDefaultLayerMessage = SignalMessage::Named("xray_off");
+    layers.targetLayer = Layers::kXRay;
+    layers.defaultLayer = Layers::kDefault;
 }
 
 std::map<std::string, Template<>> FatalityGoreEffects() {

@@ -1,4 +1,5 @@
 #include "engine/platform/prefs.h"
+#include "game/core/profile/profile.h"
 #include "game/services/sdk/analytics/common_events.h"
 #include "services_test.h"
 #include "standins/standins.h"
@@ -7,8 +8,9 @@ namespace CommonEvents = QuorvaleSDK::CommonEvents;
 
 class AnalyticsEventsTest : public ServicesTest {
 protected:
+    // In the menu: a new player's first level would start by itself and be reported too.
     void SetUp() override {
-        Boot();
+        Boot({}, [] { Profile::CurrentLevelIndex.Set(3); });
         RunSeconds(1);
     }
 

@@ -1,5 +1,6 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
+#include "game/core/profile/profile.h"
 #include "game/levels/data/level_data.h"
 #include "services_test.h"
 
@@ -10,6 +11,10 @@ std::shared_ptr<LevelData> Level(int index, LevelData::LevelTypes type = LevelDa
     level->LevelIndex = index;
     level->LevelType = type;
     level->RandomGenerator = std::make_shared<SeededRandom>(index);
+    // A run that outlasts the test, so that only the test ends the level.
+    auto run = std::make_shared<LevelCompletionStage>();
+    run->FinishRunDuration = 1000;
+    level->Stages.push_back(run);
     return level;
 }
 
@@ -28,8 +33,9 @@ void Finish(const std::shared_ptr<LevelData>& level, bool isCompleted) {
 
 class LevelReportsTest : public ServicesTest {
 protected:
+    // In the menu: a new player's first level would start by itself and be reported too.
     void SetUp() override {
-        Boot();
+        Boot({}, [] { Profile::CurrentLevelIndex.Set(3); });
         RunSeconds(1);
         GameLevel::Subscribe<GameMessages::ReviewRequest>(
             &listener, [this](const GameMessages::ReviewRequest& asked) { requests.push_back(asked.Status); });

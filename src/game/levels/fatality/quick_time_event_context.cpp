@@ -82,6 +82,7 @@ void QuickTimeEventContext::StartQuickTimeEvent(const FatalityPreset& preset) {
     director.Seek(0);
     Character = PlayerController::player;
     Enemy = PlayerController::enemy;
+    if (enemyMark && Enemy) enemyMark->SetPosition(Enemy->object->Position());
     PlayerController& hero = *Character;
     PlayerController& enemy = *Enemy;
     for (const Template<FatalitySpawnItem>& prop : preset.enemyFatalityItems) {
@@ -130,6 +131,7 @@ void QuickTimeEventContext::SetQuickTimeEventPlayableSpeed(float speed) {
 }
 
 void QuickTimeEventContext::Update() {
+    if (PlayerController* enemy = Enemy; enemy && enemyMark) enemyMark->SetPosition(enemy->object->Position());
     ItemWeapon* weapon = playerWeapon;
     if (!weapon || !isWaitingHit) return;
     const std::optional<RaycastHit> hit = weapon->CheckCollisionNoDamage(true);

@@ -31,6 +31,8 @@ public:
     Ref<CamerasBindings> camerasBindings;
     Ref<MoneySpawner> moneySpawner;
     Ref<TimelineDirector> Director;
+    // Follows the enemy while a move plays, for the cameras and effects that the timeline binds to it.
+    Ref<GameObject> enemyMark;
     // The gore effects that markers name; a marker without a name takes the first.
     std::map<std::string, Template<>> goreEffects;
 

@@ -109,8 +109,8 @@ void MoneySpawner::OnEnemyDeath(const EnemyDeath& death) {
     if (!body) return;
     const MoneyOnDeath* money = body->GetInChildren<MoneyOnDeath>(Search::IncludeInactive);
     if (!money && body->Parent()) money = body->Parent()->GetInChildren<MoneyOnDeath>(Search::IncludeInactive);
-    if (!money) throw std::runtime_error("The dead enemy " + body->name + " carries no MoneyOnDeath");
-    SpawnMoneyFrom(*money, 1);
+    // The menu's showcase fighters carry none, and drop nothing.
+    if (money) SpawnMoneyFrom(*money, 1);
 }
 
 MoneySpawner::Drop MoneySpawner::Split(int count, int packsCount, float multiplier, float factor) {
