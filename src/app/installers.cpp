@@ -6,6 +6,10 @@
 #include "game/core/game_level.h"
 #include "game/core/settings/game_settings.h"
 #include "game/core/timescale_service.h"
+#include "game/fights/character/player_character_installer.h"
+#include "game/fights/character/player_controller.h"
+#include "game/fights/damage/damage_service.h"
+#include "game/fights/effects/spells_service.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/elements_progression.h"
 #include "game/items/crafting/items_factory.h"
@@ -20,10 +24,12 @@
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/levels/upgrades/character_characteristics_service.h"
 #include "game/levels/world/background_generation_service.h"
+#include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
 #include "game/ui/popups/settings_screen.h"
+#include "game/ui/screens/ui_helper_service.h"
 
 namespace {
 
@@ -63,6 +69,10 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     BindFromScene<PlayerEquipService>(container);
 
     // Fights.
+    BindFromScene<DamageService>(container);
+    BindFromScene<SpellsService>(container);
+    for (PlayerController* fighter : Scenes::FindAll<PlayerController>(Search::IncludeInactive))
+        if (!fighter->isEnemy) PlayerCharacterInstaller::InstallBindings(container, *fighter);
 
     // Levels.
     BindFromScene<GameplayControlService>(container);
@@ -74,6 +84,8 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     BindFromScene<BackgroundGenerationService>(container);
 
     // Perks and skills.
+    container.Make<PlayerPerksDataSystem>(container.Resolve<Inventory>(), ItemsDatabase::Get(),
+                                          ItemsDatabase::Get().Find("Keys"));
     BindFromScene<PlayerPerksService>(container);
 
     // Rewards.
@@ -82,4 +94,5 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     // Screens.
     BindFromScene<SettingsScreen>(container);
     BindFromScene<LightPauseScreen>(container);
+    BindFromScene<UiHelperService>(container);
 }

@@ -60,7 +60,8 @@ TEST_P(DriverExitTest, ExitsWithItsStatusAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, DriverExitTest,
     testing::Values(
-        DriverCase{"Finished", "--showcase", "wait 0.1\n# a comment\n\nlook\n", 0, ""},
+        DriverCase{"Finished", "--showcase", "wait 0.1\n# a comment\n\nkey Enter\nkey q\nlook\n", 0, ""},
+        DriverCase{"UnknownKey", "--showcase", "key Shift\n", 2, "a key is"},
         DriverCase{"UnknownOption", "--showcase --fast", "wait 0.1\n", 2, "--fast"},
         DriverCase{"BadSize", "--showcase --size 10x20", "wait 0.1\n", 2, "--size"},
         DriverCase{"UnknownCommand", "--showcase", "wait 0.1\njump 3\n", 2, "line 2: jump 3"},

@@ -21,6 +21,17 @@ void SetPref(const std::string& key, const std::string& value) {
     else Prefs::SetString(key, value);
 }
 
+// One letter, digit or sign, or a key by its name, as the window reports them.
+char KeyNamed(const std::string& name) {
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"Enter", '\r'}, {"Backspace", '\b'}, {"Tab", '\t'}, {"Space", ' '}, {"Escape", '\x1b'}};
+    for (const auto& [keyName, key] : kNamed)
+        if (name == keyName) return key;
+    if (name.size() != 1)
+        throw UsageError("a key is one letter, digit or sign, or Enter, Backspace, Tab, Space, Escape");
+    return name[0];
+}
+
 // The game's complaint about a script's argument is the script's mistake.
 template <class Complaint, class Action>
 void BlameScriptFor(const Action& action) {
@@ -74,11 +85,10 @@ Driver::Action Driver::ParseInput(const std::string& command, ScriptLine& line) 
         return [this, from, to = line.Word()] { Drag(Locate(from), Locate(to)); };
     }
     if (command != "key") return nullptr;
-    const std::string key = line.Word();
-    if (key.size() != 1) throw UsageError("a key is one letter, digit or sign");
+    const char key = KeyNamed(line.Word());
     return [this, key] {
         CurrentGame();
-        Input::FeedKey(key[0]);
+        Input::FeedKey(key);
         RunFrames();
     };
 }

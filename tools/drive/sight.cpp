@@ -56,8 +56,9 @@ std::vector<Thing> Buttons() {
 std::vector<Tile> Tiles() {
     std::vector<Tile> tiles;
     for (FieldTile* tile : Scenes::FindAll<FieldTile>()) {
-        if (!tile->object->name.starts_with("Tile")) continue;
-        Tile& seen = tiles.emplace_back(Tile{tile->object->name, {}, 0, Ui::ScreenPositionOf(*tile->object)});
+        const Vec2 position = Ui::ScreenPositionOf(*tile->object);
+        if (!tile->object->name.starts_with("Tile") || !IsOnScreen(position)) continue;
+        Tile& seen = tiles.emplace_back(Tile{tile->object->name, {}, 0, position});
         if (const ItemCraft* item = tile->PlacedItem(); item && item->itemObject) {
             seen.item = item->itemObject->name;
             seen.level = item->level + 1;

@@ -13,6 +13,7 @@ namespace {
 
 // Where the opponent's body begins: its distance once a lunge has closed in, or at the start of a
 // fight, less the radius of its hit collider.
+constexpr const char* kFighterSkeleton = "humanoid";
 constexpr float kCloseTarget = 0.7f - 0.25f;
 constexpr float kFarTarget = 3 - 0.25f;
 
@@ -44,17 +45,20 @@ std::vector<const AnimationClip*> MatchClips(const std::vector<std::string>& pat
     return matched;
 }
 
-Bitmap ClipStrips(const std::vector<const AnimationClip*>& clips, int frames, int cellSize) {
+Bitmap ClipStrips(const std::vector<const AnimationClip*>& clips, const std::string& figureModel, int frames,
+                  int cellSize) {
     GameObject& stage = GameObject::Create("Stage");
     GameObject& figure = stage.AddChild("Figure");
     const CharacterRig rig = content::BuildRig(figure, RigSide::Hero);
-    auto& skin = figure.AddChild("Look").Add<SkinnedRenderer>(Models::Get("rig_figure"));
+    auto& skin = figure.AddChild("Look").Add<SkinnedRenderer>(Models::Get(figureModel));
     skin.BindSkeleton(figure);
     const Material plain;
 
     std::vector<Bitmap> pictures;
     for (size_t row = 0; row < clips.size(); ++row) {
         const AnimationClip& clip = *clips[row];
+        if (clip.skeleton != kFighterSkeleton)
+            throw std::runtime_error(fmt::format("{} is not for the fighters' skeleton", clip.name));
         const bool travels = !clip.root.keys.empty() && std::abs(clip.root.Sample(clip.length).z) > 0.2f;
         const float target = travels ? kFarTarget : kCloseTarget;
         std::string events;

@@ -15,4 +15,4 @@ std::vector<const AnimationClip*> MatchClips(const std::vector<std::string>& pat
 // One row a clip, of `frames` poses evenly from its start to its end. A red post marks where an opponent's
 // body begins: 0.7 ahead for a clip that stays put, as a lunge leaves it, and 3 for one that travels.
 // Prints each row's clip, length and events.
-Bitmap ClipStrips(const std::vector<const AnimationClip*>& clips, int frames, int cellSize);
+Bitmap ClipStrips(const std::vector<const AnimationClip*>& clips, const std::string& figure, int frames, int cellSize);

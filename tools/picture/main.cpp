@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     int cellSize = 0;
     bool clips = false;
     int frames = 8;
+    std::string figure = "rig_figure";
 
     CLI::App arguments("Draws one model from four sides, a sheet of many, or clips as strips of poses.");
     arguments.add_option("output", output, "The PNG file to write")->required();
@@ -25,13 +26,15 @@ int main(int argc, char** argv) {
     arguments.add_option("--cell", cellSize, "The side of each picture in pixels")->check(CLI::Range(16, 2048));
     arguments.add_flag("--clip", clips, "The names are animation clips: draw a strip of poses for each");
     arguments.add_option("--frames", frames, "Poses in each strip")->check(CLI::Range(2, 24));
+    arguments.add_option("--figure", figure, "The model on the fighters' skeleton that shows the poses")
+        ->capture_default_str();
     CLI11_PARSE(arguments, argc, argv);
 
     try {
         Engine engine({});
         engine.DrawNow();  // opens the GL context
         if (clips) {
-            ClipStrips(MatchClips(patterns), frames, cellSize ? cellSize : 160).SavePng(output);
+            ClipStrips(MatchClips(patterns), figure, frames, cellSize ? cellSize : 160).SavePng(output);
             return 0;
         }
         const auto angle = view.empty() ? std::nullopt : std::optional(PictureAngle{view[0], view[1]});

@@ -6,7 +6,6 @@
 #include "content/characters/rig.h"
 #include "content/fights/fight_templates.h"
 #include "content/items/weapon_templates.h"
-#include "engine/animation/animator_graph.h"
 #include "engine/base/data.h"
 #include "engine/base/per_run.h"
 #include "engine/physics/collider.h"
@@ -23,6 +22,7 @@
 #include "game/fights/character/state_events.h"
 #include "game/fights/fight_assets.h"
 #include "game/fights/tactics/player_ai.h"
+#include "game/levels/processing/money_on_death.h"
 
 namespace content {
 namespace {
@@ -53,7 +53,7 @@ void ReadCharacter(const DataNode& node, CharacterData& data) {
     if (const auto tuning = node.Find("tuning")) ReadValue(*tuning, data.tuning);
 }
 
-constexpr const char* kSkeleton = "humanoid";
+const Vec3 kCrown{0, 0.5f, 0};  // above the head bone
 
 // A hero that runs slower than this cannot pass a corpse, and an enemy must come the other way.
 constexpr float kSlowestHero = 2;
@@ -125,23 +125,12 @@ void ListenToStates(Animator& animator) {
     animator.AddBehaviours<AttackState>(CharacterAnimatorNames::criticalStateTag);
 }
 
-// The limbs that go limp, as the skeleton shapes them. The chest takes the push of a ragdoll death.
-void AddRagdoll(GameObject& parent, GameObject& body, PlayerController& controller) {
-    auto& ragdoll = parent.AddChild("Ragdoll").Add<Ragdoll>();
-    ragdoll.character = &body;
-    ragdoll.toppleVelocity = {0, 0, -1.5f};  // backwards, in the character's space
-    for (const Skeleton::Bone& bone : Animations::GetSkeleton(kSkeleton).bones) {
-        GameObject* carrier = body.FindChild(bone.name);
-        if (!bone.limb || !carrier) continue;
-        const Skeleton::Limb& limb = *bone.limb;
-        RigidBody& part = ragdoll.AddLimb(*carrier, {.mass = limb.mass,
-                                                     .center = limb.center,
-                                                     .radius = limb.radius,
-                                                     .length = limb.length,
-                                                     .limits = {limb.bend, limb.sideways, limb.twist}});
-        if (bone.name == "Chest") controller.critKillBody = &part;
-    }
+// The chest takes the push of a ragdoll death.
+void AddRagdollTo(GameObject& parent, const CharacterRig& rig, PlayerController& controller) {
+    Ragdoll& ragdoll = AddRagdoll(rig, parent);
     controller.ragdollPuppet = &ragdoll;
+    for (RigidBody* limb : ragdoll.Bodies())
+        if (limb && limb->object == rig.chest.Get()) controller.critKillBody = limb;
 }
 
 void BuildCharacter(GameObject& parent, const std::string& name, const CharacterData& data) {
@@ -161,7 +150,8 @@ void BuildCharacter(GameObject& parent, const std::string& name, const Character
     controller.isEnemy = data.isEnemy;
     controller.playerAnimator = rig.animator;
     controller.playerTweener = &body.Add<PlayerTweener>();
-    controller.head = rig.head;
+    // What health bars and the drone aim at: the crown, not the neck joint where the head bone turns.
+    controller.head = &rig.head->AddChild("Crown", kCrown);
     controller.chestBone = rig.chest;
     controller.playerDeathBehaviour = data.death;
     controller.criticalEffect = CriticalEffectTemplate();
@@ -170,7 +160,7 @@ void BuildCharacter(GameObject& parent, const std::string& name, const Character
     collider.radius = data.colliderRadius;
     collider.height = data.colliderHeight;
     controller.attachedCollider = &collider;
-    AddRagdoll(parent, body, controller);
+    AddRagdollTo(parent, rig, controller);
 
     body.Add<PlayerSounds>();
     auto& bones = body.Add<PlayerHierarchy>();
@@ -184,6 +174,7 @@ void BuildCharacter(GameObject& parent, const std::string& name, const Character
         body.Add<PlayerLookIK>().animator = rig.animator;
         return;
     }
+    body.Add<MoneyOnDeath>();  // the enemy builder says how much
     auto& ik = body.Add<PlayerControllerIK>();
     ik.animator = rig.animator;
     ik.twoHandedIKTarget = rig.twoHandedGrip;

@@ -1,12 +1,14 @@
 // The fight HUD: the level's title and stage markers at the top, the fight buttons at the bottom, and
 // the bars over the fighters' heads.
 #include "content/screens/screen_parts.h"
+#include "engine/particles/effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/fights/player_input_button.h"
 #include "game/ui/displays/level_progress_display.h"
 #include "game/ui/hud/fighting_controls.h"
 #include "game/ui/hud/health_bar.h"
+#include "game/ui/hud/hud_feedback.h"
 #include "game/ui/screens/fighting_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -30,6 +32,34 @@ void AddFightButton(Node panel, const char* name, const char* icon, const Place&
     input.image = &face;
     input.attackButton = attack;
     input.DefaultPriority = attack ? 1 : 0;
+}
+
+// The bars come in as the fighters square up, and go when one falls or the level ends.
+void AddBarsFeedback(GameObject& bars, bool isEnemy) {
+    auto& feedback = bars.Add<HealthBarFeedback>();
+    feedback.isEnemy = isEnemy;
+    auto& show = bars.Add<EffectSequence>();
+    show.clip.Alpha(bars, Curve::Linear({{0, 0}, {0.25f, 1}}));
+    auto& hide = bars.Add<EffectSequence>();
+    hide.clip.Alpha(bars, Curve::Linear({{0, 1}, {0.3f, 0}}));
+    show.opposite = &hide;
+    hide.opposite = &show;
+    feedback.showFeedback = &show;
+    feedback.hideFeedback = &hide;
+}
+
+// A red edge that flashes when the hero is hit.
+void AddHitFlash(const ScreenCanvases& canvases) {
+    Image& vignette = AddImage(canvases.hud, "ui/vignette", Stretch(), theme::kRedText);
+    vignette.object->name = "HitFlash";
+    vignette.takesTouches = false;
+    AlphaGroup::Of(*vignette.object).alpha = 0;
+    auto& flash = canvases.root.Add<EffectSequence>();
+    flash.clip.Alpha(*vignette.object, Curve::Linear({{0, 0}, {0.06f, 0.9f}, {0.4f, 0}}));
+    auto& onHero = canvases.root.Add<DamageFeedback>();
+    onHero.feedback = &flash;
+    onHero.damageParticles = EffectTemplate("hit_hero");
+    onHero.damageParticlesRotation = {-90, 0, 0};
 }
 
 }  // namespace
@@ -82,6 +112,11 @@ void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases) {
     GameObject& bars = AddNode(canvases.hud, "HealthBars");
     ui.healthBarsRoot = &UiRect::Of(bars);
     ui.healthBarPrefab = HealthBarTemplate();
+    AlphaGroup::Of(bars).alpha = 0;
+    AlphaGroup::Of(bars).takesTouches = false;
+    AddBarsFeedback(bars, false);
+    AddBarsFeedback(bars, true);
+    AddHitFlash(canvases);
 
     GameObject& object = AddNode(canvases.hud, "FightScreen");
     auto& screen = object.Add<FightingScreen>();

@@ -1,8 +1,12 @@
 // Between levels: the top bar with the money and the settings, the menu with its start button, and
 // the bar of tabs at the bottom.
 #include "content/screens/screen_parts.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/items/inventory/items_database.h"
+#include "game/levels/world/background_generation_service.h"
+#include "game/ui/displays/levels_progress_display.h"
 #include "game/ui/displays/money_display_screen.h"
 #include "game/ui/layout/layout_auto_rebuilder.h"
 #include "game/ui/menu/bottom_menu.h"
@@ -45,12 +49,45 @@ void BuildTopBar(UiService& ui, const ScreenCanvases& canvases) {
     GameObject& gems = AddNode(object, "Gems", TopLeft({440, -28}, {300, 100}));
     AddRound(gems, Stretch(), theme::kDim, 50);
     AddIcon(gems, "icons/gem", Left({-10, 0}, {100, 100}));
-    AddLabel(gems, "0", Stretch(100, 8, 30, 8), theme::kButtonText, kWhite, TextAlign::Left);
+    Label& gemsLabel = AddLabel(gems, "0", Stretch(100, 8, 30, 8), theme::kButtonText, kWhite, TextAlign::Left);
+    // Counted once the items are known; a scene without them shows none.
+    if (const InventoryItemArchetype* gemsArchetype = ItemsDatabase::Get().Find("Gems")) {
+        auto& gemsCount = gems.Add<InventoryItemCountDisplay>();
+        gemsCount.label = &gemsLabel;
+        gemsCount.itemArchetype = gemsArchetype;
+    }
     money.gemsLabelHorizontal = &gems;
 
     const ButtonParts settings =
         AddIconButton(object, "SettingsButton", "icons/settings", TopRight({-30, -24}, {116, 116}), theme::kSlate);
     ui.settingsButton = &settings.button;
+}
+
+// The level number over a row of dots, one for each level of the location's cycle, between the icons
+// of this location and the next.
+constexpr int kLevelsInCycle = 6;
+constexpr Color kLevelDone = Color::Hex(0x8cf04a);
+constexpr Color kLevelAhead = Color::Hex(0x3b4b93);
+
+void AddLevelsProgress(GameObject& menu) {
+    GameObject& road = AddNode(menu, "LevelsProgress", TopStrip(theme::kTopBarHeight + 40, 230, 90));
+    auto& display = road.Add<LevelsProgressDisplay>();
+    AddRound(road, Stretch(0, 0, 0, 0), theme::kDim, 46);
+    display.currentLevelLabel = &AddLabel(road, "1 LEVEL", TopStrip(14, 90), theme::kTitleText);
+    display.currentLevelLabelFormat = "LEVEL {0}";
+    StackLayout& dots = AddRow(road, "Levels", Stretch(170, 26, 170, 124), 22);
+    for (int i = 0; i < kLevelsInCycle; ++i) {
+        const bool boss = i == kLevelsInCycle - 1;
+        Image& dot = AddRound(dots, Sized(boss ? 80 : 60, boss ? 80 : 60), kLevelAhead, boss ? 40 : 30);
+        if (boss) AddIcon(dot, "icons/boss", Stretch(10));
+        display.levelsIndicators.emplace_back(&dot);
+    }
+    display.indicatorsColors = {kLevelDone, theme::kGoldText, kLevelAhead};
+    if (auto* background = Scenes::Find<BackgroundGenerationService>(Search::IncludeInactive)) {
+        display.backgroundChanger = background;
+        display.currentLocationIconRenderer = &AddIcon(road, "icons/flag", BottomLeft({30, 14}, {110, 110}));
+        display.nextLocationIconRenderer = &AddIcon(road, "icons/flag", BottomRight({-30, 14}, {110, 110}));
+    }
 }
 
 void BuildMainMenu(UiService& ui, const ScreenCanvases& canvases) {
@@ -63,6 +100,7 @@ void BuildMainMenu(UiService& ui, const ScreenCanvases& canvases) {
     start.label.fontSize = theme::kTitleText;
     Pulse(start.face, 0.04f, 1.2f);
     menu.startGameButton = &start.button;
+    AddLevelsProgress(object);
 }
 
 void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {

@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kWindowSize{940, 1240};
+constexpr Vec2 kWindowSize{940, 1420};
 constexpr Vec2 kCardSize{210, 250};
 
 // The card waits shrunk to nothing and pops when revealed.
@@ -69,7 +69,7 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.elementProgressionLabel = &AddLabel(bar.object, "0%", Stretch(), theme::kBodyText);
 
     // The money, then the rewards, in one row.
-    StackLayout& cards = AddRow(window, "Rewards", TopStrip(650, kCardSize.y, 40), 24);
+    StackLayout& cards = AddRow(window, "Rewards", TopStrip(660, kCardSize.y, 40), 24);
     screen.dropItemCardsParent = cards.object;
     GameObject& money = AddNode(cards, "MoneyCard", Sized(kCardSize.x, kCardSize.y));
     auto& moneyCard = money.Add<DropItemCard>();
@@ -80,14 +80,14 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.dropItemCardPrefab = RewardCardTemplate();
 
     // The lootbox that the level brought.
-    GameObject& lootbox = AddNode(window, "Lootbox", TopStrip(650, 250, 60));
+    GameObject& lootbox = AddNode(window, "Lootbox", TopStrip(660, 250, 60));
     AddIcon(lootbox, "icons/chest", Left({40, 0}, {220, 220}));
     screen.lootboxTitle = &AddLabel(lootbox, "LOOTBOX", Stretch(280, 60, 20, 60), theme::kButtonText, theme::kGoldText);
     lootbox.SetActive(false);
     screen.lootboxObjects.emplace_back(&lootbox);
     screen.lootboxContinueClip.Active(*cards.object, 0, 0).Active(lootbox, 0).Pop(lootbox, 0);
 
-    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "x2", Bottom({0, 250}, {560, 150}));
+    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 240}, {560, 150}));
     screen.doubleRewardButton = &doubled.button;
     const ButtonParts next = AddButton(window, "ContinueButton", "CONTINUE", Bottom({0, 70}, {560, 150}));
     screen.continueButton = &next.button;

@@ -1,6 +1,8 @@
 #include "content/screens/screens.h"
 
 #include "content/screens/screen_parts.h"
+#include "game/ui/menu/bottom_menu.h"
+#include "game/ui/screens/ui_helper_service.h"
 #include "game/ui/screens/ui_service.h"
 
 namespace content {
@@ -21,6 +23,10 @@ void BuildScreens(GameplayScene& gameplay) {
     BuildMenuScreens(ui, canvases);
     BuildResultScreen(ui, canvases);
     BuildPopups(ui, canvases);
+
+    // The shop's tab leads the bar; the shop's sections come with the shop.
+    auto& helper = gameplay.AddService<UiHelperService>("UiHelperService");
+    helper.ShopTabButton = ui.bottomMenuScreen->tabs.front();
 }
 
 }  // namespace content

@@ -17,6 +17,10 @@ struct Label::Cache {
     bool autoSize = false, wrap = false;
     TextAlign align = TextAlign::Center;
     TextLayout layout;
+    // The size at full size, for layout groups that ask every frame.
+    std::string preferredText;
+    Vec2 preferredFor{-1};  // font size and wrapping width
+    Vec2 preferred{0};
 
     bool Matches(const Label& label, Vec2 size) const {
         return text == label.text && room == size && fontSize == label.fontSize && minFontSize == label.minFontSize &&
@@ -57,8 +61,13 @@ const TextLayout& Label::Fitted() const {
 float Label::FittedFontSize() const { return Fitted().fontSize; }
 
 Vec2 Label::PreferredSize() const {
-    const TextLayout layout = LayOutText(text, fontSize, wrap ? std::max(Frame().Size().x, 1.0f) : 0, align);
-    return layout.size;
+    const Vec2 key(fontSize, wrap ? std::max(Frame().Size().x, 1.0f) : 0);
+    if (cache->preferredText != text || cache->preferredFor != key) {
+        cache->preferredText = text;
+        cache->preferredFor = key;
+        cache->preferred = LayOutText(text, key.x, key.y, align).size;
+    }
+    return cache->preferred;
 }
 
 std::string Label::PlainText() const { return StripTags(text); }

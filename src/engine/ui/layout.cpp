@@ -46,8 +46,10 @@ bool LayoutGroup::HasChanged() const {
     return index != members.size();
 }
 
-void LayoutGroup::RebuildIfChanged() {
-    if (HasChanged()) Rebuild();
+bool LayoutGroup::RebuildIfChanged() {
+    if (!HasChanged()) return false;
+    Rebuild();
+    return true;
 }
 
 void LayoutGroup::Rebuild() {

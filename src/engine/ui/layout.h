@@ -26,8 +26,8 @@ public:
 
     void Rebuild();
     void MarkDirty() { dirty = true; }
-    // For the frame loop.
-    void RebuildIfChanged();
+    // For the frame loop. Says whether it rebuilt.
+    bool RebuildIfChanged();
 
 protected:
     // Gives each child's top left corner, measured right and down, and returns the size of the whole.

@@ -18,7 +18,8 @@ public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown(const UiPointer&) {}
     virtual void OnPointerUp(const UiPointer&) {}
-    // After OnPointerUp, if the finger is still over the object and nothing has begun to drag.
+    // After OnPointerUp, if the finger is still over the object, nothing has begun to drag, and the release did not
+    // come from the game losing focus.
     virtual void OnClick(const UiPointer&) {}
 };
 

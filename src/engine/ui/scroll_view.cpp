@@ -13,13 +13,15 @@ constexpr float kStopSpeed = 10;  // units a second, too slow to see
 constexpr float kSpringBack = 0.1f;
 // How far a notch of the mouse wheel moves a list, in units.
 constexpr float kWheelStep = 160;
+// How stiffly content pulled past its end resists: the larger, the less it gives.
+constexpr float kStiffness = 0.55f;
 // A flick this fast (units a second) turns the page even if it has not moved far.
 constexpr float kFlickSpeed = 600;
 
 // Pulling past the end gives way less and less.
 float RubberBand(float overshoot, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overshoot) * 0.55f / viewSize + 1)) * viewSize * (overshoot < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overshoot) * kStiffness / viewSize + 1)) * viewSize * (overshoot < 0 ? -1.0f : 1.0f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ public:
     void SetVerticalPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
     void StopMovement() { velocity = Vec2(0); }
 
+    // Only a drag that runs mostly along an axis that it scrolls, so that a row inside a list leaves it the other.
     bool WantsDrag(const UiPointer& pointer) override;
     void OnBeginDrag(const UiPointer& pointer) override;
     void OnDrag(const UiPointer& pointer) override;

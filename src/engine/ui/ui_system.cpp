@@ -206,11 +206,6 @@ std::string TextsInside(const GameObject& object) {
     return text;
 }
 
-const Camera* MainCamera() {
-    CameraDirector* director = CameraDirector::Main();
-    return director ? director->object->Get<Camera>() : nullptr;
-}
-
 }  // namespace
 
 namespace Ui {
@@ -233,15 +228,21 @@ void AdvanceClips() {
 
 void UpdateLayout() {
     Roster<Canvas>::ForEach([](Canvas& canvas) { canvas.FitToScreen(); });
+    // Inner groups first, so that one that fits its content is measured before its parent places it; a group that
+    // a rebuild resized is seen to in the next pass.
+    std::vector<std::pair<int, Ref<LayoutGroup>>> groups;
+    Roster<LayoutGroup>::ForEach([&](LayoutGroup& group) {
+        int depth = 0;
+        for (const GameObject* node = group.object; node; node = node->Parent()) ++depth;
+        groups.emplace_back(-depth, &group);
+    });
+    std::ranges::stable_sort(groups, {}, &std::pair<int, Ref<LayoutGroup>>::first);
     for (int pass = 0; pass < kLayoutPasses; ++pass) {
-        std::vector<std::pair<int, LayoutGroup*>> groups;
-        Roster<LayoutGroup>::ForEach([&](LayoutGroup& group) {
-            int depth = 0;
-            for (const GameObject* node = group.object; node; node = node->Parent()) ++depth;
-            groups.emplace_back(-depth, &group);
-        });
-        std::ranges::stable_sort(groups, {}, &std::pair<int, LayoutGroup*>::first);
-        for (auto& [depth, group] : groups) Guarded([&] { group->RebuildIfChanged(); });
+        bool rebuilt = false;
+        for (auto& [depth, group] : groups)
+            if (LayoutGroup* live = group; live && live->IsActiveAndEnabled())
+                Guarded([&] { rebuilt = live->RebuildIfChanged() || rebuilt; });
+        if (!rebuilt) break;
     }
     Roster<WorldAnchor>::ForEach([](WorldAnchor& anchor) { anchor.Follow(); });
 }
@@ -330,6 +331,16 @@ std::vector<ReachableControl> ReachableControls() {
         }
     }
     return controls;
+}
+
+const Camera* MainCamera() {
+    if (CameraDirector* director = CameraDirector::Main())
+        if (const Camera* camera = director->object->Get<Camera>()) return camera;
+    const Camera* found = nullptr;
+    Roster<Camera>::ForEach([&](const Camera& camera) {
+        if (!found && !camera.isOverlay && !camera.target) found = &camera;
+    });
+    return found;
 }
 
 Vec2 ScreenPositionOf(GameObject& object) {

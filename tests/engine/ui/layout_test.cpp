@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_test.h"
 
@@ -104,7 +105,9 @@ TEST_F(LayoutTest, RowsColumnsAndGridsPlaceTheirActiveChildren) {
     UiRect& free = AddBox(*box.object, "Free", {123, 45}, {10, 10});
     free.object->Add<LayoutItem>().ignoreLayout = true;
 
-    box.RebuildLayout();  // at once, with no frame run
+    root.SetActive(false);
+    box.RebuildLayout();  // at once, with no frame run, on a hidden screen
+    root.SetActive(true);
     // 640 units of children in the middle of 980: from 170 to 810.
     EXPECT_NEAR(children[0]->WorldRect().min.x, Pixel({-500 + 10 + 170, 0}).x, 0.01f);
     EXPECT_NEAR(children[1]->WorldRect().min.x, children[0]->WorldRect().max.x + 10, 0.01f);
@@ -141,6 +144,27 @@ TEST_F(LayoutTest, RowsColumnsAndGridsPlaceTheirActiveChildren) {
     // Three fit in a row of 350.
     const Rect fourth = UiRect::Of(*sheet.object->Children()[3]).WorldRect();
     ExpectRect(fourth, {Pixel({-175, 200 - 210}), Pixel({-75, 200 - 110})});
+}
+
+TEST_F(LayoutTest, ARowFollowsALabelThatFitsItsText) {
+    UiRect& box = AddBox(root, "Price", {0, 0}, {100, 100});
+    StackLayout& row = box.object->Add<StackLayout>();
+    row.fitWidth = true;
+    row.spacing = 10;
+    AddBox(*box.object, "Coin", {0, 0}, {80, 80});
+    UiRect& amount = AddBox(*box.object, "Amount", {0, 0}, {10, 80});
+    Label& label = amount.object->Add<Label>();
+    label.text = "10";
+    amount.object->Add<LayoutItem>().fitTextWidth = true;
+    RunFrames();
+    const float narrow = box.Size().x;
+    EXPECT_NEAR(narrow, 80 + 10 + label.PreferredSize().x, 0.01f);
+    EXPECT_EQ(amount.Size().y, 80);
+
+    label.text = "12,450";
+    RunFrames();
+    EXPECT_GT(box.Size().x, narrow + 50);
+    EXPECT_NEAR(amount.WorldRect().max.x, box.WorldRect().max.x, 0.01f);
 }
 
 TEST_F(LayoutTest, ATouchFindsTheFrontmostGraphicThatTakesIt) {

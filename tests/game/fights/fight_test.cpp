@@ -71,7 +71,7 @@ void FightTest::ClearHeard() {
 
 ItemWeapon& FightTest::Arm(PlayerController& fighter, float damage, int weaponType) {
     GameObject& sword = fighter.object->Require<Equipper>().oneHandedPivot->AddChild("Sword");
-    GameObject& tip = sword.AddChild("Tip", {0, -0.7f, 0});
+    GameObject& tip = sword.AddChild("Tip", {0, 0.7f, 0});  // a blade runs along its y
     auto& weapon = sword.Add<ItemWeapon>();
     weapon.collisionPoints = std::vector<Ref<GameObject>>{&tip};
     weapon.collisionRadius = 0.2f;

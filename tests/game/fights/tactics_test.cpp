@@ -16,13 +16,26 @@ protected:
         fighter.SetStartHealth(10000);
         RunFrames(2);
         ClearHeard();
+        opens.clear();
         return fighter;
     }
 
-    int Attacks() const {
-        return static_cast<int>(
-            std::count_if(enemyWindows.begin(), enemyWindows.end(), [](const auto& window) { return window.start; }));
+    TacticsTest() {
+        GameLevel::Subscribe<EnemyDamaging>(&listener, [this](const EnemyDamaging& window) {
+            if (window.start) opens.push_back(Time::Now());
+        });
     }
+
+    // A rage attack passes through the first attack of its set on its way, which opens a window of its
+    // own a moment before; an attack is a run of openings that close together.
+    int Attacks() const {
+        int attacks = 0;
+        for (size_t i = 0; i < opens.size(); ++i)
+            if (i == 0 || opens[i] - opens[i - 1] > 0.2) ++attacks;
+        return attacks;
+    }
+
+    std::vector<double> opens;
 };
 
 TEST_F(TacticsTest, AnAssassinSeriesEndsEvenWhenItsLengthIsNothing) {
@@ -103,7 +116,7 @@ TEST_F(TacticsTest, AnAiSwitchedBackOnFollowsTheFightItMissed) {
     ai.SetEnabled(false);  // an ice prison
     StartFight(false);
     ai.SetEnabled(true);
-    ClearHeard();
+    opens.clear();
     RunSeconds(3);
     EXPECT_EQ(Attacks(), 0);
 

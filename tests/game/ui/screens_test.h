@@ -6,6 +6,8 @@
 #include "engine/scene/container.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/items_database.h"
 #include "game/levels/data/level_data.h"
 #include "support/engine_test.h"
 
@@ -30,6 +32,7 @@ protected:
     }
 
     Container container;
+    Inventory inventory{ItemsDatabase::Get()};
     UiService* ui = nullptr;
     TimescaleService* timescale = nullptr;
     Object listener;

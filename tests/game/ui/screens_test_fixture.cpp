@@ -14,6 +14,7 @@ ScreensTest::ScreensTest() {
     content::BuildScreens(gameplay);
     ui = &Find<UiService>();
     container.Bind(timescale);
+    container.Bind(&inventory);
     container.InjectInto(services);
     services.SetActive(true);
     RunFrames(2);

@@ -1,0 +1,163 @@
+#include "content/items/item_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "game/fights/fight_test.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_catalog.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/inventory/items_database.h"
+#include "game/items/weapons/equipper.h"
+#include "game/items/weapons/player_equip_service.h"
+
+namespace {
+
+// The shipped items, handed to a real hero three metres from a real enemy.
+class EquipTest : public FightTest {
+protected:
+    EquipTest() {
+        ItemCatalog::Get().Load();
+        content::BuildItemTemplates();
+        equipService = &GameObject::Create("PlayerEquipService").Add<PlayerEquipService>();
+        equipService->playerAnimator = hero->playerAnimator;
+        RunFrames();
+    }
+
+    ItemCraft& HandToHero(std::string_view name) {
+        ItemCraft& copy = ItemCatalog::Get().Named(name)->prefab.Instantiate(Vec3(0, 1, -2));
+        GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = &copy});
+        return copy;
+    }
+    Equipper& HeroHands() const { return hero->object->Require<Equipper>(); }
+
+    Ref<PlayerEquipService> equipService;
+};
+
+TEST_F(EquipTest, EveryEquipableWeaponIsMountedAndLandsAHitFromTheFightsStartingDistance) {
+    for (const ItemObject& item : ItemCatalog::Get().items) {
+        const ItemDesign& design = ItemCatalog::Get().designs.at(item.name);
+        if (!design.weapon || design.weapon->kind == WeaponDesign::Kind::Shield || design.magnet) continue;
+        SCOPED_TRACE(item.name);
+        // A fresh enemy each time, free of the last weapon's burns and frost.
+        GameObject* old = enemy->object->Parent() ? enemy->object->Parent() : enemy->object;
+        DestroyImmediately(old);
+        enemy = &Spawn("enemy_meadow", 3);
+        Calm(*enemy);
+        hero->object->SetPosition(Vec3(0));  // a lunge may have carried him on
+        ItemCraft& copy = HandToHero(item.name);
+        RunFrames(2);
+        ASSERT_EQ(HeroHands().equippedItem.Get(), &copy);
+        EXPECT_TRUE(copy.object->IsInside(HeroHands().oneHandedPivot));
+        StartFight();
+        EXPECT_TRUE(PressAttackUntilHit(6));
+        EXPECT_LT(enemy->Health, enemy->MaxHealth());
+        StartFight(false);
+        RunSeconds(0.5);
+    }
+}
+
+TEST_F(EquipTest, ASecondWeaponSendsTheFirstBackToTheBoardInsteadOfFightingOnUnseen) {
+    GameObject& boardObject = GameObject::Create("Board");
+    GameObject& fieldRoot = boardObject.AddChild("FieldRoot");
+    fieldRoot.AddChild("Tile").Add<FieldTile>();
+    MergeField& board = boardObject.Add<MergeField>();
+    board.fieldRoot = &fieldRoot;
+    RunFrames();
+
+    ItemCraft& sword = HandToHero("Sword");
+    RunFrames();
+    Ref<ItemCraft> axe = &HandToHero("StoneAxe");
+    RunSeconds(1);
+    EXPECT_EQ(HeroHands().equippedItem, axe);
+    EXPECT_FALSE(sword.object->Require<ItemWeapon>().IsEquipped());
+    EXPECT_EQ(board.AllTiles()[0]->PlacedItem(), &sword);
+
+    // With the board full, the weapon that is put back is destroyed rather than left in the hand.
+    Ref<ItemCraft> club = &HandToHero("Club");
+    RunFrames(2);
+    EXPECT_FALSE(axe);
+    EXPECT_EQ(HeroHands().equippedItem, club);
+}
+
+TEST_F(EquipTest, AMedkitHealsWithoutStartingTheFightAndIsUsedUp) {
+    int notices = 0;
+    GameLevel::Subscribe<GameMessages::PlayerEquipItemNotification>(&listener, [&] { ++notices; });
+    hero->Health = hero->MaxHealth() * 0.7f;
+    Ref<ItemCraft> medkit = &HandToHero("Medkit");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(hero->Health, hero->MaxHealth());
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(medkit);
+}
+
+TEST_F(EquipTest, AMagnetTakesTheEnemysWeaponOnceAndIsAWeaponAgainstBareHands) {
+    ItemCraft& sword = ItemCatalog::Get().Named("Sword")->prefab.Instantiate();
+    GameLevel::Publish(EnemyEquip{.item = &sword});
+    RunFrames();
+    ASSERT_EQ(enemy->object->Require<Equipper>().equippedItem.Get(), &sword);
+
+    Ref<ItemCraft> magnet = &HandToHero("Magnet");
+    RunFrames(2);
+    EXPECT_FALSE(magnet);
+    EXPECT_EQ(HeroHands().equippedItem.Get(), &sword);
+    EXPECT_EQ(enemy->object->Require<Equipper>().equippedItem.Get(), nullptr);
+
+    // Nothing is left in the enemy's hand, so a second magnet stays and fights.
+    ItemCraft& second = HandToHero("Magnet");
+    RunFrames(2);
+    EXPECT_EQ(HeroHands().equippedItem.Get(), &second);
+    EXPECT_TRUE(second.object->Require<ItemWeapon>().IsEquipped());
+}
+
+TEST_F(EquipTest, AShieldCountsEachBlowOnceHoweverOftenItIsMountedAndACorpseTakesNothing) {
+    ItemCraft& shield = ItemCatalog::Get().Named("WoodenShield")->prefab.Instantiate();
+    GameLevel::Publish(EnemyEquip{.shield = true, .item = &shield});
+    GameLevel::Publish(EnemyEquip{.shield = true, .item = &shield});
+    RunFrames();
+    EXPECT_TRUE(shield.object->IsInside(enemy->object->Require<Equipper>().shieldPivot));
+    EXPECT_EQ(enemy->object->Require<Equipper>().equippedItem.Get(), nullptr);
+    // It holds half the owner's health: 60 of 120 here, in blows of a fifth of that.
+    const float blow = enemy->MaxHealth() * 0.5f / 5;
+    auto land = [&] { GameLevel::Publish(GameMessages::DamageResult{.Receiver = enemy, .Amount = blow}); };
+    for (int i = 0; i < 4; ++i) land();
+    RunFrames();
+    EXPECT_EQ(shield.object->Get<RigidBody>(), nullptr);
+    land();
+    RunFrames();
+    EXPECT_NE(shield.object->Get<RigidBody>(), nullptr);
+
+    // The next enemy is dressed while the last one still lies there: the corpse takes nothing.
+    enemy->Kill();
+    RunFrames();
+    PlayerController& next = Spawn("enemy_meadow", 6);
+    RunFrames();
+    ItemCraft& sword = ItemCatalog::Get().Named("Sword")->prefab.Instantiate();
+    GameLevel::Publish(EnemyEquip{.item = &sword});
+    RunFrames();
+    EXPECT_EQ(enemy->object->Require<Equipper>().equippedItem.Get(), nullptr);
+    EXPECT_EQ(next.object->Require<Equipper>().equippedItem.Get(), &sword);
+}
+
+TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain) {
+    Calm(*enemy);
+    ItemCraft& sword = HandToHero("Sword");
+    RunSeconds(0.5);
+    auto& weapon = sword.object->Require<ItemWeapon>();
+    int hits = 0;
+    GameLevel::Subscribe<GameMessages::DamageRequest>(&listener, [&] { ++hits; });
+    // The enemy stands right on the blade, and the animator says that the swing can hurt.
+    auto openOnTheEnemy = [&] {
+        GameLevel::Publish(PlayerDamaging{.start = true, .strength = 1});
+        enemy->object->SetPosition(weapon.object->Position() - Vec3(0, 0.5f, 0));
+        hero->playerAnimator->SetBool("CanDealDamage", true);
+    };
+    openOnTheEnemy();
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
+
+    openOnTheEnemy();
+    GameLevel::Publish(PlayerDeath{});
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
+}
+
+}  // namespace
