@@ -6,11 +6,13 @@
 #include "content/levels/world_templates.h"
 #include "content/theme/widgets.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/particles/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/timeline/timeline_director.h"
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/fights/fight_assets.h"
+#include "game/items/inventory/items_database.h"
 #include "game/levels/balance/balance_config_setup.h"
 #include "game/levels/balance/balance_service.h"
 #include "game/levels/bonus/bonus_level_service.h"
@@ -71,8 +73,18 @@ void AddGeneration(GameplayScene& gameplay, GameObject& levels, const LevelFiles
     for (const PredefinedLevel& level : files.predefined) control.predefinedLevels.push_back(&level);
     control.levelGenerationService = &generator;
 
+    generator.database = &ItemsDatabase::Get();
+    generator.skillsArchetype = ItemsDatabase::Get().Find("Skills");
+    generator.perksArchetype = ItemsDatabase::Get().Find("Perks");
+    generator.keysArchetype = ItemsDatabase::Get().Find("Keys");
+
     auto& upgrades = levels.AddChild("CharacterCharacteristicsService").Add<CharacterCharacteristicsService>();
     upgrades.playerUpgradeGenerator = &files.progression;
+    if (GameObject* hero = gameplay.hero) {
+        upgrades.healthLvlUpVFX = AttachEffect("level_up_health", hero, {0, 0.1f, 0}, false);
+        upgrades.attackLvlUpVFX = AttachEffect("level_up_attack", hero, {0, 0.1f, 0}, false);
+        upgrades.moneyLvlUpVFX = AttachEffect("level_up_money", hero, {0, 0.1f, 0}, false);
+    }
 }
 
 void AddStages(GameplayScene& gameplay, GameObject& levels, const LevelFiles& files) {
