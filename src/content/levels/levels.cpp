@@ -120,6 +120,12 @@ void AddStages(GameplayScene& gameplay, GameObject& levels, const LevelFiles& fi
         bindings->chestVirtualCamera->lookAt = chest.chestCameraTarget;
     }
 
+    if (auto* bindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive)) {
+        enemies.camerasBindings = bindings;
+        chest.camerasBindings = bindings;
+        completion.camerasBindings = bindings;
+    }
+
     processing.startStageProcessor = &start;
     processing.installPerksStageProcessor = &perks;
     processing.completionProcessor = &completion;
@@ -154,6 +160,7 @@ void AddFatality(GameplayScene& gameplay, GameObject& levels) {
     context.enemyStageProcessor = offer.enemyStageProcessor;
     context.moneySpawner = levels.GetInChildren<MoneySpawner>(Search::IncludeInactive);
     context.goreEffects = FatalityGoreEffects();
+    context.camerasBindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
     BuildFatalityStage(context, *gameplay.hero, levels);
 }
 
