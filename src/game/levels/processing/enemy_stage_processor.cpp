@@ -189,6 +189,8 @@ void EnemyStageProcessor::OnReplaceEquipment(const ReplacePlayerEquipment& messa
 void EnemyStageProcessor::OnReset() {
     if (ItemCraft* item = equippedItem) Destroy(item->object);
     equippedItem = nullptr;
+    // The lost level's camera would otherwise watch the next level from where the last one ended.
+    if (camerasBindings) SetPriority(camerasBindings->failedVirtualCamera, 0);
 }
 
 void EnemyStageProcessor::UnequipPlayerAndDropItemsFrom(Vec3 point, bool dropItems, bool bonusUnequip) {
