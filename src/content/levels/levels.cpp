@@ -53,7 +53,7 @@ void AddBalance(GameObject& levels, const LevelFiles& files) {
     setup.defaultConfig = {tactics.enemyDefault.config,  tactics.bossDefault.config,  tactics.enemyGuard.config,
                            tactics.enemyAssassin.config, tactics.bossAssassin.config, {}};
     for (const BossTemplateObject& boss : files.bosses) {
-        setup.bossTemplateObjects.push_back(const_cast<BossTemplateObject*>(&boss));
+        setup.bossTemplateObjects.push_back(&boss);
         setup.defaultConfig.bossConfigs.push_back(
             {boss.id, boss.bossTempate.healthMultiplier, boss.bossTempate.damageOverride});
     }
