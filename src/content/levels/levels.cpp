@@ -52,7 +52,7 @@ void AddBalance(GameObject& levels, const LevelFiles& files) {
     setup.bossAssassinBehaviour = &tactics.bossAssassin;
     setup.defaultConfig = {tactics.enemyDefault.config,  tactics.bossDefault.config,  tactics.enemyGuard.config,
                            tactics.enemyAssassin.config, tactics.bossAssassin.config, {}};
-    for (const BossTemplateObject& boss : files.bosses) {
+    for (BossTemplateObject& boss : files.bosses) {
         setup.bossTemplateObjects.push_back(&boss);
         setup.defaultConfig.bossConfigs.push_back(
             {boss.id, boss.bossTempate.healthMultiplier, boss.bossTempate.damageOverride});
