@@ -50,6 +50,7 @@ void EnemyStageProcessor::Inject(const Container& container) {
 }
 
 void EnemyStageProcessor::Start() {
+    forceMergeStage = false;  // a new gameplay scene starts a new run
     GameLevel::Subscribe(this, &EnemyStageProcessor::OnReviveRequest);
     GameLevel::Subscribe(this, &EnemyStageProcessor::OnEquip);
     GameLevel::Subscribe<PlayerDeath>(this, &EnemyStageProcessor::OnPlayerDeath);
