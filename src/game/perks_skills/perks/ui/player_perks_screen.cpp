@@ -83,8 +83,12 @@ void PlayerPerksScreen::OnUnlockClicked(int tile) {
 }
 
 void PlayerPerksScreen::Refresh() {
-    for (const Ref<GameObject>& each : shown)
-        if (each) Destroy(each.Get());
+    // Out of the layouts at once: destruction waits for the frame's end.
+    for (const Ref<GameObject>& each : shown) {
+        if (!each) continue;
+        each->SetActive(false);
+        Destroy(each.Get());
+    }
     shown.clear();
     cards.clear();
     if (!playerPerksDataSystem || playerPerksDataSystem->Fields().empty()) return;
