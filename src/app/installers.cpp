@@ -6,6 +6,10 @@
 #include "game/core/game_level.h"
 #include "game/core/settings/game_settings.h"
 #include "game/core/timescale_service.h"
+#include "game/fights/character/player_character_installer.h"
+#include "game/fights/character/player_controller.h"
+#include "game/fights/damage/damage_service.h"
+#include "game/fights/effects/spells_service.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/elements_progression.h"
 #include "game/items/crafting/items_factory.h"
@@ -25,6 +29,7 @@
 #include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
 #include "game/ui/popups/settings_screen.h"
+#include "game/ui/screens/ui_helper_service.h"
 
 namespace {
 
@@ -64,6 +69,10 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     BindFromScene<PlayerEquipService>(container);
 
     // Fights.
+    BindFromScene<DamageService>(container);
+    BindFromScene<SpellsService>(container);
+    for (PlayerController* fighter : Scenes::FindAll<PlayerController>(Search::IncludeInactive))
+        if (!fighter->isEnemy) PlayerCharacterInstaller::InstallBindings(container, *fighter);
 
     // Levels.
     BindFromScene<GameplayControlService>(container);
@@ -85,4 +94,5 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     // Screens.
     BindFromScene<SettingsScreen>(container);
     BindFromScene<LightPauseScreen>(container);
+    BindFromScene<UiHelperService>(container);
 }

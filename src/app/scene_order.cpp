@@ -5,6 +5,8 @@
 #include "game/core/sound/sound_play_service.h"
 #include "game/core/timescale_service.h"
 #include "game/core/utilities/device_screen_tracker.h"
+#include "game/levels/progress/gameplay_control_service.h"
+#include "game/ui/screens/ui_service.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ void ApplySceneOrder(Scene& scene) {
 
     [[maybe_unused]] auto& startFirst = scene.startFirst;
     Add<TimescaleService>(startFirst);  // it hears its stacks only from its start
+    Add<UiService>(startFirst);         // it shows the menu before a new player's first level starts by itself
 
     [[maybe_unused]] auto& startLast = scene.startLast;
+    Add<GameplayControlService>(startLast);  // a new player's first level starts on its first frame
 }

@@ -60,15 +60,15 @@ Graphic& AddFlat(GameObject& parent, const char* name, Vec3 at, int sortingOrder
 void BuildBadges(FieldTile& tile, GameObject& root, const DataNode& settings) {
     const auto widths = settings["badgeWidths"].As<Vec2>();
     tile.damageInfoInterval = settings["badgeGap"].As<float>();
-    const float size = 0.12f;
-    tile.damageInfoPos = &root.AddChild("Badges", {-0.19f, 0.19f, -0.02f});
+    const float size = 0.25f;
+    tile.damageInfoPos = &root.AddChild("Badges", {-0.36f, 0.36f, -0.04f});
     for (const BadgeLook& look : kBadges) {
         GameObject& badge = root.AddChild(fmt::format("Badge{}", EnumNames(look.type)[static_cast<int>(look.type)]));
         auto& back = AddFlat<WorldSprite>(badge, "Back", Vec3(0), 3);
         back.sprite = Sprite(look.sprite);
         back.size = Vec2(size);
         auto& label = AddFlat<WorldLabel>(badge, "Value", {0, 0, -0.005f}, 4);
-        label.fontSize = 0.07f;
+        label.fontSize = 0.14f;
         auto& info = badge.Add<DamageInfo>();
         info.badgeLabel = &label;
         info.damageType = look.type;
@@ -78,15 +78,16 @@ void BuildBadges(FieldTile& tile, GameObject& root, const DataNode& settings) {
     }
 }
 
-FieldTile& BuildTile(GameObject& fieldRoot, int index, Vec3 at, const Layout& layout, const DataNode& settings) {
+// Tiles are a unit wide in the field's own space, which the board scales to the tile size.
+FieldTile& BuildTile(GameObject& fieldRoot, int index, Vec3 at, const DataNode& settings) {
     GameObject& root = fieldRoot.AddChild(fmt::format("Tile{}", index), at);
     auto& tile = root.Add<FieldTile>();
     auto& face = AddFlat<WorldSprite>(root, "Face", Vec3(0), 0);
-    face.size = Vec2(layout.tileSize);
+    face.size = Vec2(1);
     tile.selfRenderer = &face;
-    auto& dim = AddFlat<WorldSprite>(root, "Dim", {0, 0, -0.3f}, 6);
+    auto& dim = AddFlat<WorldSprite>(root, "Dim", {0, 0, -0.6f}, 6);
     dim.sprite = Sprite("board/tile_dim");
-    dim.size = Vec2(layout.tileSize);
+    dim.size = Vec2(1);
     dim.color.a = 0;
     dim.onTop = true;
     tile.canCraftOverlay = &dim;
@@ -97,19 +98,19 @@ FieldTile& BuildTile(GameObject& fieldRoot, int index, Vec3 at, const Layout& la
     tile.legendaryColor = Sprite("board/tile_legendary");
     settings.Read("levelFormat", tile.levelTextFormat);
     settings.Read("blendDuration", tile.blendDuration);
-    auto& level = AddFlat<WorldLabel>(root, "Level", {0.1f, -0.19f, -0.28f}, 5);
-    level.fontSize = 0.075f;
+    auto& level = AddFlat<WorldLabel>(root, "Level", {0.2f, -0.38f, -0.56f}, 5);
+    level.fontSize = 0.15f;
     level.onTop = true;
     tile.levelText = &level;
-    auto& reload = AddFlat<WorldSprite>(root, "Reload", {0.17f, 0.17f, -0.28f}, 5);
+    auto& reload = AddFlat<WorldSprite>(root, "Reload", {0.34f, 0.34f, -0.56f}, 5);
     reload.sprite = Sprite("icons/reload");
-    reload.size = Vec2(0.12f);
+    reload.size = Vec2(0.24f);
     reload.onTop = true;
     tile.reloadIcon = reload.object;
     BuildBadges(tile, root, settings);
     // What the pointer's ray hits.
     auto& hitBox = root.Add<BoxCollider>();
-    hitBox.size = {layout.tileSize, layout.tileSize, 0.05f};
+    hitBox.size = {1, 1, 0.1f};
     root.layer = Layers::kBoardTile;
     return tile;
 }
@@ -123,8 +124,8 @@ Template<MergeResult> MergeTextTemplate(const DataNode& settings) {
     settings.Check(!good.empty() && !bad.empty(), "both phrase lists need a phrase");
     return {"MergeText", [=](GameObject& root) {
                 auto& text = root.Add<MergeResult>();
-                auto& label = AddFlat<WorldLabel>(root, "Text", {0, 0.1f, -0.4f}, 8);
-                label.fontSize = 0.16f;
+                auto& label = AddFlat<WorldLabel>(root, "Text", {0, 0.2f, -0.8f}, 8);
+                label.fontSize = 0.32f;
                 label.onTop = true;
                 text.text = &label;
                 text.goodResult = good;
@@ -169,21 +170,23 @@ void BuildField(GameplayScene& gameplay, const DataNode& root) {
 
     GameObject& boardObject = GameObject::Create("MergeField", gameplay.mainCamera);
     boardObject.SetLocalPosition({0, layout.height, layout.distance});
-    GameObject& fieldRoot = boardObject.AddChild("FieldRoot");
+    GameObject& layoutRoot = boardObject.AddChild("Layout");
+    layoutRoot.SetLocalScale(layout.tileSize);
+    GameObject& fieldRoot = layoutRoot.AddChild("FieldRoot");
     fieldRoot.SetActive(false);  // the level flow opens it
-    const float step = layout.tileSize + layout.gap;
+    const float step = 1 + layout.gap / layout.tileSize;
     int index = 0;
     for (int row = 0; row < layout.rows; ++row)
         for (int column = 0; column < layout.columns; ++column) {
             const Vec3 at{(static_cast<float>(column) - (layout.columns - 1) * 0.5f) * step,
                           ((layout.rows - 1) * 0.5f - static_cast<float>(row)) * step, 0};
-            BuildTile(fieldRoot, index++, at, layout, root["tile"]);
+            BuildTile(fieldRoot, index++, at, root["tile"]);
         }
 
     auto& board = boardObject.Add<MergeField>();
     board.fieldRoot = &fieldRoot;
     board.referenceRatio = layout.referenceRatio;
-    board.objectOffset = layout.itemOffset;
+    board.objectOffset = layout.itemOffset / layout.tileSize;
     board.tilesLayerMask = LayerBit(Layers::kBoardTile);
     if (gameplay.mainCamera) board.mainCamera = gameplay.mainCamera->Get<Camera>();
     ReadMotion(board, root["motion"]);

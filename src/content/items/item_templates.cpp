@@ -1,5 +1,7 @@
 #include "content/items/item_templates.h"
+#include "content/fatality/fatality_presets.h"
 
+#include "content/fatality/fatality_presets.h"
 #include "content/fights/fight_templates.h"
 #include "engine/base/data.h"
 #include "engine/particles/effects.h"
@@ -23,15 +25,26 @@ namespace {
 
 // Models face the game's camera with their +x side; on a tile that side must face the board's -z.
 constexpr float kModelYaw = 90;
-constexpr float kTileFill = 0.82f;  // of a tile's side, for the longer side of the item
+// A long, thin item leans across its tile, as on its icon, to fill it.
+constexpr float kLean = -35;
+constexpr float kSlender = 2;       // height over width from which an item leans
+constexpr float kTileFill = 0.84f;  // of a tile's side, for the longer side of the item
 
-// Model space to the item's own: the quarter turn above.
-Vec3 ToItemSpace(Vec3 model) { return {model.z, model.y, -model.x}; }
-
-void FitToTile(ItemCraft& craft, const Bounds& bounds) {
+Quat LookRotation(const Bounds& bounds) {
     const Vec3 size = bounds.Size();
-    craft.cellScale = kTileFill / std::max({size.y, size.z, 0.01f});
-    craft.tileLocalPosition = -ToItemSpace(bounds.Center()) * craft.cellScale;
+    const bool slender = size.y > kSlender * std::max(size.z, 0.01f);
+    return FromEuler({0, 0, slender ? kLean : 0}) * FromEuler({0, kModelYaw, 0});
+}
+
+// Scales and centres the item on a tile a unit wide, as the tile sees it.
+void FitToTile(ItemCraft& craft, const Bounds& bounds, Quat look) {
+    Bounds seen{Vec3(1e9f), Vec3(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner)
+        seen.Include(look * Vec3(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                 corner & 4 ? bounds.max.z : bounds.min.z));
+    const Vec3 size = seen.Size();
+    craft.cellScale = kTileFill / std::max({size.x, size.y, 0.01f});
+    craft.tileLocalPosition = -seen.Center() * craft.cellScale;
     craft.scaleInProgression = craft.cellScale;
 }
 
@@ -95,7 +108,8 @@ void SetUpWeapon(ItemWeapon& weapon, const WeaponDesign& design, GameObject& loo
     weapon.playerCollisionMask = LayerBit(Layers::kHero);
     weapon.enemyCollisionMask = LayerBit(Layers::kEnemy);
     weapon.equippedPosition = design.handPosition;
-    weapon.equippedRotation = design.handRotation;
+    // The hand's rotation is given for the model itself: undo the turn that shows it on a tile.
+    weapon.equippedRotation = ToEuler(FromEuler(design.handRotation) * glm::inverse(look.LocalRotation()));
     weapon.equippedScale = design.handScale;
     weapon.persistent = design.persistent;
     weapon.isShield = design.kind == Kind::Shield;
@@ -108,6 +122,7 @@ void SetUpWeapon(ItemWeapon& weapon, const WeaponDesign& design, GameObject& loo
     for (const std::string& spell : design.spells) weapon.spells.push_back(DamageEffectTemplate(spell));
     if (!design.impactEffect.empty()) weapon.impactEffect = EffectTemplate(design.impactEffect);
     if (!design.damageEffect.empty()) weapon.damageEffect = DamageEffectTemplate(design.damageEffect);
+    if (!design.fatality.empty()) weapon.fatalityPreset = FatalityPresetNamed(design.fatality);
     if (!design.damageEffectVFX.empty())
         weapon.damageEffectVFX = AttachEffect(design.damageEffectVFX, &look, {0, mesh.bounds.max.y * 0.8f, 0});
 
@@ -131,11 +146,11 @@ void BuildItem(GameObject& root, const ItemObject& item, const ItemDesign& desig
     auto& craft = root.Add<ItemCraft>();
     craft.itemObject = &item;
     GameObject& look = root.AddChild("Model");
-    look.SetLocalEuler({0, kModelYaw, 0});
     MeshRenderer& renderer = AddModel(look, design.model);
     const Mesh& mesh = *renderer.mesh;
+    look.SetLocalRotation(LookRotation(mesh.bounds));
     craft.autoUpgradeRenderers.emplace_back(&renderer);
-    FitToTile(craft, mesh.bounds);
+    FitToTile(craft, mesh.bounds, look.LocalRotation());
     if (design.weapon) {
         auto& weapon = root.Add<ItemWeapon>();
         SetUpWeapon(weapon, *design.weapon, look, design.model, mesh);

@@ -28,9 +28,6 @@ BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
     auto& choice = parts.object.Add<BonusChestButton>();
     choice.uiButton = &parts.button;
     choice.mainImage = &parts.face;
-    GameObject& mark = AddNode(parts.face, "VideoMark", TopRight({-10, -10}, {70, 70}));
-    AddIcon(mark, "icons/video", Stretch());
-    choice.rvIcon = &mark;
     GameObject& shine = AddNode(parts.face, "Blink", Stretch(-12));
     Pulse(AddImage(shine, "fx/glow", Stretch(), theme::kGoldText.WithAlpha(0.5f)), 0.08f, 0.8f);
     choice.blink = &shine;
@@ -42,8 +39,9 @@ BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
 Template<BonusChest> ChestTemplate() {
     return {"BonusChest", [](GameObject& root) {
                 AddModel(root, "world_chest_base");
-                GameObject& hinge = root.AddChild("Lid", {0, 0.62f, -0.36f});
-                GameObject& lid = hinge.AddChild("LidModel", {0, 0, 0.36f});
+                // Hinged along the back edge, so that the lid swings away from the camera.
+                GameObject& hinge = root.AddChild("Lid", {-0.45f, 0.62f, 0});
+                GameObject& lid = hinge.AddChild("LidModel", {0.45f, 0, 0});
                 AddModel(lid, "world_chest_lid");
                 auto& chest = root.Add<BonusChest>();
                 chest.lid = &hinge;
@@ -66,7 +64,7 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     Canvas& canvas = AddCanvas("FatalityCanvas", kFatalityLayer, offer.object);
     GameObject& root = AddNode(canvas, "FatalityOffer");
     offer.uiRoot = &root;
-    GameObject& card = AddNode(root, "FatalityCard", Center({0, 260}, {900, 520}));
+    GameObject& card = AddNode(root, "FatalityCard", Center({0, -280}, {900, 520}));
     offer.fatalityAnimation = &card;
     AddRibbon(card, "FINISHING MOVE!", Top({0, 0}, {760, 130}), theme::kRed);
 

@@ -2,8 +2,13 @@
 #include "content/levels/levels.h"
 #include "content/levels/world_templates.h"
 #include "content/theme/widgets.h"
+#include "engine/camera/camera_director.h"
+#include "engine/camera/target_group.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "game/core/bindings/cameras_bindings.h"
+#include "game/core/layers.h"
 #include "game/levels/world/background_block.h"
 #include "game/levels/world/background_generation_service.h"
 #include "game/levels/world/background_vehicles.h"
@@ -48,9 +53,84 @@ void AddFade(BackgroundGenerationService& world) {
     world.fade = &cover;
 }
 
+VirtualCamera& AddVirtualCamera(GameObject& parent, std::string name, int priority) {
+    auto& camera = parent.AddChild(std::move(name)).Add<VirtualCamera>();
+    camera.priority = priority;
+    return camera;
+}
+
+// Side-on, from +x, so that the road runs left to right: with the board open the fighters stand in the
+// upper half; in a fight the camera closes in on both.
+void BuildCameras(GameplayScene& gameplay) {
+    GameObject& eye = GameObject::Create("MainCamera");
+    eye.SetLocalPosition({10, 3, 2});
+    eye.LookAt({0, 1, 2});
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 42;
+    camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay);
+    eye.Add<CameraDirector>();
+    gameplay.mainCamera = &eye;
+
+    auto& bindings = gameplay.AddService<CamerasBindings>("CamerasBindings");
+    bindings.mainCamera = &camera;
+    GameObject& xray = eye.AddChild("XrayCamera");
+    auto& xrayCamera = xray.Add<Camera>();
+    xrayCamera.CopyFrom(camera);
+    xrayCamera.isOverlay = true;
+    xrayCamera.clearMode = ClearMode::DepthOnly;
+    xrayCamera.cullingMask = LayerBit(Layers::kXRay);
+    xrayCamera.SetEnabled(false);
+    bindings.xrayCamera = &xrayCamera;
+
+    GameObject& rig = GameObject::Create("VirtualCameras");
+    GameObject& group = rig.AddChild("FightTargets");
+    bindings.targetGroup = &group.Add<TargetGroup>();
+    GameObject* hero = gameplay.hero;
+
+    VirtualCamera& main = AddVirtualCamera(rig, "MainVirtualCamera", 10);
+    main.follow = hero;
+    main.followOffset = {16, 3.6f, 1.6f};
+    main.lookAt = hero;
+    main.trackedObjectOffset = {0, -1.4f, 1.6f};
+    main.followDamping = {0.2f, 0.4f, 0.15f};
+    bindings.mainVirtualCam = &main;
+
+    VirtualCamera& fight = AddVirtualCamera(rig, "FightingVirtualCamera", 0);
+    fight.follow = &group;
+    fight.followOffset = {9, 2.4f, 0};
+    fight.lookAt = &group;
+    fight.trackedObjectOffset = {0, 0.5f, 0};
+    fight.groupFramingSize = 0.55f;
+    fight.minDistance = 4;
+    fight.maxDistance = 9;
+    fight.blendTime = 0.6f;
+    bindings.fightingVirtualCamera = &fight;
+
+    VirtualCamera& menu = AddVirtualCamera(rig, "MenuVirtualCamera", 0);
+    menu.follow = hero;
+    menu.followOffset = {7, 1.8f, 1.2f};
+    menu.lookAt = hero;
+    menu.trackedObjectOffset = {0, 0.3f, 1.2f};
+    bindings.menuVirtualCamera = &menu;
+
+    VirtualCamera& failed = AddVirtualCamera(rig, "FailedVirtualCamera", 0);
+    failed.follow = hero;
+    failed.followOffset = {5, 4, -1};
+    failed.lookAt = &rig.AddChild("FailedLookTarget");
+    failed.trackedObjectOffset = {0, 0.8f, 0};
+    bindings.failedVirtualCamera = &failed;
+
+    VirtualCamera& chest = AddVirtualCamera(rig, "ChestVirtualCamera", 0);
+    chest.followOffset = {6, 2.6f, -1.5f};
+    chest.trackedObjectOffset = {0, 0.9f, 0};
+    bindings.chestVirtualCamera = &chest;
+    bindings.xRayVirtualCamera = &AddVirtualCamera(rig, "XrayVirtualCamera", 0);
+}
+
 }  // namespace
 
 void BuildWorld(GameplayScene& gameplay) {
+    BuildCameras(gameplay);
     const LevelFiles& files = Levels();
     GameObject& road = GameObject::Create("Road");
     auto& strip = road.AddChild("Scenery").Add<BackgroundBlock>();

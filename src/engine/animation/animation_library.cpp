@@ -329,12 +329,16 @@ const Skeleton& GetSkeleton(std::string_view name) {
     return skeletons.emplace(name, std::move(skeleton)).first->second;
 }
 
-const AnimationClip& Clip(std::string_view name) {
+const AnimationClip* FindClip(std::string_view name) {
     ReadAllClips();
     const auto& clips = Loaded().clips;
     const auto found = clips.find(name);
-    if (found == clips.end()) throw std::runtime_error(fmt::format("there is no clip \"{}\"", name));
-    return found->second;
+    return found == clips.end() ? nullptr : &found->second;
+}
+
+const AnimationClip& Clip(std::string_view name) {
+    if (const AnimationClip* clip = FindClip(name)) return *clip;
+    throw std::runtime_error(fmt::format("there is no clip \"{}\"", name));
 }
 
 std::vector<const AnimationClip*> AllClips() {

@@ -71,6 +71,8 @@ namespace Animations {
 // and the member.
 const AnimatorGraph& Graph(std::string_view name);
 const AnimationClip& Clip(std::string_view name);
+// Null if there is none.
+const AnimationClip* FindClip(std::string_view name);
 const Skeleton& GetSkeleton(std::string_view name);
 // Every clip, by file and then in the order written.
 std::vector<const AnimationClip*> AllClips();

@@ -1,5 +1,6 @@
 #include "engine/timeline/tracks.h"
 
+#include "engine/animation/animation_track.h"
 #include "engine/base/curve.h"
 #include "engine/base/data.h"
 #include "engine/camera/camera_director.h"
@@ -121,10 +122,8 @@ struct EffectBehaviour : ClipBehaviour {
 
 TrackKinds StandardTrackKinds() {
     return {
-        {"activation", MakeTrack<SimpleTrack<GameObject, ActivationBehaviour>>},
-        {"camera", MakeTrack<SimpleTrack<VirtualCamera, ShotBehaviour>>},
-        {"curve", MakeTrack<CurveTrack>},
-        {"effect", MakeTrack<SimpleTrack<GameObject, EffectBehaviour>>},
-        {"markers", MakeTrack<TimelineTrack>},
+        {"activation", MakeTrack<SimpleTrack<GameObject, ActivationBehaviour>>}, {"animation", MakeAnimationTrack},
+        {"camera", MakeTrack<SimpleTrack<VirtualCamera, ShotBehaviour>>},        {"curve", MakeTrack<CurveTrack>},
+        {"effect", MakeTrack<SimpleTrack<GameObject, EffectBehaviour>>},         {"markers", MakeTrack<TimelineTrack>},
     };
 }

@@ -6,6 +6,8 @@
 
 #include "engine/animation/animator_graph.h"
 #include "engine/base/data.h"
+#include "engine/timeline/timeline_director.h"
+#include "engine/timeline/tracks.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -229,6 +231,27 @@ TEST_F(AnimatorTest, AHolderEndsTheStatesAndItsEndStartsThemAgain) {
     ExpectEntersMatchExits(calls, 1);
     EXPECT_EQ(Recent(),
               (std::vector<std::string>{"enter Idle", "update Idle", "exit Idle", "enter Idle", "update Idle"}));
+}
+
+TEST_F(AnimatorTest, ATimelineClipPosesTheBonesAndHandsThemBackAtItsEnd) {
+    Timeline timeline;
+    ReadDataText("test timeline", R"({"tracks": [{"type": "animation", "clips": [
+        {"start": 0.1, "duration": 0.5, "clip": "test_swing"}]}]})",
+                 [&](const DataNode& root) { timeline = Timeline::Read(root, StandardTrackKinds()); });
+    auto& director = GameObject::Create("Director").Add<TimelineDirector>();
+    director.SetAsset(&timeline);
+    director.Bind(timeline.tracks[0].get(), figure.object);
+    RunFrames(2);
+    director.Play();
+    RunSeconds(0.45);
+    EXPECT_EQ(figure.CurrentState(), "");
+    figure.SetTrigger("Attack");
+    // The swing lifts the arm forward as it goes.
+    EXPECT_GT((figure.GetBone("RightUpperArm")->LocalRotation() * Vec3(0, -1, 0)).z, 0.5f);
+    RunSeconds(0.4);
+    EXPECT_FALSE(director.IsPlaying());
+    EXPECT_EQ(figure.CurrentState(), "Swing A");  // the trigger waited for the states to come back
+    ExpectEntersMatchExits(calls, 1);
 }
 
 TEST_F(AnimatorTest, ClipEventsFireOncePerPassEvenWhenAStepJumpsOverSeveral) {

@@ -8,6 +8,7 @@
 #include "game/core/layers.h"
 #include "game/items/board/field_tile.h"
 #include "game/items/board/merge_field.h"
+#include "game/items/crafting/items_drop_animation.h"
 #include "game/items/item_fixture.h"
 #include "game/items/weapons/item_weapon.h"
 
@@ -233,6 +234,42 @@ TEST_F(BoardTest, AFullBoardRefusesAndLeavesNoStrayCopyBehind) {
     EXPECT_THROW(board->PlaceRandom(&wood), GameExceptions::InventoryFullException);
     RunFrames();
     EXPECT_EQ(Scenes::ObjectCount(), before);
+}
+
+TEST_F(BoardTest, APlacedCopyLeavesTheDropAndKeepsTheLayerOfWhatHappensToItNext) {
+    ItemObject& wood = Element("Wood");
+    Book();
+    auto& drop = GameObject::Create("Drop").Add<ItemsDropAnimation>();
+    drop.root = drop.object;
+    drop.duration = 1.5f;
+    drop.heightCurve = Curve({{0, 0}, {1, 1}});
+    drop.sideCurve = Curve({{0, 0}, {1, 1}});
+    ItemCraft& log = wood.prefab.Instantiate(Vec3(0, 3, 10));
+    drop.Play({log.object});
+    RunFrames(10);
+    board->Place(&log, Tile(0), false);
+    RunSeconds(1.5);
+    // The board flew it home, and the drop let go of it.
+    EXPECT_NEAR(glm::distance(log.object->LocalPosition(), Tile(0)->object->LocalPosition()), board->objectOffset,
+                1e-3);
+    EXPECT_EQ(log.object->layer, Layers::kItemInField);
+
+    // Picked up before its flight ends, it keeps the dragging layer when the flight would have ended.
+    board->Place(&log, Tile(1), false);
+    Tile(0)->SetPlacedItem(nullptr);
+    Press(PixelOf(1));
+    RunSeconds(0.5);
+    EXPECT_EQ(log.object->layer, Layers::kItemInDrag);
+    Release(PixelOf(1));
+    EXPECT_EQ(log.object->layer, Layers::kItemInField);
+}
+
+TEST_F(BoardTest, TheBoardShrinksOnNarrowerScreensAndNeverGrowsPastItsDesign) {
+    for (const auto& [ratio, scale] : {std::pair{1.0f, 1.0f}, {2.0f, 0.5f}, {0.5f, 1.0f}}) {
+        board->referenceRatio = Screen::Aspect() * ratio;
+        RunFrames();
+        EXPECT_FLOAT_EQ(board->object->LocalScale().x, scale) << ratio;
+    }
 }
 
 }  // namespace

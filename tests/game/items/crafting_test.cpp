@@ -1,10 +1,13 @@
 #include "engine/base/random.h"
 #include "engine/platform/prefs.h"
+#include "game/core/game_level.h"
 #include "game/core/profile/profile.h"
 #include "game/core/settings/global_settings.h"
 #include "game/items/crafting/elements_progression.h"
 #include "game/items/crafting/items_factory.h"
+#include "game/items/crafting/not_used_item_save_service.h"
 #include "game/items/item_fixture.h"
+#include "game/levels/data/level_data.h"
 
 namespace {
 
@@ -132,6 +135,32 @@ TEST_F(FactoryTest, ABatchHoldsEachElementOnceOrTwiceAndPrefersWhatWasNeverMerge
     EXPECT_TRUE(a.UsedBefore());
     Prefs::SetInt("A_used", 2);
     EXPECT_FALSE(a.UsedBefore());
+}
+
+using FirstUseTest = ItemFixture;
+
+TEST_F(FirstUseTest, OnlyAWonLevelMarksTheElementsThatWereMergedInIt) {
+    GameObject::Create("GameLevel").Add<GameLevel>();
+    GameObject::Create("Marks").Add<NotUsedItemSaveService>();
+    ItemObject& fire = Element("Fire");
+    ItemObject& ice = Element("Ice");
+    ItemObject& sword = Weapon("Sword");
+    RunFrames();
+    auto play = [&](bool won) {
+        GameLevel::Publish(GameMessages::LevelStartedNotification{});
+        GameLevel::Publish(GameMessages::ItemMerged{.item1 = &fire, .item2 = &ice, .result = &sword});
+        GameLevel::Publish(GameMessages::ItemMerged{.item1 = &sword, .item2 = &fire, .result = &sword});
+        auto data = std::make_shared<LevelProcessingData>();
+        data->IsCompletedSuccessfully = won;
+        GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = data});
+    };
+    play(false);
+    EXPECT_FALSE(fire.UsedBefore());
+    EXPECT_FALSE(ice.UsedBefore());
+    play(true);
+    EXPECT_TRUE(fire.UsedBefore());
+    EXPECT_TRUE(ice.UsedBefore());
+    EXPECT_FALSE(sword.UsedBefore());
 }
 
 }  // namespace

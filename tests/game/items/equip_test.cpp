@@ -1,4 +1,6 @@
 #include "content/items/item_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "game/fights/fight_test.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_catalog.h"
@@ -104,6 +106,58 @@ TEST_F(EquipTest, AMagnetTakesTheEnemysWeaponOnceAndIsAWeaponAgainstBareHands) {
     RunFrames(2);
     EXPECT_EQ(HeroHands().equippedItem.Get(), &second);
     EXPECT_TRUE(second.object->Require<ItemWeapon>().IsEquipped());
+}
+
+TEST_F(EquipTest, AShieldCountsEachBlowOnceHoweverOftenItIsMountedAndACorpseTakesNothing) {
+    ItemCraft& shield = ItemCatalog::Get().Named("WoodenShield")->prefab.Instantiate();
+    GameLevel::Publish(EnemyEquip{.shield = true, .item = &shield});
+    GameLevel::Publish(EnemyEquip{.shield = true, .item = &shield});
+    RunFrames();
+    EXPECT_TRUE(shield.object->IsInside(enemy->object->Require<Equipper>().shieldPivot));
+    EXPECT_EQ(enemy->object->Require<Equipper>().equippedItem.Get(), nullptr);
+    // It holds half the owner's health: 60 of 120 here, in blows of a fifth of that.
+    const float blow = enemy->MaxHealth() * 0.5f / 5;
+    auto land = [&] { GameLevel::Publish(GameMessages::DamageResult{.Receiver = enemy, .Amount = blow}); };
+    for (int i = 0; i < 4; ++i) land();
+    RunFrames();
+    EXPECT_EQ(shield.object->Get<RigidBody>(), nullptr);
+    land();
+    RunFrames();
+    EXPECT_NE(shield.object->Get<RigidBody>(), nullptr);
+
+    // The next enemy is dressed while the last one still lies there: the corpse takes nothing.
+    enemy->Kill();
+    RunFrames();
+    PlayerController& next = Spawn("enemy_meadow", 6);
+    RunFrames();
+    ItemCraft& sword = ItemCatalog::Get().Named("Sword")->prefab.Instantiate();
+    GameLevel::Publish(EnemyEquip{.item = &sword});
+    RunFrames();
+    EXPECT_EQ(enemy->object->Require<Equipper>().equippedItem.Get(), nullptr);
+    EXPECT_EQ(next.object->Require<Equipper>().equippedItem.Get(), &sword);
+}
+
+TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain) {
+    Calm(*enemy);
+    ItemCraft& sword = HandToHero("Sword");
+    RunSeconds(0.5);
+    auto& weapon = sword.object->Require<ItemWeapon>();
+    int hits = 0;
+    GameLevel::Subscribe<GameMessages::DamageRequest>(&listener, [&] { ++hits; });
+    // The enemy stands right on the blade, and the animator says that the swing can hurt.
+    auto openOnTheEnemy = [&] {
+        GameLevel::Publish(PlayerDamaging{.start = true, .strength = 1});
+        enemy->object->SetPosition(weapon.object->Position() - Vec3(0, 0.5f, 0));
+        hero->playerAnimator->SetBool("CanDealDamage", true);
+    };
+    openOnTheEnemy();
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
+
+    openOnTheEnemy();
+    GameLevel::Publish(PlayerDeath{});
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
 }
 
 }  // namespace

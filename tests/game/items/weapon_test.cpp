@@ -1,9 +1,11 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/game_level.h"
 #include "game/core/layers.h"
 #include "game/items/crafting/item_auto_upgrade.h"
 #include "game/items/weapons/item_weapon.h"
 #include "game/items/weapons/motion_tracker.h"
+#include "game/items/weapons/weapon_presentation.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -108,6 +110,48 @@ TEST(MotionTrackerTest, APausedFrameTakesNoSampleAndAShortLifeAveragesOverFive) 
     EXPECT_FALSE(std::isinf(tracker.Velocity().y));
     EXPECT_NEAR(tracker.Velocity().x, 10.0f / 5, 1e-4);
     EXPECT_NEAR(tracker.Velocity().y, 0, 1e-4);
+}
+
+TEST_F(WeaponSweepTest, ABallistaShowsItsBoltBetweenShotsAndAnEquipEffectCanPlayOnce) {
+    auto& bolt = weapon->object->AddChild("Bolt").Add<MeshRenderer>();
+    auto& looks = weapon->object->Add<BallistaShootingAnimation>();
+    looks.itemWeapon = weapon;
+    looks.readyRenderers.emplace_back(&bolt);
+    weapon->baseAmmoCount = 3;
+    RunFrames();
+    auto shoot = [&] {
+        ++weapon->ammoUsedCount;
+        weapon->OnAmmoChanged();
+    };
+    for (int shot = 0; shot < 2; ++shot) {
+        shoot();
+        EXPECT_FALSE(bolt.IsEnabled());
+        RunSeconds(0.35);
+        EXPECT_TRUE(bolt.IsEnabled());
+    }
+    shoot();
+    RunSeconds(0.5);
+    EXPECT_FALSE(bolt.IsEnabled());  // empty until the reload
+    weapon->ReloadAmmo();
+    EXPECT_TRUE(bolt.IsEnabled());
+
+    for (const bool once : {true, false}) {
+        auto& glow = weapon->object->AddChild("Glow").Add<MeshRenderer>();
+        glow.SetEnabled(false);
+        auto& effect = weapon->object->Add<ItemEquipEffect>();
+        effect.itemWeapon = weapon;
+        effect.triggerOnce = once;
+        effect.enableRenderers.emplace_back(&glow);
+        RunFrames();
+        weapon->OnEquipped();
+        RunSeconds(0.4);
+        EXPECT_TRUE(glow.IsEnabled());
+        glow.SetEnabled(false);
+        weapon->OnEquipped();
+        RunSeconds(0.4);
+        EXPECT_EQ(glow.IsEnabled(), !once);
+        DestroyImmediately(&effect);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/popups/settings_screen.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/fighting_screen.h"
+#include "game/ui/screens/ui_helper_service.h"
 #include "screens_test.h"
 
 namespace {
@@ -110,6 +111,32 @@ TEST_F(ScreensTest, LosingFocusPausesAFightButNotTheMenu) {
     RunFrames(2);
     EXPECT_TRUE(Shown(pause));
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+// The shop's tab and its sections, without the shop itself.
+class OpenShopTest : public ScreensTest {
+protected:
+    OpenShopTest() {
+        GameObject& object = GameObject::Create("Helper");
+        helper = &object.Add<UiHelperService>();
+        shopTab = ui->bottomMenuScreen->tabs.front();
+        shopTab->notImplemented = false;
+        shopTab->screen = &GameObject::Create("Shop").Add<ScreenBase>();
+        shopTab->OnClicked.Add(&listener, [this] { ++clicks; });
+        helper->ShopTabButton = shopTab;
+        RunFrames(1);
+    }
+    UiHelperService* helper = nullptr;
+    BottomMenuTab* shopTab = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(OpenShopTest, ARequestOpensTheClosedShopEvenForAnUnknownSectionAndNeverClosesAnOpenOne) {
+    GameLevel::Publish(OpenShop{.Position = ShopPosition::GEMS});
+    EXPECT_EQ(clicks, 1);
+    shopTab->SetSelected(true);
+    GameLevel::Publish(OpenShop{.Position = ShopPosition::CASH});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ void MergeField::HandlePointer() {
         item->object->SetLocalScale(1 + (dragScaleUp - 1) * Clamp01(height));
     }
     if (Input::PointerReleased() && drag.item) {
-        Drop(selected, height);
-        EndDrag();
+        // The drag is over before anyone hears of the drop: an equip starts the fight, which closes the board.
+        Drop(EndDrag(), selected, height);
         RefreshItemsCamera();
     }
 }
@@ -131,9 +131,9 @@ void MergeField::ReturnDragged(ItemCraft& item, FieldTile* home) {
     else PlaceRandomOrDestroy(&item);
 }
 
-void MergeField::Drop(FieldTile* target, float pointerHeight) {
-    ItemCraft& dragged = *drag.item;
-    FieldTile* home = drag.itemTile;
+void MergeField::Drop(const Drag& dropped, FieldTile* target, float pointerHeight) {
+    ItemCraft& dragged = *dropped.item;
+    FieldTile* home = dropped.itemTile;
     if (!target) {
         if (pointerHeight > 1 - topZoneSize && !EquipmentLogicLocked && dragged.itemObject->equipable) {
             Tweens::Kill(dragged.object);
@@ -168,12 +168,11 @@ void MergeField::Drop(FieldTile* target, float pointerHeight) {
         ReturnDragged(dragged, home);
         return;
     }
-    Merge(*home, *target, *result, outcome.receipt, !outcome.receipt && outcome.levelUp);
+    Merge(dragged, *home, *target, *result, outcome.receipt, !outcome.receipt && outcome.levelUp);
 }
 
-void MergeField::Merge(FieldTile& from, FieldTile& onto, const ItemObject& result, const ReceiptObject* receipt,
-                       bool levelUp) {
-    ItemCraft& dragged = *drag.item;
+void MergeField::Merge(ItemCraft& dragged, FieldTile& from, FieldTile& onto, const ItemObject& result,
+                       const ReceiptObject* receipt, bool levelUp) {
     ItemCraft& other = *onto.PlacedItem();
     const ItemObject* draggedKind = dragged.itemObject;
     const ItemObject* otherKind = other.itemObject;
@@ -189,7 +188,6 @@ void MergeField::Merge(FieldTile& from, FieldTile& onto, const ItemObject& resul
     Destroy(other.object);
     from.SetPlacedItem(nullptr);
     onto.SetPlacedItem(nullptr);
-    drag.item = nullptr;
 
     const Vec3 spot = onto.object->Position();
     if (ParticleSystem* burst = mergeEffect) {

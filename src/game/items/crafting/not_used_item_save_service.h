@@ -9,14 +9,12 @@
 #include "game/core/messages/level_messages.h"
 
 class NotUsedItemSaveService : public Component {
-public:
-    // The level flow calls this as a level ends. Only a won level's merges count.
-    void OnLevelFinished(bool isWon);
-
 private:
     void Start() override;
 
     void OnItemMerged(GameMessages::ItemMerged merged);
+    // Only a won level's merges count.
+    void OnLevelFinished(const GameMessages::LevelProcessingFinished& finished);
 
     std::vector<GameMessages::ItemMerged> mergedItems;
 };

@@ -176,6 +176,7 @@ void ItemWeapon::PlayMuzzleflash() {
 }
 
 float ItemWeapon::GetDamage(DamageType type) const {
+    // The hero's strength is the value of his attack upgrade.
     const float attack = PlayerController::player ? PlayerController::player->damageStrength : 0;
     const float bonus = upgradeLevel ? upgradeLevel->damageBonusPercent : 0;
     float result = 0;

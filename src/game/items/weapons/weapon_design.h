@@ -22,10 +22,9 @@ struct WeaponDesign {
     // Where the swing hurts, in the model's metres. None: the model's point "hit", else two near its top.
     std::vector<Vec3> points;
     float radius = 0.1f;
-    // In the hand bone's space. The default turn undoes the quarter turn that shows the model's side on
-    // a tile, so that the model's +z points where the fighter faces.
+    // The model's pose in the hand bone's space: by default its axes are the bone's.
     Vec3 handPosition{0};
-    Vec3 handRotation{0, -90, 0};
+    Vec3 handRotation{0};
     float handScale = 1;
     bool persistent = false;
     float shieldShare = 0.5f;  // of the owner's health, for a shield

@@ -13,7 +13,7 @@ void SetShown(const std::vector<Ref<Renderer>>& renderers, bool shown) {
 
 }  // namespace
 
-void WeaponShootingAnimation::Wake() {
+void WeaponShootingAnimation::Start() {
     if (ItemWeapon* weapon = itemWeapon) weapon->OnAmmoChanged.Add(this, &WeaponShootingAnimation::OnAmmoChanged);
 }
 
@@ -21,6 +21,11 @@ void WeaponShootingAnimation::OnAmmoChanged() {
     const bool hasAmmo = itemWeapon->HasAmmo();
     OnHasAmmoChanged(oldHasAmmo, hasAmmo);
     oldHasAmmo = hasAmmo;
+}
+
+void BallistaShootingAnimation::Start() {
+    WeaponShootingAnimation::Start();
+    ShowLoaded(true);
 }
 
 void BallistaShootingAnimation::ShowLoaded(bool loaded) {
@@ -39,7 +44,7 @@ void BallistaShootingAnimation::OnHasAmmoChanged(bool wasLoaded, bool isLoaded) 
     tween = Tweens::DelayedCall(this, reloadTime, [this] { ShowLoaded(true); });
 }
 
-void ItemEquipEffect::Wake() {
+void ItemEquipEffect::Start() {
     if (ItemWeapon* weapon = itemWeapon) weapon->OnEquipped.Add(this, &ItemEquipEffect::OnItemEquipped);
 }
 

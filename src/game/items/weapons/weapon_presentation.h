@@ -16,10 +16,10 @@ public:
     Ref<ItemWeapon> itemWeapon;
 
 protected:
+    void Start() override;
     virtual void OnHasAmmoChanged(bool wasLoaded, bool isLoaded) = 0;
 
 private:
-    void Wake() override;
     void OnAmmoChanged();
 
     bool oldHasAmmo = true;
@@ -33,7 +33,7 @@ public:
     std::vector<Ref<Renderer>> emptyRenderers;
 
 private:
-    void Start() override { ShowLoaded(true); }
+    void Start() override;
     void OnHasAmmoChanged(bool wasLoaded, bool isLoaded) override;
     void ShowLoaded(bool loaded);
 
@@ -52,7 +52,7 @@ public:
     std::vector<Ref<GameObject>> enableGO;
 
 private:
-    void Wake() override;
+    void Start() override;
     void OnItemEquipped();
 
     bool isTriggered = false;

@@ -50,7 +50,7 @@ void LevelProcessingService::ProcessCurrentStage() {
     processor = &chosen;
     if (enableLogging && Application::IsDevelopmentBuild())
         Log::Info("Start processing stage {} of level {} (type: {}, processor type: {}", stageIndex,
-                  levelData->LevelIndex, stage->TypeName(), typeid(chosen).name());
+                  levelData->LevelIndex, stage->TypeName(), TypeName(typeid(chosen)));
     chosen.OnStageFinished.Add(this, &LevelProcessingService::OnStageFinished);
     const std::shared_ptr<LevelData> level = levelData;  // a finished stage may start the next level's
     chosen.Process(stage, level);
@@ -71,8 +71,8 @@ void LevelProcessingService::OnStageFinished(ILevelStageProcessor::StageResult r
     }
     if (enableLogging && Application::IsDevelopmentBuild())
         Log::Info("End processing stage {} of level {} (type: {}, processor type: {}, result: {}", stageIndex,
-                  levelData->LevelIndex, stage->TypeName(), processor ? typeid(*processor).name() : "none",
-                  ToString(result));
+                  levelData->LevelIndex, stage->TypeName(),
+                  processor ? TypeName(typeid(*processor)) : std::string("none"), ToString(result));
     if (processor) processor->OnStageFinished.RemoveAll(this);
     processor = nullptr;
     if (result == ILevelStageProcessor::StageResult::FAIL) {
@@ -109,5 +109,7 @@ void LevelProcessingService::FinishProcessing(bool success) {
             SetLastLootboxDropLevel(GameplayControlService::CurrentLevelIndex());
         }
     }
+    // A burn that kills the last enemy with the board open, or a final chest, would leave it usable in the menu.
+    GameLevel::Publish(GameMessages::SetMergeFieldState{.IsAvailable = false, .EquipmentLogicLocked = false});
     GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = data});
 }

@@ -18,7 +18,8 @@
 #include "game/services/integration.h"
 
 void BonusChestButton::SetForRV(bool value) {
-    if (Image* image = mainImage) image->sprite = value ? rvSprite : defaultSprite;
+    const Sprite& face = value ? rvSprite : defaultSprite;
+    if (Image* image = mainImage; image && face != Sprite()) image->sprite = face;
     if (GameObject* icon = rvIcon) icon->SetActive(value);
     if (GameObject* shine = blink) shine->SetActive(value);
     isForRV = value;
@@ -93,13 +94,13 @@ void BonusChest::PlaceItemToButton(int index, const ItemObject* item) {
     if (!item) return;
     ItemCraft& craft = item->prefab.Instantiate(itemPlace[index]);
     craft.object->SetLocalPose(craft.tileLocalPosition, kNoRotation);
-    craft.object->SetLocalScale(craft.cellScale);
+    craft.object->SetLocalScale(craft.cellScale * itemScale);
     buttons[index]->Item = &craft;
 }
 
 void BonusChest::Open() {
     if (openPrepareSFX) openPrepareSFX->Play(1);
-    if (GameObject* top = lid) Tweens::LocalRotate(top, FromEuler({-110, 0, 0}), openDuration);
+    if (GameObject* top = lid) Tweens::LocalRotate(top, FromEuler({0, 0, 110}), openDuration).SetEase(Ease::OutBack);
     Tweens::DelayedCallInGameTime(this, openDuration, [this] { AnimationEvent_ActuallyOpened(); });
 }
 

@@ -20,7 +20,7 @@ class SeededRandom;
 class BonusChestButton : public Component {
 public:
     Ref<Image> mainImage;
-    Sprite defaultSprite;
+    Sprite defaultSprite;  // both empty: the face keeps its own
     Sprite rvSprite;
     Ref<GameObject> rvIcon;
     Ref<GameObject> blink;
@@ -49,8 +49,9 @@ public:
     Ref<Button> continueButton;  // shown only when the board can take nothing and nothing merges
     const MultiAudioClip* openPrepareSFX = nullptr;
     const MultiAudioClip* openSFX = nullptr;
-    Ref<GameObject> lid;  // swings open
+    Ref<GameObject> lid;  // swings open about its z axis
     float openDuration = 0.8f;
+    float itemScale = 0.55f;  // of a board item's size, over the chest
 
     bool UseHealthKit = false;  // a fight came before this chest
 
