@@ -6,8 +6,8 @@
 #include "content/levels/levels.h"
 #include "content/perks/perks.h"
 #include "content/screens/screens.h"
-#include "content/skills/skills.h"
 #include "content/services/services_scene.h"
+#include "content/skills/skills.h"
 
 namespace content {
 

@@ -115,7 +115,8 @@ void PlayerSkillService::ProcessDamageResult(const GameMessages::DamageResult& r
     if (!receiver || !receiver->isEnemy || isSkillUsing || !CurrentPlayerSkill()) return;
     const PlayerController* enemy = PlayerController::enemy.Get();
     if (!enemy || enemy->MaxHealth() <= 0) return;
-    currentCharge += std::clamp(result.ClampedAmount / enemy->MaxHealth(), 0.0f, 1.0f) * chargeFactor * SkillChargeSpeed();
+    currentCharge +=
+        std::clamp(result.ClampedAmount / enemy->MaxHealth(), 0.0f, 1.0f) * chargeFactor * SkillChargeSpeed();
     UpdateCharge();
 }
 

@@ -10,7 +10,8 @@ void SuperSpeedSkillBehaviour::UseSkill() {
     if (!player) return;
     const SuperSpeedSettings& settings = CurrentSettings();
     player->Timescale.AddModifier(this, settings.playerSpeed);
-    if (PlayerController* enemy = PlayerController::enemy.Get()) enemy->Timescale.AddModifier(this, -settings.enemySpeed);
+    if (PlayerController* enemy = PlayerController::enemy.Get())
+        enemy->Timescale.AddModifier(this, -settings.enemySpeed);
     skillEndTime = Time::UnscaledNow() + settings.duration;
     isActive = true;
     SkillStarted();

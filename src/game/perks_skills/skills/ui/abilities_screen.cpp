@@ -89,7 +89,8 @@ void AbilitiesScreen::Init() {
         card.OnUpgradeRequested.Add(this, [this, index] { OnUpgradeRequested(index); });
     }
     const int selected = playerSkillService->CurrentPlayerSkillIndex();
-    if (selected >= 0 && selected < static_cast<int>(skillCards.size())) skillCards[static_cast<size_t>(selected)]->SetSelected(true);
+    if (selected >= 0 && selected < static_cast<int>(skillCards.size()))
+        skillCards[static_cast<size_t>(selected)]->SetSelected(true);
     else Log::Warning("No skill card to mark as selected: index {}", selected);
     GameLevel::Subscribe(this, &AbilitiesScreen::OnCardsAdded);
     UpdateDisplays();
