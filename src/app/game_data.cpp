@@ -8,6 +8,7 @@
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/items_database.h"
+#include "game/perks_skills/perks/perk_cards.h"
 
 void LoadGameData() {
     Sounds::Common();
@@ -23,6 +24,7 @@ void LoadGameData() {
     content::ValidateItemTemplates();
 
     // Perks and skills.
+    LoadPerkCards(ItemsDatabase::Get());
 
     // Levels.
     content::LoadLevelFiles();

@@ -24,6 +24,7 @@
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/levels/upgrades/character_characteristics_service.h"
 #include "game/levels/world/background_generation_service.h"
+#include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
@@ -83,6 +84,8 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     BindFromScene<BackgroundGenerationService>(container);
 
     // Perks and skills.
+    container.Make<PlayerPerksDataSystem>(container.Resolve<Inventory>(), ItemsDatabase::Get(),
+                                          ItemsDatabase::Get().Find("Keys"));
     BindFromScene<PlayerPerksService>(container);
 
     // Rewards.

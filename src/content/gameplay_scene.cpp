@@ -32,6 +32,7 @@ void BuildGameplayScene(Scene& scene) {
 
     // Screens.
     BuildScreens(gameplay);
+    AttachLevelsToScreens(gameplay);
 
     // Finishing moves.
 

@@ -53,6 +53,8 @@ void ReadCharacter(const DataNode& node, CharacterData& data) {
     if (const auto tuning = node.Find("tuning")) ReadValue(*tuning, data.tuning);
 }
 
+const Vec3 kCrown{0, 0.5f, 0};  // above the head bone
+
 // A hero that runs slower than this cannot pass a corpse, and an enemy must come the other way.
 constexpr float kSlowestHero = 2;
 
@@ -148,7 +150,8 @@ void BuildCharacter(GameObject& parent, const std::string& name, const Character
     controller.isEnemy = data.isEnemy;
     controller.playerAnimator = rig.animator;
     controller.playerTweener = &body.Add<PlayerTweener>();
-    controller.head = rig.head;
+    // What health bars and the drone aim at: the crown, not the neck joint where the head bone turns.
+    controller.head = &rig.head->AddChild("Crown", kCrown);
     controller.chestBone = rig.chest;
     controller.playerDeathBehaviour = data.death;
     controller.criticalEffect = CriticalEffectTemplate();

@@ -1,5 +1,7 @@
 #include "content/items/item_templates.h"
+#include "content/fatality/fatality_presets.h"
 
+#include "content/fatality/fatality_presets.h"
 #include "content/fights/fight_templates.h"
 #include "engine/base/data.h"
 #include "engine/particles/effects.h"
@@ -120,6 +122,7 @@ void SetUpWeapon(ItemWeapon& weapon, const WeaponDesign& design, GameObject& loo
     for (const std::string& spell : design.spells) weapon.spells.push_back(DamageEffectTemplate(spell));
     if (!design.impactEffect.empty()) weapon.impactEffect = EffectTemplate(design.impactEffect);
     if (!design.damageEffect.empty()) weapon.damageEffect = DamageEffectTemplate(design.damageEffect);
+    if (!design.fatality.empty()) weapon.fatalityPreset = FatalityPresetNamed(design.fatality);
     if (!design.damageEffectVFX.empty())
         weapon.damageEffectVFX = AttachEffect(design.damageEffectVFX, &look, {0, mesh.bounds.max.y * 0.8f, 0});
 

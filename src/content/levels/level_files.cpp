@@ -10,8 +10,19 @@
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_object.h"
 #include "game/levels/generation/level_generator_service.h"
+#include "game/levels/processing/money_on_death.h"
 
 namespace content {
+
+Template<> EnemyTemplate(const std::string& character) {
+    const Template<PlayerController> fighter = CharacterTemplate(character);
+    return {character, [fighter](GameObject& root) {
+                fighter.build(root);
+                auto& money = root.Add<MoneyOnDeath>();
+                money.packsCount = 3;
+            }};
+}
+
 namespace {
 
 struct Loaded {
@@ -30,7 +41,7 @@ std::shared_ptr<EnemyData> ReadEnemy(const DataNode& node, std::optional<ItemLis
     auto enemy = std::make_shared<EnemyData>();
     std::string character;
     node.Require("character", character);
-    enemy->basePrefab = CharacterTemplate(character);
+    enemy->basePrefab = EnemyTemplate(character);
     node.Require("health", enemy->health);
     node.Check(enemy->health >= 1, "health must be at least 1");
     node.Read("strength", enemy->strength);
@@ -128,13 +139,13 @@ BackgroundPreset ReadLocation(const DataNode& node, LevelFiles& files, bool isBo
     if (!isBonus) {
         std::string enemy;
         node.Require("enemy", enemy);
-        preset.enemiesPrefabOverride = CharacterTemplate(enemy);
+        preset.enemiesPrefabOverride = EnemyTemplate(enemy);
         const DataNode boss = node["boss"];
         BossTemplateObject& object = files.bosses.emplace_back();
         boss.Require("id", object.id);
         std::string character;
         boss.Require("character", character);
-        object.bossTempate.prefab = CharacterTemplate(character);
+        object.bossTempate.prefab = EnemyTemplate(character);
         boss.Require("weapon", object.bossTempate.weapon);
         boss.Read("shield", object.bossTempate.shield);
         boss.Require("health", object.bossTempate.healthMultiplier);

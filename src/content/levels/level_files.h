@@ -43,6 +43,8 @@ struct LevelFiles {
 };
 
 const LevelFiles& Levels();
+// A fighter of data/fights/characters.json that drops money when it dies: every enemy of a level.
+Template<> EnemyTemplate(const std::string& character);
 // Reads and checks them all, so that a fault shows at start.
 void LoadLevelFiles();
 

@@ -64,7 +64,7 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     Canvas& canvas = AddCanvas("FatalityCanvas", kFatalityLayer, offer.object);
     GameObject& root = AddNode(canvas, "FatalityOffer");
     offer.uiRoot = &root;
-    GameObject& card = AddNode(root, "FatalityCard", Center({0, 260}, {900, 520}));
+    GameObject& card = AddNode(root, "FatalityCard", Center({0, -280}, {900, 520}));
     offer.fatalityAnimation = &card;
     AddRibbon(card, "FINISHING MOVE!", Top({0, 0}, {760, 130}), theme::kRed);
 

@@ -7,8 +7,8 @@
 #include "content/theme/widgets.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
-#include "game/core/bindings/cameras_bindings.h"
 #include "engine/timeline/timeline_director.h"
+#include "game/core/bindings/cameras_bindings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/fights/fight_assets.h"
 #include "game/levels/balance/balance_config_setup.h"
@@ -60,8 +60,8 @@ void AddBalance(GameObject& levels, const LevelFiles& files) {
 void AddGeneration(GameplayScene& gameplay, GameObject& levels, const LevelFiles& files) {
     auto& generator = levels.AddChild("LevelGeneratorService").Add<LevelGeneratorService>();
     static_cast<LevelGeneratorDesign&>(generator) = files.generation;
-    generator.enemyBasePrefab = CharacterTemplate("enemy_meadow");
-    generator.enemyBonusPrefab = CharacterTemplate("bonus_enemy");
+    generator.enemyBasePrefab = EnemyTemplate("enemy_meadow");
+    generator.enemyBonusPrefab = EnemyTemplate("bonus_enemy");
     generator.fatalityDeathBehaviour = FightAssets::Get().Death("fatality");
     generator.playerUpgradeGenerator = &files.progression;
     generator.balanceService = levels.GetInChildren<BalanceService>(Search::IncludeInactive);
@@ -102,7 +102,8 @@ void AddStages(GameplayScene& gameplay, GameObject& levels, const LevelFiles& fi
     chest.chestCameraTarget = &stages.AddChild("ChestCameraTarget");
     chest.playerTransform = gameplay.hero;
     chest.chestStopDistance = kChestStopDistance;
-    if (auto* bindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive); bindings && bindings->chestVirtualCamera) {
+    if (auto* bindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
+        bindings && bindings->chestVirtualCamera) {
         bindings->chestVirtualCamera->follow = chest.chestCameraTarget;
         bindings->chestVirtualCamera->lookAt = chest.chestCameraTarget;
     }
@@ -150,6 +151,13 @@ void AddBonusLevel(GameObject& levels) {
 }
 
 }  // namespace
+
+void AttachLevelsToScreens(GameplayScene& gameplay) {
+    GameObject* menu = Scenes::FindObject("MainMenu", Search::IncludeInactive);
+    auto& bonus = gameplay.Find<BonusLevelService>();
+    if (!menu || !bonus.bonusLevelButton) return;
+    bonus.bonusLevelButton->object->SetParent(menu, Keep::LocalPose);
+}
 
 void BuildLevels(GameplayScene& gameplay) {
     const LevelFiles& files = Levels();

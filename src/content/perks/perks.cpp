@@ -8,6 +8,7 @@ namespace content {
 
 void BuildPerks(GameplayScene& gameplay) {
     auto& service = gameplay.AddService<PlayerPerksService>("PlayerPerksService");
+    service.installFromInventory = true;
     if (gameplay.hero) service.player = gameplay.hero->Get<PlayerController>();
 }
 

@@ -2,6 +2,7 @@
 #include "content/screens/screen_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ui/displays/hints_service.h"
 #include "game/ui/popups/rate_us_screen.h"
 #include "game/ui/popups/revive_popup_screen.h"
 #include "game/ui/popups/settings_screen.h"
@@ -39,7 +40,9 @@ void AddVolumeRow(Node window, const char* name, float top, const char* onIcon, 
                   Ref<Slider>& slider, Ref<GameObject>& on, Ref<GameObject>& off) {
     GameObject& row = AddNode(window, name, TopStrip(top, 130, 70));
     on = AddIcon(row, onIcon, Left({0, 0}, {120, 120})).object;
+    on->name = std::string(name) + "On";
     off = AddIcon(row, offIcon, Left({0, 0}, {120, 120})).object;
+    off->name = std::string(name) + "Off";
     slider = &AddSlider(row, std::string(name) + "Slider", Stretch(170, 20, 56, 20));
 }
 
@@ -85,6 +88,22 @@ void BuildRateUs(UiService& ui, const ScreenCanvases& canvases) {
     popup.root.SetActive(false);
 }
 
+// A few labels that rise where something was refused; more at once than that are dropped.
+constexpr int kHints = 4;
+
+void BuildHints(const ScreenCanvases& canvases) {
+    auto& hints = canvases.root.Add<HintsService>();
+    Canvas& canvas = AddCanvas("HintsCanvas", theme::kSystemLayer, &canvases.root);
+    canvas.takesTouches = false;
+    hints.parentCanvas = &UiRect::Of(*canvas.object);
+    for (int i = 0; i < kHints; ++i) {
+        GameObject& hint = AddNode(canvas, "Hint", Center({0, 0}, {760, 110}));
+        AddRound(hint, Stretch(), theme::kDim, 55);
+        Label& text = AddLabel(hint, "", Stretch(30, 10, 30, 10), theme::kButtonText, theme::kRedText);
+        hints.labelsPool.push_back({&UiRect::Of(hint), &AlphaGroup::Of(hint), &text});
+    }
+}
+
 }  // namespace
 
 void BuildPopups(UiService& ui, const ScreenCanvases& canvases) {
@@ -92,6 +111,7 @@ void BuildPopups(UiService& ui, const ScreenCanvases& canvases) {
     ui.revivePopupScreen->settingsScreen = &BuildSettings(ui, canvases);
     BuildLightPause(canvases);
     BuildRateUs(ui, canvases);
+    BuildHints(canvases);
 }
 
 }  // namespace content

@@ -1,9 +1,9 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/camera/camera_director.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/ui_system.h"
 
 bool Canvas::IsRoot() const { return !object->Parent() || !object->Parent()->GetInParents<Canvas>(); }
 
@@ -36,8 +36,7 @@ AlphaGroup& AlphaGroup::Of(GameObject& owner) {
 
 void WorldAnchor::Follow() {
     const GameObject* followed = target;
-    CameraDirector* director = CameraDirector::Main();
-    const Camera* camera = director ? director->object->Get<Camera>() : nullptr;
+    const Camera* camera = Ui::MainCamera();
     if (!followed || !camera) return;
     const Vec3 screen = camera->WorldToScreen(followed->Position() + worldOffset);
     UiRect& rect = Frame();

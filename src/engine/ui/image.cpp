@@ -60,8 +60,10 @@ void Image::SetNativeSize() {
 }
 
 void Image::Paint(UiPainter& painter) {
-    const Color base = grey && !sprite ? Greyed(color * tint) : color * tint;
-    const UiGradient colors{gradient.top * base, gradient.bottom * base};
+    // Greyed, the picture loses its own colours and those that tint it.
+    const Color base = color * tint;
+    UiGradient colors{gradient.top * base, gradient.bottom * base};
+    if (grey) colors = {Greyed(colors.top), Greyed(colors.bottom)};
     Rect rect = Frame().LocalRect();
     if (preserveAspect && sprite) rect = Fitted(rect, sprite.Size());
     const TextureRegion region = SpriteRegion(sprite, grey ? SpriteLook::Grey : SpriteLook::Normal);

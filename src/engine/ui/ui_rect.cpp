@@ -64,7 +64,8 @@ bool UiRect::ContainsScreenPoint(Vec2 point) const {
 UiRect* UiRect::ParentRect() const { return object->Parent() ? object->Parent()->Get<UiRect>() : nullptr; }
 
 void UiRect::RebuildLayout() {
-    std::vector<LayoutGroup*> groups = object->GetAllInChildren<LayoutGroup>();
+    // Screens are often built and measured while they are hidden, so this reaches inactive groups too.
+    std::vector<LayoutGroup*> groups = object->GetAllInChildren<LayoutGroup>(Search::IncludeInactive);
     // Inner groups first, so that one that fits its content is measured before its parent places it.
     auto depth = [](const LayoutGroup* group) {
         int levels = 0;

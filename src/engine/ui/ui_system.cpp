@@ -206,11 +206,6 @@ std::string TextsInside(const GameObject& object) {
     return text;
 }
 
-const Camera* MainCamera() {
-    CameraDirector* director = CameraDirector::Main();
-    return director ? director->object->Get<Camera>() : nullptr;
-}
-
 }  // namespace
 
 namespace Ui {
@@ -336,6 +331,16 @@ std::vector<ReachableControl> ReachableControls() {
         }
     }
     return controls;
+}
+
+const Camera* MainCamera() {
+    if (CameraDirector* director = CameraDirector::Main())
+        if (const Camera* camera = director->object->Get<Camera>()) return camera;
+    const Camera* found = nullptr;
+    Roster<Camera>::ForEach([&](const Camera& camera) {
+        if (!found && !camera.isOverlay && !camera.target) found = &camera;
+    });
+    return found;
 }
 
 Vec2 ScreenPositionOf(GameObject& object) {

@@ -7,6 +7,7 @@
 #include "engine/base/maths.h"
 
 class Button;
+class Camera;
 class GameObject;
 class Graphic;
 
@@ -41,6 +42,8 @@ struct ReachableControl {
 // Everything that would act on a tap now.
 std::vector<ReachableControl> ReachableControls();
 
+// The camera that the director moves, or else the first that draws the world onto the screen; null if none does.
+const Camera* MainCamera();
 // The middle of an interface object, or where the main camera sees any other.
 Vec2 ScreenPositionOf(GameObject& object);
 

@@ -105,7 +105,9 @@ TEST_F(LayoutTest, RowsColumnsAndGridsPlaceTheirActiveChildren) {
     UiRect& free = AddBox(*box.object, "Free", {123, 45}, {10, 10});
     free.object->Add<LayoutItem>().ignoreLayout = true;
 
-    box.RebuildLayout();  // at once, with no frame run
+    root.SetActive(false);
+    box.RebuildLayout();  // at once, with no frame run, on a hidden screen
+    root.SetActive(true);
     // 640 units of children in the middle of 980: from 170 to 810.
     EXPECT_NEAR(children[0]->WorldRect().min.x, Pixel({-500 + 10 + 170, 0}).x, 0.01f);
     EXPECT_NEAR(children[1]->WorldRect().min.x, children[0]->WorldRect().max.x + 10, 0.01f);

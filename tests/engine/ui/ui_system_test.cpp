@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_test.h"
@@ -56,6 +58,33 @@ TEST_F(SightTest, OnlyWhatCanBeSeenIsReadAndOnlyWhatATapWouldReachIsOffered) {
     EXPECT_EQ(Texts()[1], "COVERED");
     covered.object->SetActive(false);
     EXPECT_EQ(Texts()[1], "Under TEXT");
+}
+
+TEST_F(SightTest, AThingInTheWorldIsFoundWhereTheCameraShowsIt) {
+    GameObject& thing = GameObject::Create("Thing");
+    EXPECT_EQ(Ui::ScreenPositionOf(thing), Vec2(0));  // nothing sees it
+    GameObject& eye = GameObject::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<Camera>();
+    const Vec2 seen = Ui::ScreenPositionOf(thing);
+    EXPECT_NEAR(seen.x, 270, 0.01f);
+    EXPECT_NEAR(seen.y, 480, 0.01f);
+    thing.SetPosition({1, 0, 0});
+    EXPECT_GT(Ui::ScreenPositionOf(thing).x, 280);
+    EXPECT_EQ(Ui::ScreenPositionOf(root), Vec2(270, 480));  // an interface object by its rectangle
+
+    // A badge that keeps over it, a little above, inside a panel that is itself moved.
+    UiRect& panel = AddBox(root, "Panel", {200, 100}, {400, 400});
+    WorldAnchor& badge = AddBox(*panel.object, "Badge", {0, 0}, {50, 50}).object->Add<WorldAnchor>();
+    badge.target = &thing;
+    badge.offset = {0, 40};
+    RunFrames();
+    const Vec2 over = Ui::ScreenPositionOf(thing) + Vec2(0, 40 * 0.5f);
+    EXPECT_NEAR(badge.Frame().WorldRect().Center().x, over.x, 0.01f);
+    EXPECT_NEAR(badge.Frame().WorldRect().Center().y, over.y, 0.01f);
+    thing.SetPosition({-1, 1, 0});
+    RunFrames();
+    EXPECT_NEAR(badge.Frame().WorldRect().Center().x, Ui::ScreenPositionOf(thing).x, 0.01f);
 }
 
 }  // namespace

@@ -186,6 +186,23 @@ TEST_F(ControllerTest, UpgradesRefillTheHeroToItsNewHealthAndStrength) {
     EXPECT_FLOAT_EQ(hero->damageStrength, 4);
 }
 
+TEST_F(ControllerTest, StatisticsStayWithinTheirCapsAndReachTheAnimator) {
+    hero->AttacksSpeed.AddModifier(&listener, 3);
+    EXPECT_FLOAT_EQ(hero->AttacksSpeed.Value(), 2);
+    EXPECT_FLOAT_EQ(hero->playerAnimator->GetFloat("Attack Speed"), 3);
+    hero->Timescale.AddModifier(&listener, -1.5f);
+    EXPECT_FLOAT_EQ(hero->playerAnimator->speed, 0);
+    hero->Timescale.RemoveModifier(&listener);
+    EXPECT_FLOAT_EQ(hero->playerAnimator->speed, 1);
+    EXPECT_FLOAT_EQ(hero->CritChance.Value(), hero->criticalChance);
+
+    hero->StartArmor.AddModifier(&listener, 15);
+    Hit(enemy, *hero, 40);
+    hero->SetStartHealth(120);
+    EXPECT_FLOAT_EQ(hero->Health, 120);
+    EXPECT_FLOAT_EQ(hero->Armor, 15);
+}
+
 TEST_F(ControllerTest, TheButtonsPressAttackOnceAndHoldBlockUntilReleasedOrHidden) {
     int attacks = 0;
     std::vector<bool> blocks;

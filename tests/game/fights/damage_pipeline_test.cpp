@@ -116,6 +116,16 @@ TEST_F(DamagePipelineTest, ABlockStopsTheBlowUnlessItIgnoresBlocks) {
     EXPECT_FLOAT_EQ(enemy->Health, enemy->MaxHealth() - 10);
 }
 
+TEST_F(DamagePipelineTest, TheHeroCastingTakesNothingWhileAnEnemyCastingTakesItAll) {
+    for (PlayerController* caster : {hero, enemy}) {
+        caster->Cast(1);
+        RunFrames(3);
+        Hit(caster == hero ? enemy : hero, *caster, 10, DamageFlags::None, true);
+        EXPECT_FLOAT_EQ(caster->Health, caster->MaxHealth() - (caster == hero ? 0 : 10)) << caster->isEnemy;
+        RunSeconds(2);
+    }
+}
+
 TEST_F(DamagePipelineTest, KnockBackPushesTowardsSmallerZByTheKindOfHit) {
     Calm(*enemy);
     const float start = enemy->object->Position().z;

@@ -85,6 +85,16 @@ TEST_F(EffectsTest, AnEffectThatOutlivesADeathNeitherBurnsNorLiftsTheNextEnemy) 
     EXPECT_FALSE(next.playerAnimator->GetBool("Flying"));
 }
 
+TEST_F(EffectsTest, AnEffectWhoseCasterIsGoneStrikesNoMore) {
+    PlayerController& caster = Spawn("enemy_meadow", 6);
+    DamageEffect::Inflict(content::DamageEffectTemplate("rockfall"), &caster, *hero);
+    DamageEffect::Inflict(content::DamageEffectTemplate("thundercloud"), &caster, *hero);
+    DestroyImmediately(caster.object->Parent());
+    RunSeconds(4);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FLOAT_EQ(hero->Health, hero->MaxHealth());
+}
+
 TEST_F(EffectsTest, ABlockOrAHeroInACriticalShrugsAnEffectOff) {
     enemy->OnBlock(true);
     DamageEffect::Inflict(content::DamageEffectTemplate("frozen"), hero, *enemy);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/platform/prefs.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_craft.h"
@@ -35,6 +36,15 @@ TEST_F(BoardPlayTest, TheFirstTwoElementsMakeAnAxeThatTheHeroFightsWith) {
     ASSERT_TRUE(hands.equippedItem);
     EXPECT_EQ(hands.equippedItem->itemObject->name, "StoneAxe");
     EXPECT_TRUE(TileHolding("StoneAxe").empty());
+}
+
+TEST_F(BoardPlayTest, ADamagedInventoryOrElementsRecordNeverStopsTheStart) {
+    Boot([] {
+        Prefs::SetString("INVENTORY", "{\"Data\": [\"{\\\"Count\\\": 3");
+        Prefs::SetString("Elements", "{\"progress\": 7");
+    });
+    ASSERT_TRUE(RunUntil([&] { return !TileHolding("Wood").empty(); }, 20));
+    EXPECT_GE(TakeErrors(), 2);
 }
 
 }  // namespace

@@ -264,4 +264,12 @@ TEST_F(BoardTest, APlacedCopyLeavesTheDropAndKeepsTheLayerOfWhatHappensToItNext)
     EXPECT_EQ(log.object->layer, Layers::kItemInField);
 }
 
+TEST_F(BoardTest, TheBoardShrinksOnNarrowerScreensAndNeverGrowsPastItsDesign) {
+    for (const auto& [ratio, scale] : {std::pair{1.0f, 1.0f}, {2.0f, 0.5f}, {0.5f, 1.0f}}) {
+        board->referenceRatio = Screen::Aspect() * ratio;
+        RunFrames();
+        EXPECT_FLOAT_EQ(board->object->LocalScale().x, scale) << ratio;
+    }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/items/item_templates.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "game/fights/fight_test.h"
 #include "game/items/board/merge_field.h"
@@ -134,6 +135,29 @@ TEST_F(EquipTest, AShieldCountsEachBlowOnceHoweverOftenItIsMountedAndACorpseTake
     RunFrames();
     EXPECT_EQ(enemy->object->Require<Equipper>().equippedItem.Get(), nullptr);
     EXPECT_EQ(next.object->Require<Equipper>().equippedItem.Get(), &sword);
+}
+
+TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain) {
+    Calm(*enemy);
+    ItemCraft& sword = HandToHero("Sword");
+    RunSeconds(0.5);
+    auto& weapon = sword.object->Require<ItemWeapon>();
+    int hits = 0;
+    GameLevel::Subscribe<GameMessages::DamageRequest>(&listener, [&] { ++hits; });
+    // The enemy stands right on the blade, and the animator says that the swing can hurt.
+    auto openOnTheEnemy = [&] {
+        GameLevel::Publish(PlayerDamaging{.start = true, .strength = 1});
+        enemy->object->SetPosition(weapon.object->Position() - Vec3(0, 0.5f, 0));
+        hero->playerAnimator->SetBool("CanDealDamage", true);
+    };
+    openOnTheEnemy();
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
+
+    openOnTheEnemy();
+    GameLevel::Publish(PlayerDeath{});
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST_F(ShippedItemsTest, EveryMeleeWeaponLandsASweptHitAndEveryGunIsLoaded) {
         auto& weapon = copy.object->Require<ItemWeapon>();
         EXPECT_TRUE(item.equipable);
         EXPECT_NE(weapon.hitSFX, nullptr);
+        EXPECT_EQ(weapon.fatalityPreset != nullptr, !design->fatality.empty());
         if (design->kind != WeaponDesign::Kind::Melee) {
             EXPECT_GT(weapon.baseAmmoCount, 0);
             EXPECT_TRUE(weapon.isGun);

@@ -102,9 +102,10 @@ void PlayerController::Move() {
 void PlayerController::OnRootMotion(Vec3 delta) {
     if (!applyRootMotion) return;
     float step = delta.z;
-    // A clip carries its figure a set distance, but never closer to the opponent than a lunge would:
+    // A clip carries its figure a set distance, but never closer to a living opponent than a lunge would:
     // a critical from close by would otherwise run through the enemy and swing at the air behind it.
-    if (step * Facing() > 0) {
+    const PlayerController* opponent = Opponent();
+    if (step * Facing() > 0 && opponent && opponent->IsAlive()) {
         const float room = std::max(0.0f, GetDistanceToTarget() - attackLongMoveThreshold);
         step = Facing() * std::min(std::abs(step), room);
     }

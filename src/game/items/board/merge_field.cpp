@@ -34,7 +34,9 @@ void MergeField::Start() {
 }
 
 void MergeField::Update() {
-    object->SetLocalScale(Screen::Aspect() / referenceRatio);
+    // Narrower screens shrink the board to keep it whole; wider ones leave it as designed, since growing
+    // it would push the lower rows off the screen.
+    object->SetLocalScale(std::min(Screen::Aspect() / referenceRatio, 1.0f));
     HandlePointer();
 }
 

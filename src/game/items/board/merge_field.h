@@ -59,7 +59,7 @@ public:
     Ref<Camera> mainCamera;                // of the pointer's ray; the bindings' main camera when not set
     Ref<GameObject> fieldRoot;             // parent of the tiles and their items; active while the board is open
     LayerMask tilesLayerMask = 0;
-    float referenceRatio = 1;   // the screen's width over height at which the board has scale 1
+    float referenceRatio = 1;   // the screen's width over height at which the board has scale 1, its largest
     float objectOffset = 0.5f;  // how far an item rests in front of its tile
     float smoothDuration = 0.3f;
     float placeInterval = 0.3f;

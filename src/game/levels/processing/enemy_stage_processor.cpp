@@ -66,6 +66,7 @@ void EnemyStageProcessor::Process(const std::shared_ptr<LevelStageBase>& stage,
     auto enemyStage = std::dynamic_pointer_cast<EnemyStage>(stage);
     if (!enemyStage) ThrowInvalidStageType();
     state = std::make_unique<State>();
+    state->serial = ++stagesStarted;
     state->stage = enemyStage;
     state->levelData = levelData;
 

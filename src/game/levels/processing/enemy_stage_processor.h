@@ -42,6 +42,8 @@ public:
         EnemyStageStatus status = EnemyStageStatus::APPROACHING_ENEMY;
         bool isPlayerReadyForFight = false;
         bool waitFatality = false;
+        bool enemyDied = false;
+        int serial = 0;  // tells the delayed steps of one stage from the next one's
     };
 
     Ref<GameObject> enemySpawnLine;
@@ -101,4 +103,5 @@ private:
     Ref<ItemCraft> equippedItem;
     bool isBackgroundReady = true;
     bool waitProcessing = false;
+    int stagesStarted = 0;
 };

@@ -23,15 +23,21 @@ void ToMainCamera(CamerasBindings* bindings) {
 
 }  // namespace
 
+// Only the stage's own enemy ends it, once: the menu's showcase fighter, or a corpse hit again, does not.
 void EnemyStageProcessor::OnEnemyDeath(const EnemyDeath& message) {
-    if (!state) return;
+    if (!state || state->enemyDied) return;
+    if (PlayerController* enemy = state->enemy; enemy && message.gameObject) {
+        GameObject* dead = message.gameObject;
+        if (dead != enemy->object && !enemy->object->IsInside(dead)) return;
+    }
+    state->enemyDied = true;
     if (!IsBonus()) GameLevel::Publish(GameMessages::FightingStateChange{.IsFighting = false});
     if (state->waitFatality) return;
     ToMainCamera(camerasBindings);
     const Vec3 at = message.gameObject ? message.gameObject->Position() : playerTransform->Position();
-    State* running = state.get();
-    Tweens::DelayedCall(this, 0.5f, [this, running, at] {
-        if (state.get() != running) return;  // the level was reset meanwhile
+    const int serial = state->serial;
+    Tweens::DelayedCall(this, 0.5f, [this, serial, at] {
+        if (!state || state->serial != serial) return;  // the level was reset meanwhile
         UnequipPlayerAndDropItemsFrom(at, true, false);
         state->status = EnemyStageStatus::FINISHED;
         FinishProcessing(true);
@@ -79,9 +85,9 @@ void EnemyStageProcessor::OnPlayerDeath() {
         FinishProcessing(false);
         return;
     }
-    State* running = state.get();
-    Tweens::DelayedCall(this, 0.75f, [this, running] {
-        if (state.get() != running) return;
+    const int serial = state->serial;
+    Tweens::DelayedCall(this, 0.75f, [this, serial] {
+        if (!state || state->serial != serial) return;
         GameLevel::Publish(
             GameMessages::PlayerReviveRequest{.Status = ReviveStatus::OFFERED, .IsFree = !IsFreeReviveUsed()});
     });
@@ -97,8 +103,8 @@ void EnemyStageProcessor::OnReviveRequest(const GameMessages::PlayerReviveReques
             SetFreeReviveUsed(true);
         } else {
             Ref<EnemyStageProcessor> self = this;
-            State* running = state.get();
-            auto stillRunning = [self, running] { return self && self->state.get() == running; };
+            const int serial = state->serial;
+            auto stillRunning = [self, serial] { return self && self->state && self->state->serial == serial; };
             GameLevel::Publish(GameMessages::RequestRv{
                 .SuccessCallback =
                     [self, stillRunning] {

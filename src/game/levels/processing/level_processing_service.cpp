@@ -71,8 +71,8 @@ void LevelProcessingService::OnStageFinished(ILevelStageProcessor::StageResult r
     }
     if (enableLogging && Application::IsDevelopmentBuild())
         Log::Info("End processing stage {} of level {} (type: {}, processor type: {}, result: {}", stageIndex,
-                  levelData->LevelIndex, stage->TypeName(), processor ? TypeName(typeid(*processor)) : std::string("none"),
-                  ToString(result));
+                  levelData->LevelIndex, stage->TypeName(),
+                  processor ? TypeName(typeid(*processor)) : std::string("none"), ToString(result));
     if (processor) processor->OnStageFinished.RemoveAll(this);
     processor = nullptr;
     if (result == ILevelStageProcessor::StageResult::FAIL) {
@@ -109,5 +109,7 @@ void LevelProcessingService::FinishProcessing(bool success) {
             SetLastLootboxDropLevel(GameplayControlService::CurrentLevelIndex());
         }
     }
+    // A burn that kills the last enemy with the board open, or a final chest, would leave it usable in the menu.
+    GameLevel::Publish(GameMessages::SetMergeFieldState{.IsAvailable = false, .EquipmentLogicLocked = false});
     GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = data});
 }

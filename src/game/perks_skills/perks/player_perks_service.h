@@ -25,6 +25,9 @@ public:
     bool installFromInventory = false;
     Ref<PlayerPerksDataSystem> playerPerksDataSystem;
 
+    void Inject(const Container& container) override;
+    void Start() override;
+
     const Installed& InstalledPerks() const { return installedPerks; }
     // A card that is installed already starts afresh.
     void InstallPerk(const std::shared_ptr<InventoryItem>& perkItem, const PerkItemBehaviour& itemBehaviour);
@@ -33,5 +36,9 @@ public:
     void RemoveAllPerks();
 
 private:
+    // The board was rebuilt: the hero carries exactly what lies on it.
+    void OnReloaded();
+    void OnPerkInstallChanged(const GameMessages::PerkAction& action);
+
     Installed installedPerks;
 };

@@ -19,7 +19,7 @@ struct PlayerEquipItemNotification;
 
 class HealthBar : public Component {
 public:
-    Vec3 offset{0, 0.35f, 0};  // world metres above the head
+    Vec3 offset{0, 0.5f, 0};  // world metres above the head
     Ref<UiRect> rect;
     Ref<AlphaGroup> group;
     Ref<Image> image, softImage, imageArmor;

@@ -1,6 +1,9 @@
 #include "game/ui/layout/canvas_utilities.h"
 
+#include <cmath>
+
 #include "engine/camera/camera_director.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
@@ -22,5 +25,31 @@ Vec2 WorldToPointInOverlayRectangle(const UiRect& rect, Vec3 worldPoint) {
 }
 
 AlphaGroup& GetOrCreateCanvasGroup(GameObject& target) { return AlphaGroup::Of(target); }
+
+bool IsOnScreen(Vec3 point) {
+    const Vec2 size(Screen::Size());
+    return point.z > 0 && point.x > 0 && point.x < size.x && point.y > 0 && point.y < size.y;
+}
+
+Vec3 ScreenCenter() { return Vec3(Vec2(Screen::Size()) * 0.5f, 0); }
+
+Vec3 ScreenBounds(float factor) { return Vec3(Vec2(Screen::Size()) * 0.5f * factor, 0); }
+
+void ScreenPositionToBounds(Vec3& screenPoint, float& angle, Vec3 centre, Vec3 bounds) {
+    Vec3 p = screenPoint - centre;
+    if (p.z < 0) p = -p;
+    angle = std::atan2(p.y, p.x);
+    const float slope = std::tan(angle);
+    float x = p.x > 0 ? bounds.x : -bounds.x;
+    float y = slope * x;
+    if (y > bounds.y) {
+        x = bounds.y / slope;
+        y = bounds.y;
+    } else if (y < -bounds.y) {
+        x = -bounds.y / slope;
+        y = -bounds.y;
+    }
+    screenPoint = centre + Vec3(x, y, 0);
+}
 
 }  // namespace CanvasUtilities

@@ -17,4 +17,13 @@ Vec3 GetScreenPosition(const Camera& camera, Vec3 worldPoint);
 Vec2 WorldToPointInOverlayRectangle(const UiRect& rect, Vec3 worldPoint);
 AlphaGroup& GetOrCreateCanvasGroup(GameObject& target);
 
+bool IsOnScreen(Vec3 screenPoint);
+Vec3 ScreenCenter();
+// Half the screen, times the factor.
+Vec3 ScreenBounds(float factor);
+// Puts a screen point that lies outside the rectangle of half-size `bounds` round `centre` onto its
+// edge, along the line from the centre; a point behind the camera is mirrored first. The angle is that
+// line's, in radians.
+void ScreenPositionToBounds(Vec3& screenPoint, float& angle, Vec3 centre, Vec3 bounds);
+
 }  // namespace CanvasUtilities

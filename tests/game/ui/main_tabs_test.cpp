@@ -1,0 +1,47 @@
+#include "game/ui/menu/main_tabs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class MainTabsTest : public EngineTest {
+protected:
+    MainTabsTest() {
+        GameObject& menu = GameObject::Create("Menu");
+        menu.SetActive(false);
+        tabs = &menu.Add<MainTabs>();
+        tabs->selectedColor = {kWhite, kWhite};
+        tabs->defaultColor = {kBlack, kBlack};
+        for (const char* name : {"Talents", "Lootboxes"}) {
+            GameObject& object = GameObject::Create(name, &menu);
+            auto& tab = object.Add<MainTab>();
+            tab.buttonImage = &object.Add<Image>();
+            tab.button = &object.Add<Button>();
+            tab.root = &GameObject::Create("Content", &menu);
+            tab.notification.emplace_back(&GameObject::Create("Badge", &object));
+            tabs->tabs.emplace_back(&tab);
+        }
+        menu.SetActive(true);
+    }
+    MainTab& Tab(int index) { return *tabs->tabs.at(index); }
+
+    MainTabs* tabs = nullptr;
+};
+
+TEST_F(MainTabsTest, AClickShowsOnlyThatTabsContentEvenWhenItWasShowing) {
+    EXPECT_EQ(tabs->CurrentTab(), nullptr);
+    EXPECT_FALSE(Tab(0).notification[0]->IsActive());
+    Tab(1).button->Click();
+    EXPECT_EQ(tabs->CurrentTab(), &Tab(1));
+    EXPECT_TRUE(Tab(1).root->IsActive());
+    EXPECT_FALSE(Tab(0).root->IsActive());
+    EXPECT_EQ(Tab(1).buttonImage->gradient.top, kWhite);
+    EXPECT_EQ(Tab(0).buttonImage->gradient.top, kBlack);
+
+    Tab(1).root->SetActive(false);
+    Tab(1).button->Click();
+    EXPECT_TRUE(Tab(1).root->IsActive());
+}
+
+}  // namespace
