@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "content/gameplay_scene.h"
+#include "content/services/service_layouts.h"
 #include "content/theme/widgets.h"
 #include "game/debug/auto_play_bot.h"
 #include "game/debug/bot_button.h"
@@ -26,11 +27,12 @@ const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
 
 }  // namespace
 
+// Over the privacy window, which it may accept for the player.
 void BuildBootDebugTools() {
     DebugOptions::Register();
 
     GameObject& root = GameObject::Create("BotPopup");
-    Canvas& canvas = AddCanvas("BotPopupCanvas", theme::kSystemLayer + 10, &root);
+    Canvas& canvas = AddCanvas("BotPopupCanvas", kPrivacyLayer + 5, &root);
     const Popup popup = AddPopup(canvas, "UseBotPopup", "AUTO-PLAY", {860, 620});
     AddParagraph(popup.window, "The bot plays by itself in a few seconds.", Center({0, 40}, {720, 200}));
     Button& disable =

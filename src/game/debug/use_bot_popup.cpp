@@ -1,5 +1,6 @@
 #include "game/debug/use_bot_popup.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,7 @@ void UseBotPopup::SetBotState(bool state) {
     isFinished = true;
     BotSwitch::BotPopupFinished() = true;
     BotSwitch::Set(state);
+    Log::Info("The auto-play bot is {}", state ? "on" : "off");
     if (PopupRoot) PopupRoot->SetActive(false);
     if (!state) return;
     if (auto* privacy = Scenes::Find<QuorvaleSDK::PrivacyPolicyController>(Search::ActiveOnly))
