@@ -22,6 +22,7 @@
 #include "game/levels/generation/level_generator_service.h"
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/rewards/lootboxes/lootbox_data.h"
 #include "game/services/integration.h"
 #include "game/services/sdk/ads/quorvale_advertising.h"
 #include "game/services/sdk/analytics/common_events.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr const char* kLootboxDebugOpenTime = "LootboxDebugOpenTime";
-constexpr int kDefaultLootboxDebugOpenTime = 10;
 
 Inventory* SceneInventory() { return Scenes::Current().container.Find<Inventory>(); }
 
@@ -68,10 +68,6 @@ void ResetSaves() {
 
 }  // namespace
 
-int DebugOptions::LootboxDebugOpenTimeCurrent() {
-    return Prefs::GetInt(kLootboxDebugOpenTime, kDefaultLootboxDebugOpenTime);
-}
-
 bool DebugOptions::AddElement(int element) {
     MergeField* field = MergeField::Instance();
     const FieldInputUtilities* utilities = Scenes::Find<FieldInputUtilities>(Search::IncludeInactive);
@@ -93,7 +89,7 @@ void DebugOptions::Register() {
     DebugConsole& console = DebugConsole::Get();
 
     console.AddOption<int>(
-        "LootboxDebugOpenTime", "", [] { return LootboxDebugOpenTimeCurrent(); },
+        "LootboxDebugOpenTime", "", [] { return LootboxData::DebugOpenTime(); },
         [](int seconds) { Prefs::SetInt(kLootboxDebugOpenTime, seconds); });
     console.AddOption<int>(
         "CurrentLevel", "", [] { return GameplayControlService::CurrentLevelIndex(); },

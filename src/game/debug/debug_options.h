@@ -4,9 +4,6 @@
 
 namespace DebugOptions {
 
-// The lootbox timer of development builds lasts no longer than this many seconds.
-int LootboxDebugOpenTimeCurrent();
-
 // Adds every entry to the console. Once a run is enough; again does no harm.
 void Register();
 
