@@ -31,6 +31,7 @@ void BuildGameplayScene(Scene& scene) {
 
     // Screens.
     BuildScreens(gameplay);
+    AttachLevelsToScreens(gameplay);
 
     // Finishing moves.
 

@@ -152,6 +152,13 @@ void AddBonusLevel(GameObject& levels) {
 
 }  // namespace
 
+void AttachLevelsToScreens(GameplayScene& gameplay) {
+    GameObject* menu = Scenes::FindObject("MainMenu", Search::IncludeInactive);
+    auto& bonus = gameplay.Find<BonusLevelService>();
+    if (!menu || !bonus.bonusLevelButton) return;
+    bonus.bonusLevelButton->object->SetParent(menu, Keep::LocalPose);
+}
+
 void BuildLevels(GameplayScene& gameplay) {
     const LevelFiles& files = Levels();
     // Asleep until all are wired: several act on their fields as they wake.

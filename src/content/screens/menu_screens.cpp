@@ -35,7 +35,7 @@ void BuildTopBar(UiService& ui, const ScreenCanvases& canvases) {
     auto& money = object.Add<MoneyDisplayScreen>();
     ui.moneyDisplayScreen = &money;
 
-    GameObject& pill = AddNode(object, "Money", TopLeft({30, -28}, {380, 100}));
+    GameObject& pill = AddNode(object, "Money", TopLeft({30, -28}, {340, 100}));
     AddRound(pill, Stretch(), theme::kDim, 50);
     AddIcon(pill, "icons/money", Left({-10, 0}, {110, 110}));
     money.moneyLabel = &AddLabel(pill, "0", Stretch(110, 8, 90, 8), theme::kButtonText, kWhite, TextAlign::Left);
@@ -46,7 +46,7 @@ void BuildTopBar(UiService& ui, const ScreenCanvases& canvases) {
     money.rebuilder = &object.Add<LayoutAutoRebuilder>();
     money.rebuilder->targets.emplace_back(&UiRect::Of(pill));
 
-    GameObject& gems = AddNode(object, "Gems", TopLeft({440, -28}, {300, 100}));
+    GameObject& gems = AddNode(object, "Gems", TopLeft({400, -28}, {280, 100}));
     AddRound(gems, Stretch(), theme::kDim, 50);
     AddIcon(gems, "icons/gem", Left({-10, 0}, {100, 100}));
     Label& gemsLabel = AddLabel(gems, "0", Stretch(100, 8, 30, 8), theme::kButtonText, kWhite, TextAlign::Left);
@@ -91,7 +91,7 @@ void AddLevelsProgress(GameObject& menu) {
 }
 
 void BuildMainMenu(UiService& ui, const ScreenCanvases& canvases) {
-    GameObject& object = AddNode(canvases.menu, "MainMenu");
+    GameObject& object = AddNode(canvases.menuArea, "MainMenu");
     auto& menu = object.Add<MainMenuScreen>();
     ui.mainMenuScreen = &menu;
 
@@ -104,7 +104,7 @@ void BuildMainMenu(UiService& ui, const ScreenCanvases& canvases) {
 }
 
 void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {
-    GameObject& object = AddNode(canvases.menu, "BottomMenu", BottomStrip(0, theme::kBottomBarHeight));
+    GameObject& object = AddNode(canvases.menuArea, "BottomMenu", BottomStrip(0, theme::kBottomBarHeight));
     auto& bar = object.Add<BottomMenuScreen>();
     ui.bottomMenuScreen = &bar;
     bar.mainMenuScreen = ui.mainMenuScreen.Get();
@@ -135,7 +135,7 @@ void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {
     }
 
     const ButtonParts back =
-        AddIconButton(canvases.menu, "BackButton", "icons/back", TopLeft({30, -190}, {120, 120}), theme::kRed);
+        AddIconButton(canvases.menuArea, "BackButton", "icons/back", TopLeft({30, -190}, {120, 120}), theme::kRed);
     bar.backButton = &back.button;
 }
 

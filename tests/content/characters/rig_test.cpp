@@ -118,7 +118,7 @@ TEST_F(FighterTest, CriticalAttacksCastsAndReactionsAreTheirOwnTaggedStates) {
 // The clips that leave the ground on purpose.
 bool Airborne(const std::string& clip) {
     for (const char* name : {"_run", "flying", "death", "one_handed_rage", "staff_rage", "crit_attack_1", "crit_hit_1",
-                             "crit_attack_0", "crit_attack_3"})
+                             "crit_attack_0", "crit_attack_3", "victory"})
         if (clip.find(name) != std::string::npos) return true;
     return false;
 }
@@ -154,7 +154,7 @@ struct Weapon {
 TEST_F(FighterTest, EveryMeleeSwingReachesTheOpponentInsideItsDamageWindow) {
     const Weapon weapons[] = {{"fists", 0, 0},           {"one_handed", 0.7f, 0},         {"heavy", 0.6f, 0},
                               {"polearm", 1.2f, 0},      {"two_handed", 1.0f, 0},         {"staff", 0.9f, 0.5f},
-                              {"pistol_empty", 0.2f, 0}, {"long_gun_empty", 0.7f, 0.35f}, {"crit", 0.7f, 0}};
+                              {"pistol_empty", 0.2f, 0}, {"long_gun_empty", 0.7f, 0.35f}, {"crit_attack", 0.7f, 0}};
     int swings = 0;
     for (const AnimationClip* clip : Animations::AllClips()) {
         const auto weapon = std::ranges::find_if(
