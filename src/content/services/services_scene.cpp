@@ -3,10 +3,13 @@
 #include "content/services/service_layouts.h"
 #include "game/services/integration.h"
 #include "game/services/native_review.h"
+#include "game/services/privacy_policy_button.h"
 #include "game/services/progression_analytics.h"
 #include "game/services/sdk/quorvale.h"
 #include "game/services/sdk/settings/settings.h"
 #include "game/services/sdk/utility/resources_utility.h"
+#include "game/ui/popups/settings_screen.h"
+#include "game/ui/screens/ui_helper_service.h"
 #include "standins/standins.h"
 
 namespace content {
@@ -42,6 +45,30 @@ void BuildLevelReports(GameplayScene& gameplay) {
     gameplay.AddService<NativeReview>("NativeReview");
 }
 
-void BuildAdsAndAnalytics(GameplayScene& gameplay) { gameplay.AddService<Integration>("Integration"); }
+namespace {
+
+// The two pages that the player accepted at the first start stay a tap away, under the settings window.
+void AddLegalLinks(GameplayScene& gameplay) {
+    GameObject& screen = *gameplay.Find<SettingsScreen>().object;
+    StackLayout& row = AddRow(screen, "LegalLinks", Center({0, -540}, {860, 110}));
+    const auto addLink = [&row](std::string name, std::string text) -> Button& {
+        ButtonParts link = AddButton(row, std::move(name), std::move(text), Sized(410, 110), theme::kSlate);
+        link.label.fontSize = theme::kSmallText;
+        return link.button;
+    };
+    auto& policy = row.object->Add<PrivacyPolicyButton>();
+    addLink("PrivacyPolicyLinkButton", "PRIVACY POLICY").OnClicked.Add(&policy, [&policy] {
+        policy.OpenPrivacyPolicyUrl();
+    });
+    auto& terms = row.object->Add<TermsOfUsageButton>();
+    addLink("TermsOfUseLinkButton", "TERMS OF USE").OnClicked.Add(&terms, [&terms] { terms.OpenTermsOfUsage(); });
+}
+
+}  // namespace
+
+void BuildAdsAndAnalytics(GameplayScene& gameplay) {
+    gameplay.AddService<Integration>("Integration");
+    AddLegalLinks(gameplay);
+}
 
 }  // namespace content
