@@ -1,6 +1,7 @@
 #include "content/services/services_scene.h"
 
 #include "content/services/service_layouts.h"
+#include "engine/render/camera.h"
 #include "game/services/integration.h"
 #include "game/services/native_review.h"
 #include "game/services/privacy_policy_button.h"
@@ -8,6 +9,7 @@
 #include "game/services/sdk/quorvale.h"
 #include "game/services/sdk/settings/settings.h"
 #include "game/services/sdk/utility/resources_utility.h"
+#include "game/ui/layout/screen_fitting.h"
 #include "game/ui/popups/settings_screen.h"
 #include "game/ui/screens/ui_helper_service.h"
 #include "standins/standins.h"
@@ -68,6 +70,8 @@ void AddLegalLinks(GameplayScene& gameplay) {
 
 void BuildAdsAndAnalytics(GameplayScene& gameplay) {
     gameplay.AddService<Integration>("Integration");
+    // The road and the board step up with the menus while the banner shows, so that it covers no tile.
+    if (gameplay.mainCamera) gameplay.Find<BannerOffseter>().gameCamera = gameplay.mainCamera->Get<Camera>();
     AddLegalLinks(gameplay);
 }
 
