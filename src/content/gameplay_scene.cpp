@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/debug/debug_tools.h"
 #include "content/fights/fight_scene.h"
 #include "content/items/board.h"
 #include "content/levels/levels.h"
@@ -51,6 +52,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildAdsAndAnalytics(gameplay);
 
     // Debug tools.
+    BuildDebugTools(gameplay);
 
     BuildCoreOverlays(gameplay);
 }
