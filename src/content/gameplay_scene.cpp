@@ -8,6 +8,7 @@
 #include "content/perks/perks.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
+#include "content/skills/skills.h"
 
 namespace content {
 
@@ -40,6 +41,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildPerks(gameplay);
 
     // Skills.
+    BuildSkills(gameplay);
 
     // Lootboxes.
 
