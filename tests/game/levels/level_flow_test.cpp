@@ -7,9 +7,11 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/settings/global_settings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/field_tile.h"
 #include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/receipt_object.h"
 #include "game/items/inventory/inventory.h"
@@ -259,6 +261,9 @@ TEST_F(LevelFlowTest, ABonusLevelPlaysInItsOwnLookAndKeepsTheIndex) {
 TEST_F(LevelFlowTest, AFinishingMoveIsDecidedOnceWhetherAcceptedMissedOrSkipped) {
     BootAt(0);
     WinLevel([&](FatalityUIService& offer) {
+        // A remote change while the offer is open leaves its own buttons in place.
+        GlobalSettings::FatalityVariantIndex.Set(3);
+        EXPECT_EQ(offer.FatalityType(), FatalityTypes::Slider);
         offer.OnFatalitySkip();
         offer.OnFatalityAccept();
         offer.Click();
@@ -381,6 +386,31 @@ TEST_F(LevelFlowTest, DoublingAddsTheRewardsAgainAsNewEntries) {
     EXPECT_EQ(inventory.GetItemsCount(gems), gemsBefore + 6);
     EXPECT_TRUE(record.WasRewardDoubled);
     EXPECT_EQ(record.Rewards[0]->count, 2) << "the level's own record is left as it was";
+}
+
+// A full board on which nothing merges could never take the chosen item: the chest lets the player go on.
+TEST_F(LevelFlowTest, AChestOverAFullBoardThatCannotMergeOffersToGoOn) {
+    BootAt(6);
+    GameLevel::Publish(GameMessages::StartLevelRequest{});
+    auto& chestStage = Find<ChestStageProcessor>();
+    ASSERT_TRUE(RunUntil([&] { return chestStage.Chest() && chestStage.Chest()->IsOpened(); }, 15));
+    MergeField& board = Find<MergeField>();
+    board.Clear();
+    RunFrames(2);
+    const char* loners[] = {"Club",   "Torch",     "Spear",        "Sword",      "Hammer", "Bow",
+                            "Pistol", "MagicWand", "WoodenShield", "IronShield", "Cannon", "Flamethrower"};
+    for (const char* name : loners) board.PlaceRandom(ItemCatalog::Get().Named(name));
+    RunSeconds(1);
+    ASSERT_FALSE(board.HasFreeTiles());
+    ASSERT_FALSE(BoardHasAnyMerge(board));
+    BonusChest& chest = *chestStage.Chest();
+    chest.OnItemChoose(0);
+    EXPECT_FALSE(chest.IsFinished());
+    ASSERT_TRUE(chest.continueButton);
+    EXPECT_TRUE(chest.continueButton->object->IsActiveInHierarchy());
+    chest.continueButton->Click();
+    EXPECT_TRUE(chest.IsFinished());
+    EXPECT_FALSE(chestStage.IsRunning());
 }
 
 }  // namespace

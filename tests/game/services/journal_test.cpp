@@ -156,3 +156,54 @@ TEST_F(JournalTest, TheExperimentIsReportedThroughTheBoundClient) {
     ASSERT_NE(report, calls.end());
     EXPECT_EQ(report->params.Dump(), R"({"exp":"b"})");
 }
+
+// A first launch, as the vendors hear it: the device once analytics is up, then the mediation and its
+// first loads, then how long the start took, and only then the first level.
+TEST_F(JournalTest, AFirstLaunchIsReportedInTheOrderOfItsStart) {
+    acceptPrivacy = false;
+    Launch();
+    RunSeconds(1);
+    Drive("tap AcceptButton");
+    ASSERT_TRUE(RunUntil(IsPlaying));
+    RunSeconds(1);
+
+    const std::vector<std::string> ordered = {"application_start", "med_sdk_init",     "med_sdk_init_success",
+                                              "ad_reward_request", "ad_inter_request", "qv_sdk_init",
+                                              "game_start_level"};
+    for (const char* vendor : {"Mivrel", "AppMetrica"}) {
+        SCOPED_TRACE(vendor);
+        // The device and the start's timing go to the publisher's own analytics only.
+        std::vector<std::string> expected = ordered;
+        if (std::string_view(vendor) != "Mivrel")
+            std::erase_if(expected,
+                          [](const std::string& name) { return name == "application_start" || name == "qv_sdk_init"; });
+        std::vector<std::string> seen;
+        for (const ServiceCall& call : CallsTo(vendor))
+            if (std::ranges::count(ordered, call.event) && !std::ranges::count(seen, call.event))
+                seen.push_back(call.event);
+        EXPECT_EQ(seen, expected);
+
+        const auto calls = CallsTo(vendor);
+        const auto params = [&](std::string_view event) {
+            const auto found = std::ranges::find(calls, event, &ServiceCall::event);
+            return found == calls.end() ? std::string() : found->params.Dump();
+        };
+        EXPECT_EQ(params("med_sdk_init_success"), R"({"med":"AppLovin"})");
+        EXPECT_EQ(params("ad_reward_request"), R"({"med":"AppLovin","num":1,"retry":0})");
+        EXPECT_EQ(params("ad_inter_request"), R"({"med":"AppLovin","num":1,"retry":0})");
+        EXPECT_EQ(params("game_start_level"), R"({"level_number":1,"level_id":"1"})");
+    }
+
+    // The start's timing, module by module, with the player's own time at the window set apart.
+    const auto mivrel = CallsTo("Mivrel");
+    const Json& init = std::ranges::find(mivrel, "qv_sdk_init", &ServiceCall::event)->params;
+    const Json& modules = init["modules_info"];
+    for (const char* module : {"PrivacyPolicyModule", "AnalyticsModule", "AdvertisingModule", "WebPresenterModule"})
+        EXPECT_TRUE(modules[module]["init_time"].IsNumber()) << module;
+    const float atWindow = modules["PrivacyPolicyModule"]["user_gdpr_time"].AsFloat();
+    EXPECT_GT(atWindow, 0.9f);
+    EXPECT_NEAR(init["sdk_init_time"].AsFloat() - init["sdk_init_time_no_user"].AsFloat(), atWindow, 1e-3);
+    // Nothing of a level reaches the milestone vendors before one is won.
+    for (const char* vendor : {"Firebase", "AppsFlyer"})
+        for (const std::string& event : EventsTo(vendor)) EXPECT_FALSE(event.starts_with("af_level")) << vendor;
+}
