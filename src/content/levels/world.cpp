@@ -102,7 +102,7 @@ void BuildCameras(GameplayScene& gameplay) {
     fight.trackedObjectOffset = {0, 0.5f, 0};
     fight.groupFramingSize = 0.55f;
     fight.minDistance = 4;
-    fight.maxDistance = 12;
+    fight.maxDistance = 9;
     fight.blendTime = 0.6f;
     bindings.fightingVirtualCamera = &fight;
 
