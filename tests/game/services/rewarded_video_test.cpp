@@ -90,6 +90,24 @@ TEST_F(RewardedVideoTest, ARequestRefusedWhileAVideoIsUpTakesNothingFromIt) {
     EXPECT_EQ(second, (VideoRequest{0, 1}));
 }
 
+// The closed answer of a skipped video is due 0.3 s after its close; a video asked for in between is
+// another requester's, and neither may hear the other's answer.
+TEST_F(RewardedVideoTest, AnAnswerStillDueGoesToItsOwnRequester) {
+    BootWithVideo(R"({"rewarded": "skipped"})");
+    VideoRequest& skipped = RequestVideo("first");
+    Drive("until log \"RV closed.\" 5");
+    StandIns::Get().Merge(R"({"rewarded": "watched"})");
+    ASSERT_TRUE(RunUntil(Integration::IsRvAvailable, 0.25));
+    VideoRequest& watched = RequestVideo("second");
+    RunSeconds(0.35);
+    EXPECT_EQ(skipped, (VideoRequest{0, 1}));
+    EXPECT_EQ(watched, (VideoRequest{0, 0}));
+    ASSERT_TRUE(RunUntil([&] { return watched.successes == 1; }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(skipped, (VideoRequest{0, 1}));
+    EXPECT_EQ(watched, (VideoRequest{1, 0}));
+}
+
 TEST_F(RewardedVideoTest, ATestAdBlocksInputUnderIt) {
     BootWithVideo();
     int taps = 0;
