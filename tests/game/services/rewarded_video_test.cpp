@@ -3,7 +3,9 @@
 #include "engine/platform/prefs.h"
 #include "game/core/app.h"
 #include "game/services/integration.h"
+#include "game/services/sdk/ads/quorvale_advertising.h"
 #include "game/services/sdk/quorvale.h"
+#include "game/services/sdk/settings/settings.h"
 #include "services_test.h"
 #include "standins/standins.h"
 
@@ -51,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
                     VideoCase{"RewardJustAfterClose", R"({"rewarded": "watched", "rewardAfterClose": 0.2})", 1, 0},
                     VideoCase{"RewardLongAfterClose", R"({"rewarded": "watched", "rewardAfterClose": 1.5})", 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With ads switched off there is nothing to show, and still the requester hears so.
+TEST_F(RewardedVideoTest, WithoutAdsARequestIsStillAnswered) {
+    Boot({}, [] { QuorvaleSDK::Settings::Instance().core.IsAdvertisingEnabled.Set(false); });
+    ASSERT_FALSE(QuorvaleSDK::QuorvaleAdvertising::HasManager());
+    EXPECT_FALSE(Integration::IsRvAvailable());
+    VideoRequest& request = RequestVideo();
+    RunSeconds(1);
+    EXPECT_EQ(request, (VideoRequest{0, 1}));
+    EXPECT_EQ(TakeErrors("Advertising not initialised."), 1);
+}
 
 TEST_F(RewardedVideoTest, AWatchedVideoPaysOnlyAfterItsCloseButton) {
     BootWithVideo();
