@@ -2,6 +2,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/platform/prefs.h"
+#include "game/core/profile/profile.h"
 #include "game/services/integration.h"
 #include "services_test.h"
 #include "standins/standins.h"
@@ -206,4 +207,39 @@ TEST_F(JournalTest, AFirstLaunchIsReportedInTheOrderOfItsStart) {
     // Nothing of a level reaches the milestone vendors before one is won.
     for (const char* vendor : {"Firebase", "AppsFlyer"})
         for (const std::string& event : EventsTo(vendor)) EXPECT_FALSE(event.starts_with("af_level")) << vendor;
+}
+
+// The banner tells when it shows and when it goes; an impression reported before its banner has loaded
+// waits for the load, so that it carries the banner's number.
+TEST_F(JournalTest, TheBannerReportsWhenItShowsAndGoes) {
+    Boot(R"({"bannerImpressionFirst": true})", [] { Profile::CurrentLevelIndex.Set(5); });
+    ASSERT_TRUE(RunUntil([] { return WasCalled("Ads", "show_banner"); }, 5));
+    RunSeconds(1);
+    Integration::SetNoAdsMode(true);
+    RunFrames(2);
+    Integration::SetNoAdsMode(false);
+    RunSeconds(1);
+
+    for (const char* vendor : {"Mivrel", "AppMetrica"}) {
+        SCOPED_TRACE(vendor);
+        std::vector<std::string> banner;
+        for (const ServiceCall& call : CallsTo(vendor))
+            if (call.event.starts_with("ad_banner_") && call.event != "ad_banner_ilrd")
+                banner.push_back(call.event + " " + call.params.Dump());
+        const std::string on = R"(ad_banner_visible {"med":"AppLovin","visible":"on","placement":"default_banner"})";
+        const std::string off = R"(ad_banner_visible {"med":"AppLovin","visible":"off","placement":"default_banner"})";
+        EXPECT_EQ(banner, (std::vector<std::string>{
+                              R"(ad_banner_request {"med":"AppLovin"})",
+                              R"(ad_banner_response {"med":"AppLovin","num":1,"retry":0,"ad_network":"TestNetwork"})",
+                              on, off, on}));
+
+        // A load counts as the banner's show: its impression comes after it, with the next number.
+        const auto calls = CallsTo(vendor);
+        const auto loaded = std::ranges::find(calls, "ad_banner_response", &ServiceCall::event);
+        const auto impression = std::ranges::find(calls, "ad_banner_ilrd", &ServiceCall::event);
+        ASSERT_NE(impression, calls.end());
+        EXPECT_GT(impression - loaded, 0);
+        EXPECT_EQ(impression->params["num"].AsInt(), 2);
+        EXPECT_EQ(impression->params["placement"].AsString(), "default_banner");
+    }
 }
