@@ -2,6 +2,8 @@
 
 #include "engine/base/assets.h"
 #include "engine/platform/prefs.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/services/integration.h"
 #include "services_test.h"
@@ -242,4 +244,33 @@ TEST_F(JournalTest, TheBannerReportsWhenItShowsAndGoes) {
         EXPECT_EQ(impression->params["num"].AsInt(), 2);
         EXPECT_EQ(impression->params["placement"].AsString(), "default_banner");
     }
+}
+
+// An interstitial, from the return to the menu to its reload; the device's fifteenth is a milestone.
+TEST_F(JournalTest, AnInterstitialReportsEveryStepAndItsMilestone) {
+    Boot(R"({"interstitial": "watched"})", [] {
+        Profile::CurrentLevelIndex.Set(3);
+        Prefs::SetInt("Quorvale.InterstitialVideoCount", 14);
+    });
+    ASSERT_TRUE(RunUntil([] { return WasCalled("Mivrel", "ad_inter_response"); }, 5));
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    RunSeconds(3);
+
+    for (const char* vendor : {"Mivrel", "AppMetrica"}) {
+        SCOPED_TRACE(vendor);
+        std::vector<std::string> shown;
+        for (const ServiceCall& call : Following(CallsTo(vendor), "ad_inter_try_show", "ad_inter_"))
+            if (call.event != "ad_inter_ilrd") shown.push_back(call.event + " " + call.params.Dump());
+        EXPECT_EQ(shown, (std::vector<std::string>{
+                             R"(ad_inter_try_show {"med":"AppLovin","num":1,"placement":"after_level"})",
+                             R"(ad_inter_show {"med":"AppLovin","num":1,"placement":"after_level"})",
+                             R"(ad_inter_close {"med":"AppLovin","num":1,"placement":"after_level"})",
+                             R"(ad_inter_request {"med":"AppLovin","num":2,"retry":0})",
+                             R"(ad_inter_response {"med":"AppLovin","num":2,"retry":0,"ad_network":"TestNetwork"})",
+                         }));
+    }
+    EXPECT_EQ(Prefs::GetInt("Quorvale.InterstitialVideoCount"), 15);
+    for (const char* vendor : {"Firebase", "AppsFlyer"})
+        EXPECT_EQ(std::ranges::count(EventsTo(vendor), "af_ad_interstitial15"), 1) << vendor;
+    EXPECT_EQ(std::ranges::count(EventsTo("Ads"), "show_interstitial"), 1);
 }
