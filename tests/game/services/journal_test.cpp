@@ -6,6 +6,8 @@
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/services/integration.h"
+#include "game/services/sdk/ads/quorvale_advertising.h"
+#include "game/services/sdk/analytics/common_events.h"
 #include "services_test.h"
 #include "standins/standins.h"
 
@@ -273,4 +275,52 @@ TEST_F(JournalTest, AnInterstitialReportsEveryStepAndItsMilestone) {
     for (const char* vendor : {"Firebase", "AppsFlyer"})
         EXPECT_EQ(std::ranges::count(EventsTo(vendor), "af_ad_interstitial15"), 1) << vendor;
     EXPECT_EQ(std::ranges::count(EventsTo("Ads"), "show_interstitial"), 1);
+}
+
+// Asking whether a video is ready says that one is needed, but a minute of the same answer says it once,
+// unless a level has started or ended since.
+TEST_F(JournalTest, ANeedForAVideoIsReportedOnceAMinute) {
+    using QuorvaleSDK::AdType;
+    using QuorvaleSDK::QuorvaleAdvertising;
+    Boot({}, [] { Profile::CurrentLevelIndex.Set(3); });
+    ASSERT_TRUE(RunUntil(Integration::IsRvAvailable, 5));
+    const auto needs = [] {
+        EXPECT_TRUE(QuorvaleAdvertising::IsAdAvailable(AdType::RewardedVideo, "CHEST"));
+        int count = 0;
+        for (const ServiceCall& call : CallsTo("Mivrel"))
+            if (call.event == "ad_reward_needed" && call.params["placement"].AsString() == "CHEST") {
+                EXPECT_EQ(call.params["ad_in_cache"].AsInt(), 1);
+                ++count;
+            }
+        return count;
+    };
+    EXPECT_EQ(needs(), 1);
+    RunSeconds(30);
+    EXPECT_EQ(needs(), 1);
+    QuorvaleSDK::CommonEvents::NotifyLevelStart(4);
+    EXPECT_EQ(needs(), 2);
+    RunSeconds(61);
+    EXPECT_EQ(needs(), 3);
+}
+
+// A video that cannot be displayed reports why, and its show keeps its number: only a close ends a show.
+TEST_F(JournalTest, AVideoThatFailsToShowReportsTheErrorAndKeepsItsNumber) {
+    Boot(R"({"rewarded": "fails"})");
+    ASSERT_TRUE(RunUntil(Integration::IsRvAvailable, 5));
+    RequestVideo("CHEST");
+    RunSeconds(2);
+    for (const char* vendor : {"Mivrel", "AppMetrica"}) {
+        SCOPED_TRACE(vendor);
+        std::vector<std::string> shown;
+        for (const ServiceCall& call : Following(CallsTo(vendor), "ad_reward_try_show", "ad_reward_"))
+            if (call.event != "ad_reward_needed") shown.push_back(call.event + " " + call.params.Dump());
+        EXPECT_EQ(shown, (std::vector<std::string>{
+                             R"(ad_reward_try_show {"med":"AppLovin","num":1,"placement":"CHEST"})",
+                             R"(ad_reward_show_error {"med":"AppLovin","num":1,"placement":"CHEST","errcode":4,)"
+                             R"("errtext":"The ad could not be displayed"})",
+                             R"(ad_reward_request {"med":"AppLovin","num":1,"retry":0})",
+                             R"(ad_reward_response {"med":"AppLovin","num":1,"retry":0,"ad_network":"TestNetwork"})",
+                         }));
+    }
+    EXPECT_FALSE(WasCalled("Ads", "show_rewarded"));
 }
