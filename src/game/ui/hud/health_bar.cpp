@@ -82,8 +82,13 @@ bool HealthBar::TargetHasFallen() const {
 void HealthBar::LateUpdate() {
     if (const PlayerController* fighter = target) {
         const GameObject* head = fighter->head ? fighter->head.Get() : fighter->object;
-        rect->SetAnchoredPosition(
-            CanvasUtilities::WorldToPointInOverlayRectangle(*parentRect, head->Position() + offset));
+        Vec3 above = head->Position() + offset;
+        if (const PlayerController* opponent = fighter->Opponent()) {
+            Vec3 away = fighter->object->Position() - opponent->object->Position();
+            away.y = 0;
+            if (glm::length(away) > 1e-3f) above += glm::normalize(away) * apart;
+        }
+        rect->SetAnchoredPosition(CanvasUtilities::WorldToPointInOverlayRectangle(*parentRect, above));
     }
     if (!targetIsDead && TargetHasFallen()) {
         targetIsDead = true;
