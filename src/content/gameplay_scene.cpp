@@ -1,6 +1,7 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/debug/debug_tools.h"
 #include "content/fights/fight_scene.h"
 #include "content/items/board.h"
 #include "content/levels/levels.h"
@@ -8,6 +9,7 @@
 #include "content/rewards/rewards.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
+#include "content/skills/skills.h"
 
 namespace content {
 
@@ -32,6 +34,7 @@ void BuildGameplayScene(Scene& scene) {
 
     // Screens.
     BuildScreens(gameplay);
+    AttachLevelsToScreens(gameplay);
 
     // Finishing moves.
 
@@ -39,6 +42,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildPerks(gameplay);
 
     // Skills.
+    BuildSkills(gameplay);
 
     // Lootboxes, offers, skins and the shop.
     BuildRewards(gameplay);
@@ -48,6 +52,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildAdsAndAnalytics(gameplay);
 
     // Debug tools.
+    BuildDebugTools(gameplay);
 
     BuildCoreOverlays(gameplay);
 }

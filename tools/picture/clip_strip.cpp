@@ -67,7 +67,7 @@ Bitmap ClipStrips(const std::vector<const AnimationClip*>& clips, const std::str
 
         const char* prop = PropFor(clip.name);
         const Mesh* held = prop ? &Models::Get(prop) : nullptr;
-        const View view = FrameMesh(Models::Get(travels ? "rig_stage_far" : "rig_stage"), {75, 8}, 0.02f);
+        const View view = FrameMesh(Models::Get(travels ? "rig_stage_far" : "rig_stage"), {90, 6}, 0.02f);
         for (int i = 0; i < frames; ++i) {
             const float seconds = clip.length * static_cast<float>(i) / static_cast<float>(std::max(frames - 1, 1));
             figure.SetLocalPosition(clip.root.Sample(seconds));

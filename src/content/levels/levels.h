@@ -10,5 +10,7 @@ namespace content {
 void BuildWorld(GameplayScene& gameplay);
 // Everything that starts, runs and ends a level.
 void BuildLevels(GameplayScene& gameplay);
+// Once the screens exist: the bonus level's button goes under the main menu, which hides it during a level.
+void AttachLevelsToScreens(GameplayScene& gameplay);
 
 }  // namespace content

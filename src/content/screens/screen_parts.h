@@ -15,6 +15,7 @@ struct ScreenCanvases {
     GameObject& root;  // always active; the screens' objects come and go below
     Canvas& hud;
     Canvas& menu;
+    GameObject& menuArea;  // the menu canvas less the ad banner at its foot
     Canvas& result;
     Canvas& popups;
     Canvas& topBar;

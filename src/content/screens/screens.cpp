@@ -1,19 +1,37 @@
 #include "content/screens/screens.h"
 
 #include "content/screens/screen_parts.h"
+#include "engine/ui/image.h"
+#include "game/ui/layout/screen_fitting.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/screens/ui_helper_service.h"
 #include "game/ui/screens/ui_service.h"
 
 namespace content {
+namespace {
+
+// The menu steps up while a banner shows, over a strip of its own colour.
+GameObject& AddAboveBanner(Canvas& canvas) {
+    Image& strip = AddImage(canvas, "", Place{{0, 0}, {1, 0}}, theme::kInk);
+    strip.object->name = "BannerBackground";
+    GameObject& area = AddNode(canvas, "AboveBanner");
+    auto& offseter = canvas.object->Add<BannerOffseter>();
+    offseter.BannerUiBackground = &UiRect::Of(*strip.object);
+    offseter.UiContainer = &UiRect::Of(area);
+    return area;
+}
+
+}  // namespace
 
 void BuildScreens(GameplayScene& gameplay) {
     UiService& ui = gameplay.AddService<UiService>("UiService");
     GameObject& root = AddNode(gameplay.services, "Screens");
+    Canvas& menu = AddCanvas("MenuCanvas", theme::kMenuLayer, &root);
     const ScreenCanvases canvases{
         .root = root,
         .hud = AddCanvas("HudCanvas", theme::kHudLayer, &root),
-        .menu = AddCanvas("MenuCanvas", theme::kMenuLayer, &root),
+        .menu = menu,
+        .menuArea = AddAboveBanner(menu),
         .result = AddCanvas("ResultCanvas", theme::kResultLayer, &root),
         .popups = AddCanvas("PopupCanvas", theme::kPopupLayer, &root),
         .topBar = AddCanvas("TopBarCanvas", theme::kTopBarLayer, &root),

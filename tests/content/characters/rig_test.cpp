@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/physics/ragdoll.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(FighterTest, CriticalAttacksCastsAndReactionsAreTheirOwnTaggedStates) {
 // The clips that leave the ground on purpose.
 bool Airborne(const std::string& clip) {
     for (const char* name : {"_run", "flying", "death", "one_handed_rage", "staff_rage", "crit_attack_1", "crit_hit_1",
-                             "crit_attack_0", "crit_attack_3"})
+                             "crit_attack_0", "crit_attack_3", "victory"})
         if (clip.find(name) != std::string::npos) return true;
     return false;
 }
@@ -146,6 +147,29 @@ TEST_F(FighterTest, FeetStayOnTheGroundAndNoClipLeavesTheFighterTurned) {
     }
 }
 
+TEST(FighterRagdollTest, AFallenBodyKeepsItsBonesFromTheAnimatorUntilItIsStoodUp) {
+    Engine engine({.seed = 1});
+    GameObject& fighter = GameObject::Create("Fighter");
+    const CharacterRig rig = content::BuildRig(fighter.AddChild("Hero"), RigSide::Hero);
+    Ragdoll& ragdoll = content::AddRagdoll(rig, fighter);
+    const auto run = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.RunFrame(1.0 / 60);
+    };
+    run(0.5);
+    ASSERT_EQ(rig.animator->CurrentState(), "Idle");
+    const float standing = rig.head->Position().y;
+
+    ragdoll.Kill();
+    run(1.5);
+    EXPECT_EQ(rig.animator->CurrentState(), "");
+    EXPECT_LT(rig.head->Position().y, standing - 0.4f);
+
+    ragdoll.Resurrect();
+    run(1);
+    EXPECT_EQ(rig.animator->CurrentState(), "Idle");
+    EXPECT_NEAR(rig.head->Position().y, standing, 0.05f);
+}
+
 struct Weapon {
     const char* prefix;
     float front, back;  // how far the weapon reaches ahead of the grip and behind it, at the least
@@ -154,7 +178,7 @@ struct Weapon {
 TEST_F(FighterTest, EveryMeleeSwingReachesTheOpponentInsideItsDamageWindow) {
     const Weapon weapons[] = {{"fists", 0, 0},           {"one_handed", 0.7f, 0},         {"heavy", 0.6f, 0},
                               {"polearm", 1.2f, 0},      {"two_handed", 1.0f, 0},         {"staff", 0.9f, 0.5f},
-                              {"pistol_empty", 0.2f, 0}, {"long_gun_empty", 0.7f, 0.35f}, {"crit", 0.7f, 0}};
+                              {"pistol_empty", 0.2f, 0}, {"long_gun_empty", 0.7f, 0.35f}, {"crit_attack", 0.7f, 0}};
     int swings = 0;
     for (const AnimationClip* clip : Animations::AllClips()) {
         const auto weapon = std::ranges::find_if(

@@ -2,9 +2,6 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/world_graphics.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
@@ -273,25 +270,6 @@ TEST_F(BoardTest, TheBoardShrinksOnNarrowerScreensAndNeverGrowsPastItsDesign) {
         RunFrames();
         EXPECT_FLOAT_EQ(board->object->LocalScale().x, scale) << ratio;
     }
-}
-
-TEST_F(BoardTest, APressOnTheInterfaceOverTheBoardDragsNothing) {
-    ItemObject& wood = Element("Wood");
-    Book();
-    ItemCraft& log = Put(wood, 0);
-    GameObject& popup = GameObject::Create("Popup");
-    popup.Add<Canvas>(10);
-    UiRect& cover = UiRect::Of(popup.AddChild("Cover"));
-    cover.SetAnchors(Vec2(0), Vec2(1));
-    cover.object->Add<TouchArea>();
-    RunFrames();
-    Drag(0, 1);
-    EXPECT_EQ(On(0), &log);
-
-    DestroyImmediately(&popup);
-    RunFrames();
-    Drag(0, 1);
-    EXPECT_EQ(On(1), &log);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
-#include "engine/ui/ui_system.h"
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_level.h"
 #include "game/core/sound/sounds.h"
@@ -64,8 +63,6 @@ void MergeField::HandlePointer() {
         // A press while a drag runs means its release was lost: the item goes home first.
         if (drag.item) CancelDrag();
         if (Time::Scale() < 1e-4f) return;
-        // What the interface shows over the board takes the finger first.
-        if (Ui::GraphicAt(pointer)) return;
         if (selected && selected->OverridenLogic) {
             selected->OverridenLogic();
             return;

@@ -7,7 +7,8 @@
 #include "game/items/crafting/item_craft.h"
 #include "game/items/weapons/item_weapon.h"
 
-void Equipper::Start() {
+// As it wakes: the enemy builder hands a new enemy its arms before its first frame.
+void Equipper::Wake() {
     if (playerEquip) GameLevel::Subscribe(this, &Equipper::OnPlayerEquipWeapon);
     else GameLevel::Subscribe(this, &Equipper::OnEnemyEquip);
 }

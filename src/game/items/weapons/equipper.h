@@ -23,7 +23,7 @@ public:
     Ref<Animator> playerAnimator;
 
 private:
-    void Start() override;
+    void Wake() override;
 
     void OnPlayerEquipWeapon(GameMessages::PlayerEquipItemNotification notification);
     void OnEnemyEquip(EnemyEquip message);

@@ -196,6 +196,19 @@ void QuickTimeEventContext::OnFatalityFail(const GameMessages::FatalityFail& dat
     SetXray(false);
 }
 
+void FatalityProjectile::OnEnable() {
+    const QuickTimeEventContext* context = QuickTimeEventContext::Instance();
+    const ItemWeapon* weapon = context ? context->PlayerWeapon() : nullptr;
+    if (weapon && weapon->projectileSpawnPoint) startPos = weapon->projectileSpawnPoint->Position();
+}
+
+void FatalityProjectile::Update() {
+    if (!end) return;
+    const Vec3 path = end->Position() - startPos;
+    object->SetPosition(startPos + path * Clamp01(blend));
+    if (glm::length(path) > 1e-4f) object->SetRotation(LookRotation(glm::normalize(path)));
+}
+
 void PlayerItemLayerChanger::Wake() { GameLevel::Subscribe(this, &PlayerItemLayerChanger::OnSignal); }
 
 void PlayerItemLayerChanger::OnSignal(const GameMessages::TimelineSignalMessage& message) {

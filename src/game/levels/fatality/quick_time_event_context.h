@@ -9,6 +9,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/timeline/timeline_director.h"
+#include "engine/timeline/tracks.h"
 #include "game/core/messages/fight_messages.h"
 #include "game/core/messages/presentation_messages.h"
 
@@ -79,6 +80,20 @@ private:
     bool nextHitIsGore = false;
     Template<> goreHitEffectPrefab;
     GameMessages::FatalityRun fatalityRunOptions;
+};
+
+// A shot of a finishing move that flies from the weapon's muzzle to `end` as a curve track drives `blend`.
+class FatalityProjectile : public Component, public ICurveTarget {
+public:
+    Ref<GameObject> end;
+    float blend = 0;
+    Vec3 startPos{0};
+
+    void SetCurveValue(float value) override { blend = value; }
+
+private:
+    void OnEnable() override;
+    void Update() override;
 };
 
 // Switches the weapon's drawing layer on two timeline tokens, so that the X-ray camera sees it.

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -111,6 +112,15 @@ void MoneySpawner::OnEnemyDeath(const EnemyDeath& death) {
     if (!money && body->Parent()) money = body->Parent()->GetInChildren<MoneyOnDeath>(Search::IncludeInactive);
     // The menu's showcase fighters carry none, and drop nothing.
     if (money) SpawnMoneyFrom(*money, 1);
+}
+
+void MoneySpawner::SetPosition(Vec3 position) {
+    if (ParticleSystem* particles = moneyParticles) particles->object->SetPosition(position);
+}
+
+void MoneySpawner::SpawnMoney(int particlesCount, int moneyCount) {
+    if (ParticleSystem* particles = moneyParticles) particles->Emit(particlesCount);
+    GameLevel::Publish(MoneySpawned{.moneyCount = moneyCount, .particlesCount = particlesCount});
 }
 
 MoneySpawner::Drop MoneySpawner::Split(int count, int packsCount, float multiplier, float factor) {

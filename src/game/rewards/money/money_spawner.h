@@ -73,8 +73,12 @@ public:
     Curve positionCurve = Curve::Linear({{0, 0}, {1, 1}});
     Curve heightCurve = Curve::Linear({{0, 0}, {1, 1}});
     StackableFloat moneyMultiplier;
+    Ref<ParticleSystem> moneyParticles;  // may be absent
 
     StackableFloat& MoneyMultiplier() { return moneyMultiplier; }
+    // A burst of coins that pays nothing by itself: the pickups do.
+    void SetPosition(Vec3 position);
+    void SpawnMoney(int particlesCount, int moneyCount);
 
     struct Drop {
         int packs = 0;

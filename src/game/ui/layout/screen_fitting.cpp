@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
 #include "game/services/integration.h"
+#include "game/services/vendors/ad_mediation.h"
+#include "game/services/vendors/vendor.h"
 
 namespace {
 
@@ -13,6 +15,12 @@ constexpr float kAnchorTolerance = 1e-5f;
 constexpr float kPointsPerInch = 160;
 
 bool SameRect(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
+
+// The ad mediation's banner for the full width, in points; what a banner usually takes without one.
+float BannerHeightPoints(float fallback) {
+    const IAdMediation* mediation = PerRun<VendorSlot<IAdMediation>>().installed;
+    return mediation ? mediation->AdaptiveBannerHeight(-1) : fallback;
+}
 
 }  // namespace
 
@@ -59,7 +67,7 @@ void BannerOffseter::Update() {
 void BannerOffseter::UpdateOffset(bool bannerShown) {
     prevBannerState = bannerShown;
     const Vec2 screen(Screen::Size());
-    const float bannerPixels = bannerHeightPoints * Screen::Dpi() / kPointsPerInch;
+    const float bannerPixels = BannerHeightPoints(bannerHeightPoints) * Screen::Dpi() / kPointsPerInch;
     const float fraction = bannerShown ? bannerPixels / screen.y + Screen::SafeArea().min.y / screen.y : 0;
     if (UiRect* background = BannerUiBackground) {
         background->object->SetActive(bannerShown);

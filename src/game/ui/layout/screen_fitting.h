@@ -46,7 +46,7 @@ public:
     Ref<UiRect> BannerUiBackground;
     Ref<UiRect> UiContainer;
     Ref<Camera> gameCamera;
-    // Density-independent points for the full width; the ad mediation's answer.
+    // Density-independent points, while no ad mediation answers.
     float bannerHeightPoints = 50;
 
     void UpdateOffset(bool bannerShown);
