@@ -20,6 +20,7 @@
 #include "game/rewards/lootboxes/lootbox_slot.h"
 #include "game/rewards/lootboxes/lootbox_world.h"
 #include "game/ui/menu/main_menu_screen.h"
+#include "game/ui/menu/main_tabs.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -98,13 +99,42 @@ void AddSlot(Node row, LootboxDataService& service, int index) {
     Pulse(*slot.selection, 0.04f, 0.8f);
 }
 
+// The menu's two tabs: the upgrades, and the lootboxes in the same place.
 GameObject& BuildSlotsPanel(LootboxDataService& service, UiService& ui, int slots) {
-    GameObject& place = AddNode(*ui.mainMenuScreen->object, "LootboxesRow",
-                                Bottom({0, theme::kBottomBarHeight + 310}, {1000, kSlotSize.y + 20}));
+    GameObject& menu = *ui.mainMenuScreen->object;
+    GameObject& place = AddNode(menu, "LootboxesRow", Bottom({0, theme::kBottomBarHeight + 330}, {1000, 450}));
     GameObject& panel = AddNode(place, "LootboxSlots", Stretch());
     StackLayout& row = AddRow(panel, "Slots", Stretch(), 30);
     for (int i = 0; i < slots; ++i) AddSlot(row, service, i);
-    service.slotsRoot = &place;
+
+    GameObject& strip = AddNode(menu, "MainTabs", Bottom({0, theme::kBottomBarHeight + 785}, {640, 84}));
+    auto& tabs = strip.Add<MainTabs>();
+    tabs.selectedColor = theme::kBlue;
+    tabs.defaultColor = theme::kSlate;
+    StackLayout& buttons = AddRow(strip, "Tabs", Stretch(), 20);
+    buttons.shareLength = buttons.stretchAcross = true;
+    const auto addTab = [&](const char* name, const char* caption, GameObject* root) -> MainTab& {
+        GameObject& object = AddNode(buttons, name, Sized(310, 84));
+        auto& tab = object.Add<MainTab>();
+        Image& face = AddRound(object, Stretch(), kWhite, 30);
+        face.gradient = theme::kSlate;
+        face.takesTouches = true;
+        tab.button = &MakeButton(face);
+        tab.buttonImage = &face;
+        tab.root = root;
+        AddLabel(face, caption, Stretch(10, 6, 10, 6), theme::kBodyText);
+        const Badge badge = AddBadge(face, "!");
+        tab.notification.emplace_back(&badge.object);
+        tabs.tabs.emplace_back(&tab);
+        return tab;
+    };
+    MainTab& upgrades = addTab("UpgradesTab", "UPGRADES", menu.FindChild("Upgrades"));
+    upgrades.buttonImage->gradient = theme::kBlue;
+    MainTab& lootboxes = addTab("LootboxesTab", "LOOTBOXES", &place);
+    place.SetActive(false);
+    // A lootbox that came during the level lands in view.
+    service.OnNewSlotArrival.Add(&tabs, [&lootboxes] { lootboxes.button->Click(); });
+    service.slotsRoot = &strip;
     return panel;
 }
 

@@ -38,6 +38,7 @@ Json SavedSlots() { return Json::Parse(Prefs::GetString("Lootboxes_Json"))["loot
 // Starts the level, punches until it is won, and goes back to the menu past the lootbox and the prompt.
 constexpr const char* kWinTheLevel = R"(
 services {"rewarded": "watched", "interstitial": "unavailable"}
+wait 1
 tap StartButton
 wait 3
 )";
@@ -70,6 +71,8 @@ wait 1
 
     Boot();  // a restart on the same save
     Drive(R"(
+wait 1
+tap LootboxesTab
 until text "m." 2
 clock 900
 wait 0.5
@@ -116,6 +119,8 @@ TEST_F(RewardsPlayTest, AVideoSpeedsALootboxUpAndGemsOpenOneAtOnce) {
     Drive(R"(
 services {"rewarded": "watched", "interstitial": "unavailable"}
 wait 31
+tap LootboxesTab
+wait 0.3
 tap LootboxSlot0
 until text "OPENING IN PROGRESS" 2
 wait 0.5
