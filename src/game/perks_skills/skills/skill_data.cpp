@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/base/data.h"
+#include "game/core/sound/sounds.h"
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
@@ -33,10 +34,13 @@ Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::st
     node.Require("levels", settings);
     node["levels"].Check(settings.size() == levels, "one entry for each level of the upgrades");
     const bool resetOnDeath = node.Get("resetOnEnemyDeath", true);
+    const MultiAudioClip* cast = nullptr;
+    node.Require("castSound", cast);
     return {name, [=](GameObject& root) {
                 auto& skill = root.Add<Behaviour>();
                 skill.leveledSettings = settings;
                 skill.resetOnEnemyDeath = resetOnDeath;
+                skill.castSFX = cast;
             }};
 }
 
