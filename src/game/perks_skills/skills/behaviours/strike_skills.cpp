@@ -23,7 +23,8 @@ void IcePrisonAnimation::Begin(PlayerController& from, PlayerController& on, con
     strength = from.WithStrength(level.damagePerSecond);
     effectEndTime = Time::Now() + impactDelay + level.prisonTime;
     object->SetPosition(on.object->Position());
-    AttachEffect("frost", object, kBodyCentre);
+    object->SetLocalScale(2.0f);
+    AttachEffect("frost", object, kBodyCentre * 0.5f);
     // The ice closes a moment after the cast; a prison ended before that never freezes anyone.
     Tweens::DelayedCallInGameTime(this, impactDelay, [this] { Freeze(); });
 }
@@ -116,7 +117,7 @@ void AsteroidAnimation::Begin(PlayerController& from, PlayerController& on, cons
     end = on.object->Position();
     start = end + startOffset;
     object->SetPosition(start);
-    object->SetLocalScale(level.effectsScale);
+    object->SetLocalScale(flightScale * level.effectsScale);
     AttachEffect("fire", object);
     AttachEffect("fire_trail", object);
     isAnimating = true;

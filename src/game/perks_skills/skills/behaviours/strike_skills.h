@@ -72,7 +72,8 @@ struct AsteroidSettings {
 class AsteroidAnimation : public Component {
 public:
     const MultiAudioClip* explosionSFX = nullptr;
-    Vec3 startOffset{-5, 14, 4};  // from the target, where the rock appears
+    Vec3 startOffset{-3, 7.5f, 0};  // from the target, where the rock appears in view
+    float flightScale = 2.5f;
 
     Event<> OnEnd;
 
