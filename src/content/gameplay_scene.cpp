@@ -8,6 +8,7 @@
 #include "content/perks/perks.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
+#include "content/tutorials/tutorials.h"
 #include "content/skills/skills.h"
 
 namespace content {
@@ -48,6 +49,7 @@ void BuildGameplayScene(Scene& scene) {
     // Offers, skins and the shop.
 
     // Tutorials.
+    BuildTutorials(gameplay);
 
     BuildAdsAndAnalytics(gameplay);
 
