@@ -70,6 +70,7 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
 
     GameObject& merge = AddNode(hands, "FirstMergeHint", Stretch());
     Image& hand = AddHand(merge);
+    hand.object->Parent()->name = "MergeHand";
     tutorial.firstMergeHand = hand.object->Parent();
     tutorial.tutorialAnimator = &hand.object->Parent()->Add<TutorialHand>();
     tutorial.firstMergeRoot = &merge;
@@ -79,7 +80,11 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
     tutorial.equipHintTarget = gameplay.hero;
 
     tutorial.firstAttackTurorial = &AddPromptOn("AttackButton", "FirstAttackPrompt", "TAP TO HIT!", {-180, 240});
-    tutorial.firstContinueTurorial = &AddPromptOn("StartButton", "FirstContinuePrompt", "NEXT LEVEL!", {0, 190});
+    // Above the upgrade cards, which lie between the caption and the button.
+    ScreenBase& next = AddPrompt(hands, "FirstContinuePrompt", "NEXT LEVEL!", Bottom({0, 1010}, {560, 120}));
+    AddHand(next).object->Parent()->Add<TutorialHand>().followTarget =
+        Scenes::FindObject("StartButton", Search::IncludeInactive);
+    tutorial.firstContinueTurorial = &next;
 
     ScreenBase& upgrade =
         AddPrompt(hands, "FirstUpgradePrompt", "MAKE YOUR HERO STRONGER", Center({0, 300}, {860, 120}));

@@ -145,6 +145,8 @@ void TutorialBegin::OnAttack() {
 }
 
 void TutorialBegin::OnReturnToMenu() {
+    // A level left before its first weapon takes its hint along.
+    EndTutorialMerging();
     if (currentLevel != 0 || BotSwitch::IsOn()) return;
     const CharacterCharacteristicButton* upgrade = firstUpgrade;
     if (!upgrade || upgrade->CanBuy()) RunFirstUpgradeTutorial();

@@ -15,6 +15,10 @@ void TutorialHand::SetState(int newState) {
 }
 
 void TutorialHand::Update() {
+    if (GameObject* target = followTarget) {
+        object->SetPosition(target->Position());
+        return;
+    }
     if (state == 0) {
         fraction = 0;
         return;

@@ -14,6 +14,9 @@ public:
     // Puts the hand between two points of the world, as the board's camera sees them.
     void Swipe(Vec3 from, Vec3 to);
 
+    // While set, the hand rests on this object wherever it goes, and does not swipe.
+    Ref<GameObject> followTarget;
+
     float swipeDuration = 1.1f;  // seconds of one swipe
     float restAtEnds = 0.25f;    // of them, held still at each end
 
