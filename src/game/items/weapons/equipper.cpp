@@ -7,7 +7,7 @@
 #include "game/items/crafting/item_craft.h"
 #include "game/items/weapons/item_weapon.h"
 
-void Equipper::Start() {
+void Equipper::Wake() {
     if (playerEquip) GameLevel::Subscribe(this, &Equipper::OnPlayerEquipWeapon);
     else GameLevel::Subscribe(this, &Equipper::OnEnemyEquip);
 }

@@ -23,7 +23,8 @@ public:
     Ref<Animator> playerAnimator;
 
 private:
-    void Start() override;
+    // In Wake, not Start: an enemy is dressed in the same call that builds it.
+    void Wake() override;
 
     void OnPlayerEquipWeapon(GameMessages::PlayerEquipItemNotification notification);
     void OnEnemyEquip(EnemyEquip message);
