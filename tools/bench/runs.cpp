@@ -20,6 +20,9 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/frame.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scene.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/rewards/money/money_spawner.h"
 
 namespace {
 
@@ -165,10 +168,39 @@ void StartLevel(Driver& driver) {
     }
 }
 
-void PlayLevel(Driver& driver) {
-    StartLevel(driver);
-    ReachMenu(driver);
+int CountTree(const GameObject& object) {
+    int count = 1;
+    for (const GameObject* child : object.Children()) count += CountTree(*child);
+    return count;
 }
+
+// The objects that may rightly differ from one visit of the menu to the next: the items on the board or in a
+// hand (an item loose in the world is counted), the scenery and traffic that the road streams past, and coins
+// not yet picked up, which the next level clears.
+int ChangingObjects(const GameObject& object) {
+    if ((object.Get<ItemCraft>() && object.Parent()) || object.Get<MoneyPack>() || object.name.starts_with("world_"))
+        return CountTree(object);
+    int count = 0;
+    for (const GameObject* child : object.Children()) count += ChangingObjects(*child);
+    return count;
+}
+
+}  // namespace
+
+namespace BenchRuns {
+
+Json SteadyStatistics() {
+    Json statistics = Measures::Statistics();
+    int changing = 0;
+    for (const GameObject* root : Scenes::Roots()) changing += ChangingObjects(*root);
+    statistics.Set("objects", statistics["objects"].AsInt() - changing);
+    statistics.Set("itemsAndScenery", changing);
+    return statistics;
+}
+
+}  // namespace BenchRuns
+
+namespace {
 
 std::ostringstream& Discarded() {
     static std::ostringstream answers;
@@ -178,6 +210,11 @@ std::ostringstream& Discarded() {
 }  // namespace
 
 namespace BenchRuns {
+
+void PlayLevel(Driver& driver) {
+    StartLevel(driver);
+    ReachMenu(driver);
+}
 
 Json EmptyWindow(const EngineOptions& options) {
     Engine engine(options);
@@ -266,7 +303,7 @@ Json Growth(const GameOptions& options) {
         Prefs::SetInt("CurrentLv", level);
         for (int i = 0; i < kLevelsPlayed; ++i) PlayLevel(driver);
         driver.Wait(2);  // what the level left behind has gone
-        report.Set(std::to_string(level), Measures::Statistics());
+        report.Set(std::to_string(level), SteadyStatistics());
     }
     return report;
 }
