@@ -6,6 +6,7 @@
 #include "content/items/board.h"
 #include "content/levels/levels.h"
 #include "content/perks/perks.h"
+#include "content/rewards/rewards.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
 #include "content/skills/skills.h"
@@ -43,9 +44,8 @@ void BuildGameplayScene(Scene& scene) {
     // Skills.
     BuildSkills(gameplay);
 
-    // Lootboxes.
-
-    // Offers, skins and the shop.
+    // Lootboxes, offers, skins and the shop.
+    BuildRewards(gameplay);
 
     // Tutorials.
 

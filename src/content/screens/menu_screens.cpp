@@ -122,16 +122,18 @@ CharacterCharacteristicButton& AddUpgrade(Node row, const UpgradeLook& look) {
     upgrade.upgradeButtonDefaultColor = theme::kGreen;
     upgrade.upgradeButtonDisabledColor = theme::kGrey;
     GameObject& forMoney = AddNode(buy.face, "ForMoney");
-    AddIcon(forMoney, "icons/money", Left({22, 6}, {76, 76}));
-    upgrade.costDisplay = &AddLabel(forMoney, "", Stretch(100, 20, 20, 10), theme::kButtonText);
+    AddIcon(forMoney, "icons/money", Left({22, 10}, {76, 76}));
+    upgrade.costDisplay = &AddLabel(forMoney, "", Stretch(100, 34, 20, 14), theme::kButtonText);
     upgrade.costColor = kWhite;
     upgrade.costDisabledColor = theme::kRedText;
     upgrade.forMoneyRoot = &forMoney;
+    // The same button in gold, with the video mark, for when the money is short.
     GameObject& forVideo = AddNode(buy.face, "ForVideo");
-    Image& videoFace = AddRound(forVideo, Stretch(0), kWhite, 30);
+    Image& videoFace = AddImage(forVideo, "ui/button", Stretch());
     videoFace.gradient = theme::kGold;
-    AddIcon(forVideo, "icons/video", Left({18, 6}, {72, 72}));
-    AddLabel(forVideo, "FREE", Stretch(96, 20, 16, 10), theme::kButtonText);
+    AddImage(videoFace, "ui/gloss", Place{{0, 0.58f}, {1, 1}, {10, -4}, {-10, -8}});
+    AddIcon(videoFace, "icons/video", Left({22, 10}, {72, 72}));
+    AddLabel(videoFace, "FREE", Stretch(100, 34, 20, 14), theme::kButtonText);
     forVideo.SetActive(false);
     upgrade.forRVRoot = &forVideo;
     return upgrade;
