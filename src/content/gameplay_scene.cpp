@@ -9,6 +9,7 @@
 #include "content/rewards/rewards.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
+#include "content/tutorials/tutorials.h"
 #include "content/skills/skills.h"
 
 namespace content {
@@ -48,6 +49,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildRewards(gameplay);
 
     // Tutorials.
+    BuildTutorials(gameplay);
 
     BuildAdsAndAnalytics(gameplay);
 

@@ -5,8 +5,7 @@ namespace {
 
 using ProfileRestartTest = GameTest;
 
-// The store commits a frame's writes together; quitting commits the last frame's. Quitting also
-// stamps the time of leaving, which the offline earnings count from on the next start.
+// The store commits a frame's writes together; quitting commits the last frame's.
 TEST_F(ProfileRestartTest, SlotsAndRecordsSurviveARestart) {
     Boot();
     Profile::Money.Set(1234);
@@ -16,20 +15,19 @@ TEST_F(ProfileRestartTest, SlotsAndRecordsSurviveARestart) {
     Profile::Skills().Data->SetLevel("Rage", 2);
     Profile::Skills().Save();
     RunFrames();
-    // The ninja: a skin the game has, so the restarted game wears it rather than the default.
-    Profile::Skins().Data->currentSkinID = 13;
+    Profile::Skins().Data->currentSkinID = 12;
     Profile::Skins().Save();
-    const int64_t quitAt = JsonDateTime::UtcNow().value;
+    // Quitting stores the time of leaving over the one set above.
+    const int64_t leftAt = JsonDateTime::UtcNow().value;
 
     Boot();
     EXPECT_EQ(Profile::Money.Get(), 1234);
     EXPECT_FALSE(Profile::IsFatalityFirst.Get());
     EXPECT_FLOAT_EQ(Profile::SoundVolume.Get(), 0.25f);
-    EXPECT_GE(Profile::LastEntryTime.Get().value, quitAt);
-    EXPECT_LE(Profile::LastEntryTime.Get().value, JsonDateTime::UtcNow().value);
+    EXPECT_EQ(Profile::LastEntryTime.Get().value, leftAt);
     EXPECT_EQ(Profile::Skills().Data->GetLevel("Rage"), 2);
-    EXPECT_EQ(Profile::Skins().Data->CurrentSkinID(), 13);
-    EXPECT_EQ(Prefs::GetString("Skins"), R"({"currentSkinID":13,"availability":[]})");
+    EXPECT_EQ(Profile::Skins().Data->CurrentSkinID(), 12);
+    EXPECT_EQ(Prefs::GetString("Skins"), R"({"currentSkinID":12,"availability":[]})");
 }
 
 }  // namespace
