@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/template.h"
 #include "game/core/screens/screen_base.h"
+#include "game/levels/processing/rv_rewards_screen.h"
 #include "game/rewards/offers/rv_rewards_offer_service.h"
 
 class AlphaGroup;
@@ -74,7 +75,7 @@ private:
     bool interactable = false;
 };
 
-class RVRewardsScreen : public ScreenBase {
+class RVRewardsScreen : public ScreenBase, public RVRewardsPanel {
 public:
     Ref<GameObject> displaysRoot;
     Ref<AlphaGroup> canvasGroup;
@@ -83,8 +84,8 @@ public:
     std::map<std::string, Template<RVRewardDisplay>> displayTemplates;
     bool InvertAnimation = false;
 
-    void SoftHide();
-    void SoftShow();
+    void SoftHide() override;
+    void SoftShow() override;
     const std::vector<Ref<RVRewardDisplay>>& CreatedDisplays() const { return createdDisplays; }
     const std::vector<Ref<RVRewardDisplay>>& HiddenDisplays() const { return hiddenDisplays; }
 
