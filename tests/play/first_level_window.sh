@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "first level: $*" >&2
+    echo "first level: $* (level index $(pref CurrentLv), $(events game_start_level) levels started)" >&2
     [[ -f $data/game.log ]] && grep -v "MIVREL\|Quorvale" "$data/game.log" | tail -n 8 | sed 's/^/  log: /' >&2
     exit 1
 }
@@ -81,18 +81,19 @@ click 270 805
 wait_for 20 grep -q "Game started" "$data/game.log" || fail "the game never started"
 sleep 4
 
-# The two elements that the first level drops make the axe.
-drag 204 594 467 594
-sleep 0.5
+# The two elements that the first level drops make the axe, which goes to the hero; after each enemy
+# falls it comes back to some tile of the board, to be handed over again. So: the merge, then every tile
+# in turn to the hero, striking in between. A slow machine gets more time.
 won() { [[ $(pref CurrentLv) -ge 1 ]]; }
-for _ in $(seq 40); do
-    won && break
-    # The axe comes back to the board after each enemy: hand whatever is there to the hero.
+drag 204 594 467 594
+deadline=$((SECONDS + 240))
+while ! won && ((SECONDS < deadline)); do
     for tile in "${tiles[@]}"; do
         read -r x y <<<"$tile"
         drag "$x" "$y" "${hero[@]}"
+        for _ in 1 2 3; do click "${attack[@]}"; sleep 0.1; done
+        won && break
     done
-    for _ in $(seq 8); do click "${attack[@]}"; sleep 0.2; done
 done
 won || fail "the first level was not won"
 [[ $(events game_complete_level) -ge 1 ]] || fail "the level's end was not reported"
