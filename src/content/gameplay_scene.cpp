@@ -6,8 +6,10 @@
 #include "content/items/board.h"
 #include "content/levels/levels.h"
 #include "content/perks/perks.h"
+#include "content/rewards/rewards.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
+#include "content/tutorials/tutorials.h"
 #include "content/skills/skills.h"
 
 namespace content {
@@ -43,11 +45,11 @@ void BuildGameplayScene(Scene& scene) {
     // Skills.
     BuildSkills(gameplay);
 
-    // Lootboxes.
-
-    // Offers, skins and the shop.
+    // Lootboxes, offers, skins and the shop.
+    BuildRewards(gameplay);
 
     // Tutorials.
+    BuildTutorials(gameplay);
 
     BuildAdsAndAnalytics(gameplay);
 

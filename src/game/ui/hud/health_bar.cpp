@@ -1,5 +1,7 @@
 #include "game/ui/hud/health_bar.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/base/format.h"
@@ -88,7 +90,12 @@ void HealthBar::LateUpdate() {
             away.y = 0;
             if (glm::length(away) > 1e-3f) above += glm::normalize(away) * apart;
         }
-        rect->SetAnchoredPosition(CanvasUtilities::WorldToPointInOverlayRectangle(*parentRect, above));
+        Vec2 point = CanvasUtilities::WorldToPointInOverlayRectangle(*parentRect, above);
+        // A fighter knocked back towards the edge keeps its whole bar in view.
+        const Rect area = parentRect->LocalRect();
+        const Rect own = rect->LocalRect();
+        if (area.Size().x > own.Size().x) point.x = std::clamp(point.x, area.min.x - own.min.x, area.max.x - own.max.x);
+        rect->SetAnchoredPosition(point);
     }
     if (!targetIsDead && TargetHasFallen()) {
         targetIsDead = true;
