@@ -27,11 +27,14 @@ void BuildScreens(GameplayScene& gameplay) {
     UiService& ui = gameplay.AddService<UiService>("UiService");
     GameObject& root = AddNode(gameplay.services, "Screens");
     Canvas& menu = AddCanvas("MenuCanvas", theme::kMenuLayer, &root);
+    // The bar of tabs, and its back button, stay over the screens that the tabs open.
+    Canvas& tabBar = AddCanvas("TabBarCanvas", theme::kTabScreenLayer + 1, &root);
     const ScreenCanvases canvases{
         .root = root,
         .hud = AddCanvas("HudCanvas", theme::kHudLayer, &root),
         .menu = menu,
         .menuArea = AddAboveBanner(menu),
+        .tabBarArea = AddAboveBanner(tabBar),
         .result = AddCanvas("ResultCanvas", theme::kResultLayer, &root),
         .popups = AddCanvas("PopupCanvas", theme::kPopupLayer, &root),
         .topBar = AddCanvas("TopBarCanvas", theme::kTopBarLayer, &root),
