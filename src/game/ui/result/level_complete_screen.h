@@ -22,6 +22,8 @@ class Image;
 class InventoryItem;
 class InventoryItemArchetype;
 class Label;
+class LootboxDataService;
+class LootboxReplacePopup;
 struct LevelProcessingData;
 
 namespace GameMessages {
@@ -74,6 +76,9 @@ public:
     std::vector<Ref<GameObject>> lootboxReplaceInfo;
     // The menu's slots, borrowed while a new lootbox waits for room.
     Ref<GameObject> lootboxesPanel;
+    Ref<Button> replaceSlotButton, openNowRVButton;
+    Ref<LootboxReplacePopup> lootboxReplacePopup;
+    Ref<LootboxDataService> lootboxDataService;
 
     Ref<DropItemCard> moneyCard;
     Template<DropItemCardSetup> dropItemCardPrefab;
@@ -89,6 +94,8 @@ public:
     void SendMultiplyRewardRequest();
     void SkipMultiplyRewardRv();
     void Continue();
+    void OnReplaceClicked();
+    void OnOpenNowRVClicked();
 
     void AnimateElementProgression();
     void AnimateMoneyReward();
