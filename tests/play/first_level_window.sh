@@ -73,12 +73,17 @@ tiles=("73 594" "204 594" "336 594" "467 594" "73 725" "204 725" "336 725" "467 
 
 "$build/anvilroad" --data-dir "$data" --size 540x960 --seed 1 --services "$data/services.json" >/dev/null 2>"$data/stderr" &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "Anvil Road" | head -n 1) || fail "no window opened"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Anvil Road" | head -n 1) || fail "no window opened"
 
-# The privacy notice, then the first level starts by itself.
-sleep 2
-click 270 805
-wait_for 20 grep -q "Game started" "$data/game.log" || fail "the game never started"
+# The privacy notice, then the first level starts by itself. A busy machine may take a while to show the
+# notice's button, so the tap comes again until the game starts.
+started() { grep -q "Game started" "$data/game.log" 2>/dev/null; }
+for _ in $(seq 45); do
+    started && break
+    click 270 805
+    sleep 2
+done
+started || fail "the game never started"
 sleep 4
 
 # The two elements that the first level drops make the axe, which goes to the hero; after each enemy
@@ -86,7 +91,7 @@ sleep 4
 # in turn to the hero, striking in between. A slow machine gets more time.
 won() { [[ $(pref CurrentLv) -ge 1 ]]; }
 drag 204 594 467 594
-deadline=$((SECONDS + 240))
+deadline=$((SECONDS + 400))
 while ! won && ((SECONDS < deadline)); do
     for tile in "${tiles[@]}"; do
         read -r x y <<<"$tile"
@@ -107,13 +112,13 @@ money=$(pref MoneyAmount)
 
 # The health upgrade, for money or, when that is short, for a video.
 click 100 653
-wait_for 10 bash -c "[[ \$(sqlite3 'file:$data/prefs.sqlite?mode=ro' \"SELECT value FROM prefs WHERE key = 'HealthLv'\") -ge 1 ]]" ||
+wait_for 30 bash -c "[[ \$(sqlite3 'file:$data/prefs.sqlite?mode=ro' \"SELECT value FROM prefs WHERE key = 'HealthLv'\") -ge 1 ]]" ||
     fail "the upgrade was not bought"
 
 # And on to the next level.
 sleep 1
 click 270 763
-wait_for 10 bash -c "[[ \$(grep -c '\"event\":\"game_start_level\"' '$data/services.jsonl') -ge 2 ]]" ||
+wait_for 30 bash -c "[[ \$(grep -c '\"event\":\"game_start_level\"' '$data/services.jsonl') -ge 2 ]]" ||
     fail "the next level did not start"
 
 kill -TERM "$game_pid"

@@ -31,6 +31,9 @@ play button AttackButton 60)");
     EXPECT_LE(frames["drawCalls"].AsInt(), 80);
     // The times are the machine's too: they count only while it has cores to spare, and a busy moment
     // gets two more tries.
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "frames are timed in the plain build only";
+#endif
     double load = 0;
     if (getloadavg(&load, 1) == 1 && load > std::thread::hardware_concurrency())
         GTEST_SKIP() << "the machine is too busy to time frames: load " << load;
