@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/screens/drop_item_card.h"
@@ -76,6 +78,7 @@ void LevelCompleteScreen::Init() {
     // The lootboxes' own screens are built after this one.
     if (!lootboxDataService) lootboxDataService = Scenes::Find<LootboxDataService>(Search::IncludeInactive);
     if (!lootboxReplacePopup) lootboxReplacePopup = Scenes::Find<LootboxReplacePopup>(Search::IncludeInactive);
+    if (!camerasBindings) camerasBindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
     GameLevel::Subscribe<GameMessages::LevelRewardsMultiplied>(this, [this] { OnRewardsMultiplied(); });
     GameLevel::Subscribe(this, &LevelCompleteScreen::OnLootboxReplaced);
 }
@@ -311,6 +314,9 @@ void LevelCompleteScreen::Continue() {
         windowAnimation->Play(lootboxContinueClip);
         return;
     }
+    // The camera that looked at the fallen hero steps back.
+    if (const CamerasBindings* bindings = camerasBindings)
+        if (VirtualCamera* failed = bindings->failedVirtualCamera) failed->priority = 0;
     if (GameObject* parent = oldLootboxesParent) {
         lootboxesPanel->SetParent(parent, Keep::LocalPose);
         Log::Info("Reparent lootboxes panel to {}", parent->name);

@@ -17,6 +17,7 @@
 
 class AlphaGroup;
 class Button;
+class CamerasBindings;
 class DropItemCard;
 class Image;
 class InventoryItem;
@@ -79,6 +80,7 @@ public:
     Ref<Button> replaceSlotButton, openNowRVButton;
     Ref<LootboxReplacePopup> lootboxReplacePopup;
     Ref<LootboxDataService> lootboxDataService;
+    Ref<CamerasBindings> camerasBindings;
 
     Ref<DropItemCard> moneyCard;
     Template<DropItemCardSetup> dropItemCardPrefab;
