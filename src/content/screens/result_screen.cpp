@@ -85,18 +85,27 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 210));
     AddRound(lootbox, Stretch(), theme::kDeep, 40);
     screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({30, 0}, {180, 180}));
-    screen.lootboxTitle = &AddLabel(lootbox, "LOOTBOX", Stretch(230, 50, 30, 50), theme::kButtonText, theme::kGoldText);
+    screen.lootboxTitle =
+        &AddLabel(lootbox, "LOOTBOX", Stretch(230, 116, 30, 20), theme::kButtonText, theme::kGoldText);
     lootbox.SetActive(false);
     screen.lootboxObjects.emplace_back(&lootbox);
     screen.lootboxContinueClip.Pop(lootbox, 0);
 
-    // Over the lootbox, the slots to choose from when every one is taken.
-    GameObject& replace = AddNode(lootbox, "LootboxReplace");
-    AddRound(replace, Stretch(), theme::kDeep, 40);
-    AddLabel(replace, "NO FREE SLOT: PICK ONE TO REPLACE", TopStrip(-40, 40), theme::kSmallText, theme::kGoldText);
-    replace.SetActive(false);
-    screen.lootboxReplaceRoot = &replace;
-    screen.lootboxReplaceInfo.emplace_back(&replace);
+    // With every slot taken: give one up for this lootbox, or open this one now for a video. They come
+    // with the lootbox's own step.
+    GameObject& choices = AddNode(lootbox, "ReplaceChoices", Stretch(230, 14, 20, 100));
+    choices.SetActive(false);
+    screen.lootboxReplaceInfo.emplace_back(&choices);
+    StackLayout& row = AddRow(choices, "Buttons", Stretch(), 20);
+    row.shareLength = row.stretchAcross = true;
+    const ButtonParts replace = AddButton(row, "ReplaceSlotButton", "REPLACE", Sized(240, 96), theme::kBlue);
+    replace.label.fontSize = theme::kBodyText;
+    screen.replaceSlotButton = &replace.button;
+    const ButtonParts openNow = AddVideoButton(row, "OpenNowButton", "OPEN", Sized(240, 96));
+    openNow.label.fontSize = theme::kBodyText;
+    screen.openNowRVButton = &openNow.button;
+    row.object->SetActive(false);
+    screen.lootboxContinueClip.Active(*row.object, 0);
 
     const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 230}, {560, 150}));
     screen.doubleRewardButton = &doubled.button;
@@ -109,13 +118,17 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     // The window pops, then the bar fills, the money and the cards come, and the button arms.
     UiClip& finished = screen.levelFinishedAnimationClip;
     finished = popup.animation.clip;
-    finished.Pop(*screen.resultDisplay->object, 0.25f)
+    finished.Active(*row.object, 1e9f, 1e9f)
+        .Pop(*screen.resultDisplay->object, 0.25f)
         .Mark(0.55f, "AnimateElementProgression")
         .Mark(0.8f, "AnimateMoneyReward")
         .Mark(0.9f, "ShowContinueButton");
     UiClip& bonus = screen.bonusLevelFinishedAnimationClip;
     bonus = popup.animation.clip;
-    bonus.Pop(*screen.resultDisplay->object, 0.25f).Mark(0.6f, "AnimateMoneyReward").Mark(0.7f, "ShowContinueButton");
+    bonus.Active(*row.object, 1e9f, 1e9f)
+        .Pop(*screen.resultDisplay->object, 0.25f)
+        .Mark(0.6f, "AnimateMoneyReward")
+        .Mark(0.7f, "ShowContinueButton");
     popup.animation.playOnEnable = false;
     popup.root.SetActive(false);
 }

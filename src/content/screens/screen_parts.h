@@ -15,7 +15,8 @@ struct ScreenCanvases {
     GameObject& root;  // always active; the screens' objects come and go below
     Canvas& hud;
     Canvas& menu;
-    GameObject& menuArea;  // the menu canvas less the ad banner at its foot
+    GameObject& menuArea;    // the menu canvas less the ad banner at its foot
+    GameObject& tabBarArea;  // the same over the tabs' screens, for the bar that switches them
     Canvas& result;
     Canvas& popups;
     Canvas& topBar;

@@ -17,11 +17,14 @@
 
 class AlphaGroup;
 class Button;
+class CamerasBindings;
 class DropItemCard;
 class Image;
 class InventoryItem;
 class InventoryItemArchetype;
 class Label;
+class LootboxDataService;
+class LootboxReplacePopup;
 struct LevelProcessingData;
 
 namespace GameMessages {
@@ -74,6 +77,10 @@ public:
     std::vector<Ref<GameObject>> lootboxReplaceInfo;
     // The menu's slots, borrowed while a new lootbox waits for room.
     Ref<GameObject> lootboxesPanel;
+    Ref<Button> replaceSlotButton, openNowRVButton;
+    Ref<LootboxReplacePopup> lootboxReplacePopup;
+    Ref<LootboxDataService> lootboxDataService;
+    Ref<CamerasBindings> camerasBindings;
 
     Ref<DropItemCard> moneyCard;
     Template<DropItemCardSetup> dropItemCardPrefab;
@@ -89,6 +96,8 @@ public:
     void SendMultiplyRewardRequest();
     void SkipMultiplyRewardRv();
     void Continue();
+    void OnReplaceClicked();
+    void OnOpenNowRVClicked();
 
     void AnimateElementProgression();
     void AnimateMoneyReward();
