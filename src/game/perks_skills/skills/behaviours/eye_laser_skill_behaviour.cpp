@@ -16,6 +16,7 @@
 namespace {
 
 constexpr Vec3 kAimHeight{0, 0.7f, 0};
+constexpr float kBeamSpeed = 26;  // as in the effect
 
 // Between the eyes, or the head's height when the model has none.
 Vec3 EyesOf(const PlayerController& hero) {
@@ -41,6 +42,8 @@ void EyeLaserSkillBehaviour::UseSkill() {
     beam.color = Color::Hex(0xff2a3a);
     laserEffectInstance = &beam;
     beamObject.SetActive(false);
+    // The beam is a stream of light from the eyes, as long as the gaze.
+    beamStream = AttachEffect("eye_laser", &beamObject, Vec3(0), false);
     laserImpactEffectInstance = AttachEffect("sparks_electric", &beamObject, Vec3(0), false);
     laserImpactEffectInstance->object->SetLocalScale(settings.scale);
     skillEndTime = Time::Now() + settings.duration;
@@ -75,10 +78,16 @@ void EyeLaserSkillBehaviour::LaserFrame() {
     Beam& beam = *laserEffectInstance;
     beam.start = eyes;
     beam.end = aim;
+    beam.object->SetPosition(eyes);
+    const float reach = glm::length(aim - eyes);
+    if (reach > 1e-3f) beam.object->SetRotation(LookRotation((aim - eyes) / reach));
+    // The light stops at the foe: it lives as long as it takes to get there.
+    if (beamStream) beamStream->SetStartLifetime(reach / kBeamSpeed);
     if (!isLaserEnabled && Time::Now() >= enableLaserTime) {
         isLaserEnabled = true;
         beam.object->SetActive(true);
         if (laserImpactEffectInstance) laserImpactEffectInstance->Play();
+        if (beamStream) beamStream->Play();
         if (castSFX) castSFX->Play();
     }
     if (laserImpactEffectInstance) laserImpactEffectInstance->object->SetPosition(aim);
@@ -113,4 +122,5 @@ void EyeLaserSkillBehaviour::DestroyEffects() {
     if (Beam* beam = laserEffectInstance.Get()) Destroy(beam->object);
     laserEffectInstance = {};
     laserImpactEffectInstance = {};
+    beamStream = {};
 }

@@ -36,6 +36,7 @@ private:
     Ref<PlayerController> enemy;
     Ref<Beam> laserEffectInstance;
     Ref<ParticleSystem> laserImpactEffectInstance;
+    Ref<ParticleSystem> beamStream;
     double skillEndTime = 0;
     double enableLaserTime = 0;
     float elapsedTime = 0;
