@@ -100,9 +100,9 @@ void BuildCameras(GameplayScene& gameplay) {
     fight.followOffset = {9, 2.4f, 0};
     fight.lookAt = &group;
     fight.trackedObjectOffset = {0, 0.5f, 0};
-    fight.groupFramingSize = 0.55f;
+    fight.groupFramingSize = 0.75f;
     fight.minDistance = 4;
-    fight.maxDistance = 9;
+    fight.maxDistance = 13;
     fight.blendTime = 0.6f;
     bindings.fightingVirtualCamera = &fight;
 
@@ -121,8 +121,8 @@ void BuildCameras(GameplayScene& gameplay) {
     bindings.failedVirtualCamera = &failed;
 
     VirtualCamera& chest = AddVirtualCamera(rig, "ChestVirtualCamera", 0);
-    chest.followOffset = {6, 2.6f, -1.5f};
-    chest.trackedObjectOffset = {0, 0.9f, 0};
+    chest.followOffset = {8, 4.5f, -0.6f};
+    chest.trackedObjectOffset = {0, -0.5f, 0};
     bindings.chestVirtualCamera = &chest;
     bindings.xRayVirtualCamera = &AddVirtualCamera(rig, "XrayVirtualCamera", 0);
 }

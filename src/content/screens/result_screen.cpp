@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kWindowSize{940, 1420};
+constexpr Vec2 kWindowSize{940, 1540};
 constexpr Vec2 kCardSize{210, 250};
 
 // The card waits shrunk to nothing and pops when revealed.
@@ -68,8 +68,11 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.elementProgressionBar = &bar.fill;
     screen.elementProgressionLabel = &AddLabel(bar.object, "0%", Stretch(), theme::kBodyText);
 
-    // The money, then the rewards, in one row.
-    StackLayout& cards = AddRow(window, "Rewards", TopStrip(660, kCardSize.y, 40), 24);
+    // The prizes between the element and the buttons: the money and the rewards in a row, then the
+    // lootbox. The column keeps to what shows.
+    StackLayout& prizes = AddColumn(window, "Prizes", Center({0, -135}, {860, 0}), 36);
+    prizes.fitHeight = true;
+    StackLayout& cards = AddRow(prizes, "Rewards", Sized(860, kCardSize.y), 24);
     screen.dropItemCardsParent = cards.object;
     GameObject& money = AddNode(cards, "MoneyCard", Sized(kCardSize.x, kCardSize.y));
     auto& moneyCard = money.Add<DropItemCard>();
@@ -79,15 +82,23 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.moneyCard = &moneyCard;
     screen.dropItemCardPrefab = RewardCardTemplate();
 
-    // The lootbox that the level brought.
-    GameObject& lootbox = AddNode(window, "Lootbox", TopStrip(660, 250, 60));
-    AddIcon(lootbox, "icons/chest", Left({40, 0}, {220, 220}));
-    screen.lootboxTitle = &AddLabel(lootbox, "LOOTBOX", Stretch(280, 60, 20, 60), theme::kButtonText, theme::kGoldText);
+    GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 210));
+    AddRound(lootbox, Stretch(), theme::kDeep, 40);
+    screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({30, 0}, {180, 180}));
+    screen.lootboxTitle = &AddLabel(lootbox, "LOOTBOX", Stretch(230, 50, 30, 50), theme::kButtonText, theme::kGoldText);
     lootbox.SetActive(false);
     screen.lootboxObjects.emplace_back(&lootbox);
-    screen.lootboxContinueClip.Active(*cards.object, 0, 0).Active(lootbox, 0).Pop(lootbox, 0);
+    screen.lootboxContinueClip.Pop(lootbox, 0);
 
-    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 240}, {560, 150}));
+    // Over the lootbox, the slots to choose from when every one is taken.
+    GameObject& replace = AddNode(lootbox, "LootboxReplace");
+    AddRound(replace, Stretch(), theme::kDeep, 40);
+    AddLabel(replace, "NO FREE SLOT: PICK ONE TO REPLACE", TopStrip(-40, 40), theme::kSmallText, theme::kGoldText);
+    replace.SetActive(false);
+    screen.lootboxReplaceRoot = &replace;
+    screen.lootboxReplaceInfo.emplace_back(&replace);
+
+    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 230}, {560, 150}));
     screen.doubleRewardButton = &doubled.button;
     const ButtonParts next = AddButton(window, "ContinueButton", "CONTINUE", Bottom({0, 70}, {560, 150}));
     screen.continueButton = &next.button;

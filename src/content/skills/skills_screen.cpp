@@ -12,7 +12,7 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kCardSize{480, 560};
+constexpr Vec2 kCardSize{480, 480};
 constexpr float kTop = 270;
 
 SkillCard& AddSkillCard(Node parent, int index) {
@@ -25,17 +25,17 @@ SkillCard& AddSkillCard(Node parent, int index) {
     face.takesTouches = true;
     card.cardImage = &face;
     card.button = &MakeButton(face);
-    AddRound(face, Stretch(18, 150, 18, 18), theme::kDeep, 28);
-    card.icon = &AddIcon(face, "icons/skills", Top({0, -40}, {250, 250}));
-    card.titleText = &AddLabel(face, "", TopStrip(300, 64, 24), theme::kButtonText);
-    card.levelText = &AddLabel(face, "", TopStrip(366, 48, 24), theme::kSmallText, theme::kGoldText);
+    AddRound(face, Stretch(18, 140, 18, 18), theme::kDeep, 28);
+    card.icon = &AddIcon(face, "icons/skills", Top({0, -30}, {190, 190}));
+    card.titleText = &AddLabel(face, "", TopStrip(226, 60, 24), theme::kButtonText);
+    card.levelText = &AddLabel(face, "", TopStrip(288, 44, 24), theme::kSmallText, theme::kGoldText);
     card.cardsText = &AddLabel(face, "", BottomStrip(44, 70, 40), theme::kBodyText);
     const ButtonParts action = AddButton(face, "SkillUpgrade" + std::to_string(index), "", BottomStrip(28, 110, 40));
     action.button.SetInteractable(false);  // the card's own tap does it
     action.face.takesTouches = false;
     card.upgradeGraphics.emplace_back(&action.object);
     card.upgradeButtonLabel = &action.label;
-    GameObject& locked = *AddRound(face, Stretch(18, 150, 18, 18), theme::kDim, 28).object;
+    GameObject& locked = *AddRound(face, Stretch(18, 140, 18, 18), theme::kDim, 28).object;
     AddIcon(locked, "icons/lock", Center({0, 40}, {160, 160}));
     card.lockedImages.emplace_back(&locked);
     card.upgradeButtonText = "UPGRADE";

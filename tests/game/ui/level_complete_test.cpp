@@ -97,3 +97,28 @@ TEST_F(LevelCompleteTest, DoubledRewardsCountTheMoneyOnToTwiceAndTakeTheOfferAwa
 }
 
 }  // namespace
+
+namespace {
+
+// Showing again while the slots are still borrowed (a retry after the slots filled up) used to take the
+// window itself for the place to give them back to.
+TEST_F(LevelCompleteTest, TheBorrowedSlotsGoBackWhereTheyCameFromEvenAfterASecondShowing) {
+    GameObject& menu = GameObject::Create("MenuSlots");
+    GameObject& slots = GameObject::Create("LootboxSlots", &menu);
+    screen.lootboxesPanel = &slots;
+    auto full = Result(0, true);
+    full->Lootbox = std::shared_ptr<LootboxData>(reinterpret_cast<LootboxData*>(new int(0)),
+                                                 [](LootboxData* box) { delete reinterpret_cast<int*>(box); });
+    full->lootboxRepalceRequest = true;
+    Finish(full);
+    EXPECT_EQ(slots.Parent(), screen.lootboxReplaceRoot.Get());
+    screen.Show();
+    EXPECT_EQ(screen.OldLootboxesParent(), &menu);
+    screen.Continue();
+    EXPECT_EQ(screen.continueButtonText->text, "SKIP");
+    screen.Continue();
+    EXPECT_EQ(slots.Parent(), &menu);
+    EXPECT_EQ(screen.OldLootboxesParent(), nullptr);
+}
+
+}  // namespace

@@ -68,6 +68,7 @@ public:
     std::string skipContinue = "SKIP";
 
     Ref<Label> lootboxTitle;
+    Ref<Image> lootboxColoredImage;  // takes the colour of the lootbox's kind
     std::vector<Ref<GameObject>> lootboxObjects;
     Ref<GameObject> lootboxReplaceRoot;
     std::vector<Ref<GameObject>> lootboxReplaceInfo;
