@@ -9,6 +9,7 @@
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/perk_cards.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
 
 void LoadGameData() {
     Sounds::Common();
@@ -25,6 +26,8 @@ void LoadGameData() {
 
     // Perks and skills.
     LoadPerkCards(ItemsDatabase::Get());
+    ItemsDatabase::Get().AddFile("data/skills_cards.json");
+    Skills::Load();
 
     // Levels.
     content::LoadLevelFiles();

@@ -26,6 +26,7 @@
 #include "game/levels/world/background_generation_service.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/perks_skills/skills/player_skill_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/services/notification_service.h"
 #include "game/ui/popups/settings_screen.h"
@@ -87,6 +88,7 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
     container.Make<PlayerPerksDataSystem>(container.Resolve<Inventory>(), ItemsDatabase::Get(),
                                           ItemsDatabase::Get().Find("Keys"));
     BindFromScene<PlayerPerksService>(container);
+    BindFromScene<PlayerSkillService>(container);
 
     // Rewards.
     BindFromScene<MoneySpawner>(container);

@@ -1,5 +1,6 @@
 #include "content/boot_scene.h"
 
+#include "content/debug/debug_tools.h"
 #include "content/services/services_scene.h"
 #include "engine/scene/scene.h"
 #include "game/core/app.h"
@@ -11,6 +12,7 @@ void BuildBootScene() {
     BuildServicesRoot();
 
     // The bot's popup.
+    BuildBootDebugTools();
 }
 
 }  // namespace content

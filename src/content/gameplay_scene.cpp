@@ -1,12 +1,15 @@
 #include "content/gameplay_scene.h"
 
 #include "content/core/core_services.h"
+#include "content/debug/debug_tools.h"
 #include "content/fights/fight_scene.h"
 #include "content/items/board.h"
 #include "content/levels/levels.h"
 #include "content/perks/perks.h"
+#include "content/rewards/rewards.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
+#include "content/skills/skills.h"
 
 namespace content {
 
@@ -39,16 +42,17 @@ void BuildGameplayScene(Scene& scene) {
     BuildPerks(gameplay);
 
     // Skills.
+    BuildSkills(gameplay);
 
-    // Lootboxes.
-
-    // Offers, skins and the shop.
+    // Lootboxes, offers, skins and the shop.
+    BuildRewards(gameplay);
 
     // Tutorials.
 
     BuildAdsAndAnalytics(gameplay);
 
     // Debug tools.
+    BuildDebugTools(gameplay);
 
     BuildCoreOverlays(gameplay);
 }

@@ -6,6 +6,7 @@
 #include "content/characters/rig.h"
 #include "content/fights/fight_templates.h"
 #include "content/items/weapon_templates.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/base/data.h"
 #include "engine/base/per_run.h"
 #include "engine/physics/collider.h"
@@ -20,6 +21,7 @@
 #include "game/fights/character/player_look_ik.h"
 #include "game/fights/character/player_tweener.h"
 #include "game/fights/character/state_events.h"
+#include "game/fights/character/weapon_sets.h"
 #include "game/fights/fight_assets.h"
 #include "game/fights/tactics/player_ai.h"
 #include "game/levels/processing/money_on_death.h"
@@ -75,6 +77,8 @@ void CheckRole(const DataNode& node, const CharacterData& data) {
 using Characters = std::map<std::string, CharacterData, std::less<>>;
 
 Characters Load() {
+    // Every fighter plays this graph; its clips must be chosen by the numbers the items give.
+    CheckWeaponSets(Animations::Graph("fighter"));
     Characters characters;
     ReadData("data/fights/characters.json", [&](const DataNode& root) {
         CharacterData& hero = characters["hero"];

@@ -73,8 +73,7 @@ std::shared_ptr<LevelStageBase> ReadStage(const DataNode& node) {
         return stage;
     }
     if (node.Find("chest")) return std::make_shared<ChestStage>();
-    node.Check(false, "a stage is start, enemy or chest");
-    return nullptr;
+    node.Fail("a stage is start, enemy or chest");
 }
 
 // The start items of the tutorials' levels must lead to a weapon by the way the tutorial shows.

@@ -34,7 +34,8 @@ struct LevelFiles {
     int bossHealthOffset = 2;
     int bossAttackOffset = 2;
     int changeEveryLevel = 6;
-    std::deque<BossTemplateObject> bosses;
+    // The cloud's "enemies" block may retune them while the game runs.
+    mutable std::deque<BossTemplateObject> bosses;
     std::deque<BackgroundPreset> locations;
     BackgroundPreset bonusLocation;
     std::vector<VehicleKind> vehicles;

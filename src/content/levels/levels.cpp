@@ -6,11 +6,13 @@
 #include "content/levels/world_templates.h"
 #include "content/theme/widgets.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/particles/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/timeline/timeline_director.h"
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/fights/fight_assets.h"
+#include "game/items/inventory/items_database.h"
 #include "game/levels/balance/balance_config_setup.h"
 #include "game/levels/balance/balance_service.h"
 #include "game/levels/bonus/bonus_level_service.h"
@@ -50,8 +52,8 @@ void AddBalance(GameObject& levels, const LevelFiles& files) {
     setup.bossAssassinBehaviour = &tactics.bossAssassin;
     setup.defaultConfig = {tactics.enemyDefault.config,  tactics.bossDefault.config,  tactics.enemyGuard.config,
                            tactics.enemyAssassin.config, tactics.bossAssassin.config, {}};
-    for (const BossTemplateObject& boss : files.bosses) {
-        setup.bossTemplateObjects.push_back(const_cast<BossTemplateObject*>(&boss));
+    for (BossTemplateObject& boss : files.bosses) {
+        setup.bossTemplateObjects.push_back(&boss);
         setup.defaultConfig.bossConfigs.push_back(
             {boss.id, boss.bossTempate.healthMultiplier, boss.bossTempate.damageOverride});
     }
@@ -71,8 +73,18 @@ void AddGeneration(GameplayScene& gameplay, GameObject& levels, const LevelFiles
     for (const PredefinedLevel& level : files.predefined) control.predefinedLevels.push_back(&level);
     control.levelGenerationService = &generator;
 
+    generator.database = &ItemsDatabase::Get();
+    generator.skillsArchetype = ItemsDatabase::Get().Find("Skills");
+    generator.perksArchetype = ItemsDatabase::Get().Find("Perks");
+    generator.keysArchetype = ItemsDatabase::Get().Find("Keys");
+
     auto& upgrades = levels.AddChild("CharacterCharacteristicsService").Add<CharacterCharacteristicsService>();
     upgrades.playerUpgradeGenerator = &files.progression;
+    if (GameObject* hero = gameplay.hero) {
+        upgrades.healthLvlUpVFX = AttachEffect("level_up_health", hero, {0, 0.1f, 0}, false);
+        upgrades.attackLvlUpVFX = AttachEffect("level_up_attack", hero, {0, 0.1f, 0}, false);
+        upgrades.moneyLvlUpVFX = AttachEffect("level_up_money", hero, {0, 0.1f, 0}, false);
+    }
 }
 
 void AddStages(GameplayScene& gameplay, GameObject& levels, const LevelFiles& files) {
@@ -106,6 +118,12 @@ void AddStages(GameplayScene& gameplay, GameObject& levels, const LevelFiles& fi
         bindings && bindings->chestVirtualCamera) {
         bindings->chestVirtualCamera->follow = chest.chestCameraTarget;
         bindings->chestVirtualCamera->lookAt = chest.chestCameraTarget;
+    }
+
+    if (auto* bindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive)) {
+        enemies.camerasBindings = bindings;
+        chest.camerasBindings = bindings;
+        completion.camerasBindings = bindings;
     }
 
     processing.startStageProcessor = &start;
@@ -142,6 +160,7 @@ void AddFatality(GameplayScene& gameplay, GameObject& levels) {
     context.enemyStageProcessor = offer.enemyStageProcessor;
     context.moneySpawner = levels.GetInChildren<MoneySpawner>(Search::IncludeInactive);
     context.goreEffects = FatalityGoreEffects();
+    context.camerasBindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
     BuildFatalityStage(context, *gameplay.hero, levels);
 }
 

@@ -30,6 +30,7 @@ void AddFightButton(Node panel, const char* name, const char* icon, const Place&
     rim.takesTouches = true;
     auto& input = object.Add<PlayerInputButton>();
     input.image = &face;
+    input.normalSprite = input.pressedSprite = face.sprite;
     input.attackButton = attack;
     input.DefaultPriority = attack ? 1 : 0;
 }
@@ -80,7 +81,7 @@ Template<SpriteProgressItem> StageMarkerTemplate() {
 Template<HealthBar> HealthBarTemplate() {
     return {"HealthBar", [](GameObject& root) {
                 auto& bar = root.Add<HealthBar>();
-                bar.rect = &Put(root, Sized(230, 64));
+                bar.rect = &Put(root, Sized(200, 60));
                 bar.group = &AlphaGroup::Of(root);
                 bar.group->takesTouches = false;
                 AddRound(root, Stretch(), theme::kInk, 22);

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/items/inventory/items_database.h"
+#include "game/levels/upgrades/character_characteristic_button.h"
 #include "game/levels/world/background_generation_service.h"
 #include "game/ui/displays/levels_progress_display.h"
 #include "game/ui/displays/money_display_screen.h"
@@ -38,11 +39,8 @@ void BuildTopBar(UiService& ui, const ScreenCanvases& canvases) {
     GameObject& pill = AddNode(object, "Money", TopLeft({30, -28}, {340, 100}));
     AddRound(pill, Stretch(), theme::kDim, 50);
     AddIcon(pill, "icons/money", Left({-10, 0}, {110, 110}));
-    money.moneyLabel = &AddLabel(pill, "0", Stretch(110, 8, 90, 8), theme::kButtonText, kWhite, TextAlign::Left);
-    const ButtonParts plus =
-        AddIconButton(pill, "MoneyPlusButton", "icons/plus", Right({-8, 0}, {84, 84}), theme::kGreen);
-    money.plusButtons.emplace_back(&plus.button);
-    money.plusIcons.emplace_back(&plus.object);
+    // The "+" that opens the shop comes with the shop.
+    money.moneyLabel = &AddLabel(pill, "0", Stretch(110, 8, 30, 8), theme::kButtonText, kWhite, TextAlign::Left);
     money.rebuilder = &object.Add<LayoutAutoRebuilder>();
     money.rebuilder->targets.emplace_back(&UiRect::Of(pill));
 
@@ -90,6 +88,57 @@ void AddLevelsProgress(GameObject& menu) {
     }
 }
 
+struct UpgradeLook {
+    const char* name;
+    const char* icon;
+    const char* levelFormat;
+    bool percent;
+};
+
+constexpr UpgradeLook kUpgrades[] = {
+    {"HealthUpgrade", "icons/health", "HEALTH Lv.{0}", false},
+    {"AttackUpgrade", "icons/attack", "ATTACK Lv.{0}", false},
+    {"EarningsUpgrade", "icons/earnings", "INCOME Lv.{0}", true},
+};
+constexpr Vec2 kUpgradeCard{310, 450};
+
+// A card for one of the hero's characteristics: what it is now, and a button that buys the next level
+// with money, or with a video when the money is short.
+CharacterCharacteristicButton& AddUpgrade(Node row, const UpgradeLook& look) {
+    GameObject& card = AddNode(row, look.name, Sized(kUpgradeCard.x, kUpgradeCard.y));
+    AddPanel(card, Stretch(0, 60, 0, 0));
+    auto& upgrade = card.Add<CharacterCharacteristicButton>();
+    AddRound(card, Top({0, -24}, {130, 130}), theme::kDeep, 65);
+    AddIcon(card, look.icon, Top({0, -34}, {110, 110}));
+    upgrade.currentLevelDisplay = &AddLabel(card, "", TopStrip(168, 50, 16), theme::kSmallText, theme::kSoftText);
+    upgrade.currentLevelDisplayFormat = look.levelFormat;
+    upgrade.currentDisplay = &AddLabel(card, "", TopStrip(222, 70, 16), theme::kButtonText);
+    upgrade.displayPercent = look.percent;
+
+    const ButtonParts buy =
+        AddButton(card, std::string(look.name) + "Button", "", Bottom({0, 0}, {kUpgradeCard.x, 150}));
+    upgrade.button = &buy.button;
+    upgrade.upgradeButton = &buy.face;
+    upgrade.upgradeButtonDefaultColor = theme::kGreen;
+    upgrade.upgradeButtonDisabledColor = theme::kGrey;
+    GameObject& forMoney = AddNode(buy.face, "ForMoney");
+    AddIcon(forMoney, "icons/money", Left({22, 10}, {76, 76}));
+    upgrade.costDisplay = &AddLabel(forMoney, "", Stretch(100, 34, 20, 14), theme::kButtonText);
+    upgrade.costColor = kWhite;
+    upgrade.costDisabledColor = theme::kRedText;
+    upgrade.forMoneyRoot = &forMoney;
+    // The same button in gold, with the video mark, for when the money is short.
+    GameObject& forVideo = AddNode(buy.face, "ForVideo");
+    Image& videoFace = AddImage(forVideo, "ui/button", Stretch());
+    videoFace.gradient = theme::kGold;
+    AddImage(videoFace, "ui/gloss", Place{{0, 0.58f}, {1, 1}, {10, -4}, {-10, -8}});
+    AddIcon(videoFace, "icons/video", Left({22, 10}, {72, 72}));
+    AddLabel(videoFace, "FREE", Stretch(100, 34, 20, 14), theme::kButtonText);
+    forVideo.SetActive(false);
+    upgrade.forRVRoot = &forVideo;
+    return upgrade;
+}
+
 void BuildMainMenu(UiService& ui, const ScreenCanvases& canvases) {
     GameObject& object = AddNode(canvases.menuArea, "MainMenu");
     auto& menu = object.Add<MainMenuScreen>();
@@ -101,6 +150,12 @@ void BuildMainMenu(UiService& ui, const ScreenCanvases& canvases) {
     Pulse(start.face, 0.04f, 1.2f);
     menu.startGameButton = &start.button;
     AddLevelsProgress(object);
+
+    StackLayout& upgrades =
+        AddRow(object, "Upgrades", Bottom({0, theme::kBottomBarHeight + 330}, {990, kUpgradeCard.y}), 30);
+    menu.healthUpgradeButton = &AddUpgrade(upgrades, kUpgrades[0]);
+    menu.attackUpgradeButton = &AddUpgrade(upgrades, kUpgrades[1]);
+    menu.earningsUpgradeButton = &AddUpgrade(upgrades, kUpgrades[2]);
 }
 
 void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {
@@ -120,6 +175,10 @@ void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {
         face.gradient = theme::kSlate;
         face.takesTouches = true;
         tab.button = &MakeButton(face);
+        // A locked tab wears its own muted colour rather than the disabled grey.
+        tab.button->greyWhenDisabled = false;
+        tab.button->colors.disabled = kWhite;
+        tab.lockButtonColor = Color::Hex(0x9aa6dc);
         tab.buttonImage = &face;
         tab.defaultGradient = theme::kSlate;
         tab.selectedGradient = theme::kBlue;

@@ -66,7 +66,7 @@ void BuildLightPause(const ScreenCanvases& canvases) {
     const Popup popup = AddPopup(canvases.system, "LightPause", "PAUSED", {800, 640});
     auto& screen = popup.root.Add<LightPauseScreen>();
     AddIcon(popup.window, "icons/pause", Center({0, 60}, {200, 200}));
-    screen.continueButton = &AddButton(popup.window, "ContinueButton", "CONTINUE", Bottom({0, 60}, {520, 150})).button;
+    screen.continueButton = &AddButton(popup.window, "ResumeButton", "CONTINUE", Bottom({0, 60}, {520, 150})).button;
     popup.root.SetActive(false);
     // It watches the fight from the always active root, and shows the pause on losing focus.
     canvases.root.Add<ShowScreenOnPause>().screen = &screen;

@@ -25,19 +25,19 @@ struct PoseParts {
     std::map<std::string, Vec3> shifts;
 };
 
-void ReadBones(const DataNode& node, const Skeleton& skeleton, std::string_view key, std::map<std::string, Quat>& turns,
+void ReadBones(const DataNode& node, const Skeleton* skeleton, std::string_view key, std::map<std::string, Quat>& turns,
                std::map<std::string, Vec3>* shifts) {
     const auto members = node.Find(key);
     if (!members) return;
     for (const auto& [bone, value] : members->Members()) {
-        value.Check(skeleton.Find(bone) >= 0,
-                    fmt::format("the skeleton \"{}\" has no bone \"{}\"", skeleton.name, bone));
+        value.Check(!skeleton || skeleton->Find(bone) >= 0,
+                    fmt::format("the skeleton \"{}\" has no bone \"{}\"", skeleton ? skeleton->name : "", bone));
         if (shifts) (*shifts)[bone] = value.As<Vec3>();
         else turns[bone] = value.As<Quat>();
     }
 }
 
-PoseParts ReadPose(const DataNode& node, const Skeleton& skeleton, const std::map<std::string, PoseParts>& poses) {
+PoseParts ReadPose(const DataNode& node, const Skeleton* skeleton, const std::map<std::string, PoseParts>& poses) {
     PoseParts parts;
     if (const auto named = node.Find("pose")) {
         std::vector<std::string> names;
@@ -73,7 +73,7 @@ void CloseLoop(KeyTrack<Value>& track, float length) {
     track.keys.push_back(closing);
 }
 
-void ReadClip(const DataNode& node, const Skeleton& skeleton, const std::map<std::string, PoseParts>& poses,
+void ReadClip(const DataNode& node, const Skeleton* skeleton, const std::map<std::string, PoseParts>& poses,
               AnimationClip& clip) {
     node.Require("length", clip.length);
     node.Check(clip.length > 0, "length must be above 0");
@@ -96,6 +96,8 @@ void ReadClip(const DataNode& node, const Skeleton& skeleton, const std::map<std
         node.Check(clip.root.keys.empty() || clip.root.keys.front().value == Vec3(0),
                    "a looping clip's root must start at 0");
     }
+    if (const auto curves = node.Find("curves"))
+        for (const auto& [name, curve] : curves->Members()) clip.curves.emplace_back(name, curve.As<Curve>());
     if (const auto events = node.Find("events")) {
         for (const DataNode& item : events->Items()) {
             ClipEvent& event = clip.events.emplace_back();
@@ -110,8 +112,8 @@ void ReadClip(const DataNode& node, const Skeleton& skeleton, const std::map<std
 void ReadClips(const std::string& path, const DataNode& root) {
     Library& library = Loaded();
     {
-        const std::string skeletonName = root["skeleton"].As<std::string>();
-        const Skeleton& skeleton = Animations::GetSkeleton(skeletonName);
+        const std::string skeletonName = root.Get("skeleton", std::string());
+        const Skeleton* skeleton = skeletonName.empty() ? nullptr : &Animations::GetSkeleton(skeletonName);
         std::map<std::string, PoseParts> poses;
         if (const auto named = root.Find("poses"))
             for (const auto& [name, node] : named->Members()) poses[name] = ReadPose(node, skeleton, poses);
@@ -174,8 +176,14 @@ Motion ReadMotion(const DataNode& node, const AnimatorGraph& graph) {
         ReadAllClips();
         const auto found = Loaded().clips.find(name);
         node.Check(found != Loaded().clips.end(), fmt::format("there is no clip \"{}\"", name));
-        node.Check(found->second.skeleton == graph.skeleton->name,
+        const std::string skeleton = graph.skeleton ? graph.skeleton->name : "";
+        node.Check(found->second.skeleton == skeleton,
                    fmt::format("the clip \"{}\" is for the skeleton \"{}\"", name, found->second.skeleton));
+        for (const auto& [parameter, curve] : found->second.curves) {
+            const int index = graph.FindParameter(HashName(parameter));
+            node.Check(index >= 0 && graph.parameters[index].type == ParameterType::Float,
+                       fmt::format("the clip \"{}\" drives \"{}\", which is no float of this graph", name, parameter));
+        }
         motion.clip = &found->second;
         return motion;
     }
@@ -263,7 +271,8 @@ void ReadParameters(const DataNode& node, AnimatorGraph& graph) {
 }
 
 void ReadGraph(const DataNode& root, AnimatorGraph& graph) {
-    graph.skeleton = &Animations::GetSkeleton(root["skeleton"].As<std::string>());
+    if (const auto skeleton = root.Find("skeleton"))
+        graph.skeleton = &Animations::GetSkeleton(skeleton->As<std::string>());
     if (const auto parameters = root.Find("parameters")) ReadParameters(*parameters, graph);
     const auto states = root["states"].Members();
     root["states"].Check(!states.empty(), "a graph needs a state");

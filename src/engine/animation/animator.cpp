@@ -240,15 +240,25 @@ void Animator::ShowCurrentState(float elapsed) {
 
     Vec3 travel(0);
     std::vector<std::pair<const AnimationClip*, float>> clips;
+    std::vector<std::pair<int, Vec2>> driven;  // a parameter, and its weighted sum and weight
     for (const auto& [playing, weight] : {std::pair{m.current, incoming}, std::pair{m.leaving, 1 - incoming}}) {
         if (playing.state < 0 || weight <= 0) continue;
         clips.clear();
         m.Weigh(graph.states[playing.state].motion, weight, clips);
         for (const auto& [clip, share] : clips) {
-            bones.Add(*clip, ClipSeconds(*clip, playing.normalizedTime), share * fresh, pose);
+            const float seconds = ClipSeconds(*clip, playing.normalizedTime);
+            bones.Add(*clip, seconds, share * fresh, pose);
             travel += RootTravel(bones, *clip, std::max(playing.previousTime, 0.0f), playing.normalizedTime) * share;
+            for (const auto& [name, curve] : clip->curves) {
+                const int parameter = graph.FindParameter(HashName(name));
+                auto entry = std::ranges::find(driven, parameter, &std::pair<int, Vec2>::first);
+                if (entry == driven.end()) entry = driven.insert(driven.end(), {parameter, Vec2(0)});
+                entry->second += Vec2(curve.Evaluate(seconds) * share, share);
+            }
         }
     }
+    for (const auto& [parameter, sum] : driven)
+        if (parameter >= 0 && sum.y > 0) m.values[parameter] = sum.x / sum.y;
     if (fresh < 1) bones.AddPresent(1 - fresh, pose);
     bones.Apply(pose);
 

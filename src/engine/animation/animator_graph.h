@@ -55,7 +55,7 @@ struct AnimatorState {
 
 struct AnimatorGraph {
     std::string name;
-    const Skeleton* skeleton = nullptr;
+    const Skeleton* skeleton = nullptr;  // null for a graph of any named objects
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;  // the first is where it starts
     std::vector<Transition> anyState;   // tried before the state's own

@@ -32,11 +32,13 @@ struct ClipEvent {
 struct AnimationClip {
     std::string name;
     std::string file;
-    std::string skeleton;
-    float length = 1;  // seconds
+    std::string skeleton;  // empty for a clip of any named objects
+    float length = 1;      // seconds
     bool loop = false;
     std::vector<std::pair<std::string, KeyTrack<Quat>>> turns;
     std::vector<std::pair<std::string, KeyTrack<Vec3>>> shifts;
     KeyTrack<Vec3> root;            // how far the clip has carried the object, in the object's space
     std::vector<ClipEvent> events;  // by rising time
+    // Float parameters that the clip drives while it plays, by the seconds into it.
+    std::vector<std::pair<std::string, Curve>> curves;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/physics/ragdoll.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -144,6 +145,29 @@ TEST_F(FighterTest, FeetStayOnTheGroundAndNoClipLeavesTheFighterTurned) {
         rig.animator->Sample(clip->name, clip->length);
         EXPECT_GT(std::abs(glm::dot(start, rig.hips->Rotation())), 0.999f) << clip->name << " ends turned";
     }
+}
+
+TEST(FighterRagdollTest, AFallenBodyKeepsItsBonesFromTheAnimatorUntilItIsStoodUp) {
+    Engine engine({.seed = 1});
+    GameObject& fighter = GameObject::Create("Fighter");
+    const CharacterRig rig = content::BuildRig(fighter.AddChild("Hero"), RigSide::Hero);
+    Ragdoll& ragdoll = content::AddRagdoll(rig, fighter);
+    const auto run = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.RunFrame(1.0 / 60);
+    };
+    run(0.5);
+    ASSERT_EQ(rig.animator->CurrentState(), "Idle");
+    const float standing = rig.head->Position().y;
+
+    ragdoll.Kill();
+    run(1.5);
+    EXPECT_EQ(rig.animator->CurrentState(), "");
+    EXPECT_LT(rig.head->Position().y, standing - 0.4f);
+
+    ragdoll.Resurrect();
+    run(1);
+    EXPECT_EQ(rig.animator->CurrentState(), "Idle");
+    EXPECT_NEAR(rig.head->Position().y, standing, 0.05f);
 }
 
 struct Weapon {

@@ -331,6 +331,23 @@ TEST_F(AnimatorTest, ADampedFloatApproachesItsTarget) {
     EXPECT_NEAR(figure.GetFloat("Mix"), 1, 0.05f);
 }
 
+TEST_F(AnimatorTest, AClipDrivesAFloatAndAGraphWithoutASkeletonPosesAnyNamedObject) {
+    Animations::ReadClipsText("hint clips", R"({"clips": {"hint_swipe": {"length": 1, "loop": true,
+        "curves": {"Fraction": {"linear": [[0, 0], [1, 1]]}},
+        "keys": [{"time": 0, "turn": {"Finger": [0, 0, 0]}}, {"time": 0.5, "ease": "Linear", "turn": {"Finger": [0, 0, 40]}}]}}})");
+    Animations::ReadGraphText("test_hint", R"({"parameters": {"floats": {"Fraction": 0}},
+        "states": {"Swipe": {"motion": "hint_swipe"}}})");
+    GameObject& hint = GameObject::Create("Hint");
+    GameObject& finger = hint.AddChild("Finger");
+    Animator& animator = hint.Add<Animator>("test_hint");
+    animator.Step(0.01f);  // enters the first state
+    animator.Step(0.25f);
+    EXPECT_NEAR(animator.GetFloat("Fraction"), 0.25f, 1e-4f);
+    EXPECT_NEAR(ToEuler(finger.LocalRotation()).z, 20, 0.5f);
+    animator.Step(0.5f);
+    EXPECT_NEAR(animator.GetFloat("Fraction"), 0.75f, 1e-4f);
+}
+
 TEST(AnimationDataTest, AFaultyFileNamesItselfTheMemberAndTheFault) {
     Engine engine({});
     struct Case {
@@ -355,8 +372,9 @@ TEST(AnimationDataTest, AFaultyFileNamesItselfTheMemberAndTheFault) {
             EXPECT_THAT(error.what(), testing::HasSubstr(std::string("bad.json: ") + bad.fault));
         }
     }
-    Animations::ReadClipsText("good.json",
-                              R"({"skeleton": "humanoid", "clips": {"c": {"length": 1, "keys": [{"time": 0}]}}})");
+    Animations::ReadClipsText("good.json", R"({"skeleton": "humanoid", "clips": {
+        "c": {"length": 1, "keys": [{"time": 0}]},
+        "d": {"length": 1, "keys": [{"time": 0}], "curves": {"Nope": [[0, 0], [1, 1]]}}}})");
     const Case graphs[] = {
         {R"({"skeleton": "humanoid", "states": {"A": {"motion": "nothing"}}})", "states.A.motion: there is no clip"},
         {R"({"skeleton": "humanoid", "states": {"A": {"motion": "c", "transitions": [{"to": "B", "exitTime": 1}]}}})",
@@ -368,6 +386,9 @@ TEST(AnimationDataTest, AFaultyFileNamesItselfTheMemberAndTheFault) {
         {R"({"skeleton": "humanoid", "parameters": {"ints": {"N": 0}}, "states": {"A": {"motion": {"blend": "N", "motions": [[0, "c"]]}}}})",
          "states.A.motion.blend: the parameter must be a float"},
         {R"({"skeleton": "humanoid", "states": {"A": {"motion": "c", "sped": 2}}})", "states.A.sped: unknown member"},
+        {R"({"skeleton": "humanoid", "states": {"A": {"motion": "d"}}})",
+         "the clip \"d\" drives \"Nope\", which is no float"},
+        {R"({"states": {"A": {"motion": "c"}}})", "states.A.motion: the clip \"c\" is for the skeleton \"humanoid\""},
     };
     int index = 0;
     for (const Case& bad : graphs) {

@@ -1,13 +1,17 @@
 // Levels played through the real gameplay scene: the fights are cut short by killing whoever should lose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/settings/global_settings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/field_tile.h"
 #include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/receipt_object.h"
 #include "game/items/inventory/inventory.h"
@@ -67,7 +71,12 @@ protected:
     // Hands the hero the board's first weapon, merging two items first if there is none.
     void Arm() {
         MergeField& board = Find<MergeField>();
-        for (int attempt = 0; attempt < 2 && !Stages().EquippedItem(); ++attempt) {
+        // A level's end may ask for a rating, over the board; a player answers it first.
+        if (Drive("look").find("\"DeclineButton\"") != std::string::npos) {
+            Drive("tap DeclineButton");
+            RunSeconds(1);
+        }
+        for (int attempt = 0; attempt < 4 && !Stages().EquippedItem(); ++attempt) {
             for (ItemCraft* item : board.GetPlayerItemsCraft()) {
                 if (!item->itemObject->equipable) continue;
                 GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
@@ -80,18 +89,24 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Stages().IsFighting(); }, 5));
     }
     // By a finger's drag, as the player would.
+    // The board's items are drawn at random, so the first recipe whose two items are both on it, one that
+    // makes a weapon first.
     void MergeFirstPair(MergeField& board) {
-        const auto recipes = board.GetAllReceipts();
-        if (recipes.empty()) return;
         const auto& tiles = board.AllTiles();
-        int first = -1, second = -1;
-        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-            const ItemCraft* item = tiles[i]->PlacedItem();
-            if (!item) continue;
-            if (first < 0 && item->itemObject == recipes[0]->item1) first = i;
-            else if (second < 0 && item->itemObject == recipes[0]->item2) second = i;
+        auto recipes = board.GetAllReceipts();
+        std::ranges::stable_partition(recipes, [](const auto& recipe) { return recipe->result->equipable; });
+        for (const auto& recipe : recipes) {
+            int first = -1, second = -1;
+            for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+                const ItemCraft* item = tiles[i]->PlacedItem();
+                if (!item) continue;
+                if (first < 0 && item->itemObject == recipe->item1) first = i;
+                else if (second < 0 && item->itemObject == recipe->item2) second = i;
+            }
+            if (first < 0 || second < 0) continue;
+            Drive(fmt::format("drag Tile{} Tile{}", first, second));
+            break;
         }
-        if (first >= 0 && second >= 0) Drive(fmt::format("drag Tile{} Tile{}", first, second));
         RunFrames(2);
     }
     void KillEnemy() {
@@ -147,9 +162,9 @@ TEST_F(LevelFlowTest, TheFirstReviveIsFreeTheNextCostsAVideoAndADeclinedOneLoses
     PlayerController::player->Kill();
     ASSERT_TRUE(RunUntil([&] { return !revives.empty(); }, 3));
     EXPECT_EQ(revives[0], Revive::OFFERED);
-    GameLevel::Publish(GameMessages::PlayerReviveRequest{.Status = Revive::REQUESTED, .IsFree = true});
-    RunFrames(2);
-    EXPECT_TRUE(PlayerController::player->IsAlive());
+    // Through the popup, as a player takes it: a request sent past it would leave it over the next board.
+    Drive("until button ReviveFreeButton 2\nwait 0.5\ntap ReviveFreeButton");
+    EXPECT_TRUE(RunUntil([&] { return PlayerController::player->IsAlive(); }, 2));
     EXPECT_TRUE(Stages().IsFighting());
     EXPECT_TRUE(Profile::IsFreeReviveUsed.Get());
 
@@ -246,6 +261,9 @@ TEST_F(LevelFlowTest, ABonusLevelPlaysInItsOwnLookAndKeepsTheIndex) {
 TEST_F(LevelFlowTest, AFinishingMoveIsDecidedOnceWhetherAcceptedMissedOrSkipped) {
     BootAt(0);
     WinLevel([&](FatalityUIService& offer) {
+        // A remote change while the offer is open leaves its own buttons in place.
+        GlobalSettings::FatalityVariantIndex.Set(3);
+        EXPECT_EQ(offer.FatalityType(), FatalityTypes::Slider);
         offer.OnFatalitySkip();
         offer.OnFatalityAccept();
         offer.Click();
@@ -368,6 +386,31 @@ TEST_F(LevelFlowTest, DoublingAddsTheRewardsAgainAsNewEntries) {
     EXPECT_EQ(inventory.GetItemsCount(gems), gemsBefore + 6);
     EXPECT_TRUE(record.WasRewardDoubled);
     EXPECT_EQ(record.Rewards[0]->count, 2) << "the level's own record is left as it was";
+}
+
+// A full board on which nothing merges could never take the chosen item: the chest lets the player go on.
+TEST_F(LevelFlowTest, AChestOverAFullBoardThatCannotMergeOffersToGoOn) {
+    BootAt(6);
+    GameLevel::Publish(GameMessages::StartLevelRequest{});
+    auto& chestStage = Find<ChestStageProcessor>();
+    ASSERT_TRUE(RunUntil([&] { return chestStage.Chest() && chestStage.Chest()->IsOpened(); }, 15));
+    MergeField& board = Find<MergeField>();
+    board.Clear();
+    RunFrames(2);
+    const char* loners[] = {"Club",   "Torch",     "Spear",        "Sword",      "Hammer", "Bow",
+                            "Pistol", "MagicWand", "WoodenShield", "IronShield", "Cannon", "Flamethrower"};
+    for (const char* name : loners) board.PlaceRandom(ItemCatalog::Get().Named(name));
+    RunSeconds(1);
+    ASSERT_FALSE(board.HasFreeTiles());
+    ASSERT_FALSE(BoardHasAnyMerge(board));
+    BonusChest& chest = *chestStage.Chest();
+    chest.OnItemChoose(0);
+    EXPECT_FALSE(chest.IsFinished());
+    ASSERT_TRUE(chest.continueButton);
+    EXPECT_TRUE(chest.continueButton->object->IsActiveInHierarchy());
+    chest.continueButton->Click();
+    EXPECT_TRUE(chest.IsFinished());
+    EXPECT_FALSE(chestStage.IsRunning());
 }
 
 }  // namespace

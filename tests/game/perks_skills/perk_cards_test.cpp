@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <set>
 
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
 #include "game/fights/character/player_controller.h"
+#include "game/fights/damage/damage_processor.h"
 #include "game/items/inventory/item_behaviours.h"
+#include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/behaviours/perk_stat_behaviour.h"
 #include "game/perks_skills/perks/perk_cards.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
@@ -97,6 +101,125 @@ TEST_F(PerkCardsTest, AStatPerkAddsItsLevelsValueToItsCarrierAndTakesExactlyThat
         RunFrames();
         EXPECT_FLOAT_EQ(stat.Value(), before) << each.card;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EventPerksTest : public PerkCardsTest {
+protected:
+    EventPerksTest() {
+        for (PlayerController** who : {&hero, &foe}) {
+            GameObject& body = GameObject::Create("Fighter");
+            body.SetActive(false);
+            *who = &body.Add<PlayerController>();
+            // Asleep, it lacks the base of its health multiplier.
+            (*who)->StartHealthMultiplier.AddModifier(*who, 1);
+            (*who)->SetStartHealth(100);
+        }
+        foe->isEnemy = true;
+    }
+    PlayerPerkBehaviour& Install(const char* card, PlayerController& on) {
+        const auto& item = *database.Named(card)->GetBehaviour<PerkItemBehaviour>();
+        PlayerPerkBehaviour& perk = item.playerPerkBehaviourPrefab.Instantiate(&holder);
+        perk.CurrentLevel = item.Level();
+        perk.Install(on);
+        return perk;
+    }
+    void Hit(PlayerController& receiver, float amount, DamageFlags flags = DamageFlags::None) {
+        GameLevel::Publish(GameMessages::DamageResult{.Receiver = &receiver,
+                                                      .Amount = amount,
+                                                      .ClampedAmount = std::min(amount, receiver.Health),
+                                                      .Flags = flags});
+    }
+
+    GameObject& holder = GameObject::Create("Perks");
+    PlayerController* hero = nullptr;
+    PlayerController* foe = nullptr;
+};
+
+TEST_F(EventPerksTest, HealingPerksHealOnlyALivingCarrierAndByTheirNumbers) {
+    Install("Vampir2", *hero);  // 8% of each blow
+    hero->Health = 50;
+    foe->Health = 5;
+    Hit(*foe, 50);
+    EXPECT_FLOAT_EQ(hero->Health, 54) << "the blow's whole amount counts, not what the foe had left";
+    Hit(*hero, 50);
+    EXPECT_FLOAT_EQ(hero->Health, 54) << "its own wounds heal it";
+    hero->Health = 0;
+    Hit(*foe, 50);
+    EXPECT_FLOAT_EQ(hero->Health, 0) << "a dead carrier was stood up";
+
+    Install("HealthAura4", *foe);  // 6% every 2 s, the first at once
+    foe->Health = 10;
+    RunFrames();
+    EXPECT_FLOAT_EQ(foe->Health, 16);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(foe->Health, 16);
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(foe->Health, 22);
+    foe->Health = 0;
+    RunSeconds(2.2);
+    EXPECT_FLOAT_EQ(foe->Health, 0);
+}
+
+TEST_F(EventPerksTest, BattleThirstGrowsWithBlowsToItsCapAndIsLostWhenHurtOrAtTheEnd) {
+    const float base = hero->OutDamagePerksMultiplier.Value();
+    auto& thirst = static_cast<PerkBattleThirstBehaviour&>(Install("BattleThirst4", *hero));  // 0.25 a blow
+    for (int i = 0; i < 3; ++i) Hit(*foe, 10);
+    EXPECT_FLOAT_EQ(hero->OutDamagePerksMultiplier.Value(), base + 0.75f);
+    Hit(*foe, 10, DamageFlags::Background);
+    EXPECT_FLOAT_EQ(thirst.Boost(), 0.75f) << "a lasting effect's damage counted";
+    for (int i = 0; i < 3; ++i) Hit(*foe, 10);
+    EXPECT_FLOAT_EQ(thirst.Boost(), 1) << "past its cap";
+    // A heal keeps it; a wound loses it.
+    GameLevel::Publish(CharacterHealthChanged{.Character = hero, .CurrentAmount = 100});
+    EXPECT_FLOAT_EQ(thirst.Boost(), 1);
+    GameLevel::Publish(CharacterHealthChanged{.Character = hero, .CurrentAmount = 99});
+    EXPECT_FLOAT_EQ(thirst.Boost(), 0);
+    Hit(*foe, 10);
+    RunSeconds(3.5);
+    EXPECT_FLOAT_EQ(thirst.Boost(), 0) << "three seconds without a blow";
+    Hit(*foe, 10);
+    GameLevel::Publish(GameMessages::LevelProcessingFinished{});
+    EXPECT_FLOAT_EQ(hero->OutDamagePerksMultiplier.Value(), base);
+
+    auto& berserk = static_cast<PerkBattleThirstBehaviour&>(Install("Berserk1", *hero));
+    const float speed = hero->AttacksSpeed.Value();
+    Hit(*foe, 1);
+    EXPECT_FLOAT_EQ(hero->AttacksSpeed.Value(), speed + 0.05f);
+    Destroy(berserk.object);
+    Destroy(thirst.object);
+    RunFrames();
+    EXPECT_FLOAT_EQ(hero->AttacksSpeed.Value(), speed);
+    EXPECT_FLOAT_EQ(hero->OutDamagePerksMultiplier.Value(), base);
+}
+
+TEST_F(EventPerksTest, ProcessorPerksJoinTheirCarriersListsAndLeaveThemWhenRemoved) {
+    PlayerPerkBehaviour& fire = Install("FireMultiplier3", *hero);
+    ASSERT_EQ(hero->outDamageProcessorsList.size(), 1u);
+    auto fireHit = GameMessages::DamageResult{.Amount = 10, .Type = DamageType::Fire};
+    EXPECT_FLOAT_EQ(hero->outDamageProcessorsList[0]->ProcessDamage(fireHit).Amount, 15);
+
+    auto& shield = static_cast<PerkMagicShieldBehaviour&>(Install("MagicShield4", *hero));
+    ASSERT_EQ(hero->damageProcessorsList.size(), 1u);
+    EXPECT_FLOAT_EQ(hero->damageProcessorsList[0]->ProcessDamage(fireHit).Amount, 0);
+    // The first blow breaks it a tenth of a second later; it comes back after the level's seconds.
+    Hit(*hero, 10);
+    RunSeconds(0.05);
+    EXPECT_TRUE(shield.ShieldUp());
+    RunSeconds(0.1);
+    EXPECT_FALSE(shield.ShieldUp());
+    EXPECT_TRUE(hero->damageProcessorsList.empty());
+    RunSeconds(6.2);
+    EXPECT_TRUE(shield.ShieldUp());
+
+    Destroy(fire.object);
+    Destroy(shield.object);
+    RunFrames();
+    EXPECT_TRUE(hero->outDamageProcessorsList.empty());
+    EXPECT_TRUE(hero->damageProcessorsList.empty());
 }
 
 }  // namespace

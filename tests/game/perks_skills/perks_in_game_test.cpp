@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
@@ -39,6 +43,85 @@ TEST_F(PerksInGameTest, TheHeroCarriesWhatLiesOnTheBoardFromTheFirstFrameOfEachR
     EXPECT_FLOAT_EQ(Accuracy(), base);
     EXPECT_TRUE(Service().InstalledPerks().empty());
     EXPECT_EQ(Board().PlayerInventory().GetItemsCount(ItemsDatabase::Get().Named("Accuracy3")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PerksScreenTest : public PerksInGameTest {
+protected:
+    void SetUp() override {
+        BootAtLevel(3);
+        Inventory& inventory = Board().PlayerInventory();
+        for (const char* name : {"Zinger1", "Zinger1", "Trickster2", "Trickster2", "Accuracy1"})
+            inventory.AddItem(ItemsDatabase::Get().Named(name), 1);
+        inventory.AddItem(ItemsDatabase::Get().Named("Keys"), 20);
+        inventory.Save();
+        Drive("tap PerksTab\nwait 0.5");
+    }
+    PerksField& Page() { return Board().CurrentField(); }
+    const InventoryItemArchetype* PieceAt(int tile) {
+        const auto& item = Page().Map().Tiles().at(static_cast<size_t>(tile)).item;
+        return item ? item->archetype : nullptr;
+    }
+    int Cards(const char* name) {
+        return static_cast<int>(
+            std::ranges::count(Board().List(), ItemsDatabase::Get().Named(name), &InventoryItem::archetype));
+    }
+};
+
+TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
+    ASSERT_EQ(Board().List().size(), 5u);
+    Drive("tap PerkLock0\ntap PerkLock1\ntap PerkLock4\ntap PerkLock5\ntap PerkLock2\nwait 1");
+    EXPECT_EQ(Page().UnlockedTilesCount(), 5);
+    EXPECT_EQ(Board().PlayerInventory().GetItemsCount(ItemsDatabase::Get().Named("Keys")), 15);
+    EXPECT_NE(Drive("look").find("PerkLock0"), 0u);
+
+    // The list shows the last perk first: Zinger, Zinger, Trickster, Trickster, Accuracy.
+    Drive("drag PerkCard0 PerkTile4\nwait 0.3");
+    EXPECT_EQ(PieceAt(4), ItemsDatabase::Get().Named("Zinger1"));
+    Drive("drag PerkCard0 PerkTile4\nwait 0.3");
+    EXPECT_EQ(PieceAt(4), ItemsDatabase::Get().Named("Zinger2")) << "the twins did not merge on the page";
+    // Level two reaches a row down, which is locked under tile 4: it takes the first place that fits.
+    EXPECT_EQ(PieceAt(0), ItemsDatabase::Get().Named("Zinger2"));
+
+    // In the list, a card lifted and dropped on its twin merges there; sideways, the list scrolls.
+    Drive("press PerkCard0\nwait 0.1\nmove PerkTile12\nwait 0.1\nmove PerkCard1\nwait 0.1\nrelease\nwait 0.3");
+    EXPECT_EQ(Cards("Trickster3"), 1);
+    EXPECT_EQ(Board().List().size(), 2u);
+
+    // A piece moved along a row, then taken back to the list.
+    Drive("drag PerkPiece0 PerkTile1\nwait 0.3");
+    EXPECT_EQ(PieceAt(5), ItemsDatabase::Get().Named("Zinger2"));
+    EXPECT_EQ(PieceAt(0), nullptr);
+    Drive("drag PerkPiece1 PerkCard0\nwait 0.3");
+    EXPECT_EQ(PieceAt(1), nullptr);
+    EXPECT_EQ(Cards("Zinger2"), 1);
+
+    // Turning the page shows the preview, whose locks can't be opened yet.
+    Drive("tap PerksNextPage\nwait 0.3");
+    EXPECT_EQ(Board().CurrentFieldIndex(), 1);
+    EXPECT_EQ(Drive("look").find("PerkLock0"), std::string::npos);
+    Drive("tap PerksPreviousPage\nwait 0.3");
+    EXPECT_EQ(Board().CurrentFieldIndex(), 0);
+
+    Drive("drag PerkCard1 PerkTile1\nwait 0.3");
+    const std::string record = Prefs::GetString("Perks_Field");
+    Boot();
+    EXPECT_EQ(Prefs::GetString("Perks_Field"), record);
+    Drive("tap PerksTab\nwait 0.5");
+    EXPECT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Trickster3"));
+    EXPECT_EQ(Board().List().size(), 2u);
+}
+
+TEST_F(PerksScreenTest, ClosingTheScreenPutsMultiTouchBackAsItWas) {
+    EXPECT_FALSE(Input::IsMultiTouchEnabled());
+    Drive("tap PerksTab\nwait 0.3");
+    EXPECT_TRUE(Input::IsMultiTouchEnabled());
+    Input::SetMultiTouchEnabled(false);
+    Drive("tap PerksTab\nwait 0.3\ntap PerksTab\nwait 0.3");
+    EXPECT_FALSE(Input::IsMultiTouchEnabled());
 }
 
 }  // namespace

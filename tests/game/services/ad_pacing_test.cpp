@@ -1,8 +1,11 @@
+#include "drive/sight.h"
+#include "engine/platform/screen.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/services/integration.h"
 #include "services_test.h"
+#include "standins/local_ads.h"
 #include "standins/standins.h"
 
 class AdPacingTest : public ServicesTest {
@@ -74,6 +77,27 @@ TEST_F(AdPacingTest, TheBannerIsAskedForOnceFromLevelFiveAndGoesWithNoAds) {
     EXPECT_TRUE(WasCalled("AdMediation", "hide_banner"));
     ReturnToMenu();
     EXPECT_EQ(Shown("show_interstitial"), 0);
+}
+
+// The banner takes a strip of its own: the road and the board step up, and the lowest tiles stay in sight.
+TEST_F(AdPacingTest, TheBannerCoversNoTile) {
+    // Screen pixels count up from the bottom, where the banner sits.
+    const auto lowestTile = [] {
+        float lowest = std::numeric_limits<float>::max();
+        for (int tile = 0; const auto at = Sight::Locate(fmt::format("Tile{}", tile)); ++tile)
+            lowest = std::min(lowest, at->y);
+        return lowest;
+    };
+    BootAt(4);
+    Drive("tap StartButton\nwait 2");
+    const float withoutBanner = lowestTile();
+    BootAt(5);
+    ASSERT_TRUE(RunUntil([] { return Sight::Locate("BannerAd").has_value(); }, 5));
+    Drive("tap StartButton\nwait 2");
+    const float bannerTop = LocalBannerAd::kHeight * Screen::Dpi() / 160;
+    const float tileHalf = 50;
+    EXPECT_LT(withoutBanner - tileHalf, bannerTop) << "the test needs a board that reaches the strip";
+    EXPECT_GT(lowestTile() - tileHalf, bannerTop);
 }
 
 // A full-screen ad makes way for itself by hiding the banner; one that fails to show must give it back.

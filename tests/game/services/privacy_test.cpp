@@ -100,6 +100,22 @@ TEST_F(PrivacyTest, ThePolicyAndTermsPagesOpenFromTheWindowAndClose) {
     ASSERT_TRUE(RunUntil(IsPlaying));
 }
 
+// After the first start the same two pages open from the settings, over the game.
+TEST_F(ServicesTest, TheSettingsKeepThePolicyAndTermsATapAway) {
+    Boot();
+    Drive("tap SettingsButton\nwait 0.5");
+    for (const auto& [button, url] : {std::pair{"PrivacyPolicyLinkButton", "https://anvilroad.example/privacy"},
+                                      std::pair{"TermsOfUseLinkButton", "https://anvilroad.example/terms"}}) {
+        Drive(fmt::format("tap {}\nwait 0.5", button));
+        const auto loads = CallsTo("Web");
+        ASSERT_FALSE(loads.empty()) << button;
+        EXPECT_EQ(loads.back().params["url"].AsString(), url);
+        EXPECT_FALSE(Sight::ShowsButton("SettingsCloseButton"));
+        Drive("tap CloseWebPageButton\nwait 0.2");
+        EXPECT_TRUE(Sight::ShowsButton("SettingsCloseButton"));
+    }
+}
+
 // From the settings screen: a form that fails to load must not keep the next request from showing one.
 TEST_F(ServicesTest, TheConsentFormCanBeReopenedAfterItFailedToLoad) {
     Boot(R"({"consent": "required"})", [] {

@@ -3,7 +3,9 @@
 #include "engine/platform/prefs.h"
 #include "game/core/app.h"
 #include "game/services/integration.h"
+#include "game/services/sdk/ads/quorvale_advertising.h"
 #include "game/services/sdk/quorvale.h"
+#include "game/services/sdk/settings/settings.h"
 #include "services_test.h"
 #include "standins/standins.h"
 
@@ -52,6 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
                     VideoCase{"RewardLongAfterClose", R"({"rewarded": "watched", "rewardAfterClose": 1.5})", 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With ads switched off there is nothing to show, and still the requester hears so.
+TEST_F(RewardedVideoTest, WithoutAdsARequestIsStillAnswered) {
+    Boot({}, [] { QuorvaleSDK::Settings::Instance().core.IsAdvertisingEnabled.Set(false); });
+    ASSERT_FALSE(QuorvaleSDK::QuorvaleAdvertising::HasManager());
+    EXPECT_FALSE(Integration::IsRvAvailable());
+    VideoRequest& request = RequestVideo();
+    RunSeconds(1);
+    EXPECT_EQ(request, (VideoRequest{0, 1}));
+    EXPECT_EQ(TakeErrors("Advertising not initialised."), 1);
+}
+
 TEST_F(RewardedVideoTest, AWatchedVideoPaysOnlyAfterItsCloseButton) {
     BootWithVideo();
     VideoRequest& request = RequestVideo();
@@ -88,6 +101,24 @@ TEST_F(RewardedVideoTest, ARequestRefusedWhileAVideoIsUpTakesNothingFromIt) {
     RunSeconds(3);
     EXPECT_EQ(first, (VideoRequest{1, 0}));
     EXPECT_EQ(second, (VideoRequest{0, 1}));
+}
+
+// The closed answer of a skipped video is due 0.3 s after its close; a video asked for in between is
+// another requester's, and neither may hear the other's answer.
+TEST_F(RewardedVideoTest, AnAnswerStillDueGoesToItsOwnRequester) {
+    BootWithVideo(R"({"rewarded": "skipped"})");
+    VideoRequest& skipped = RequestVideo("first");
+    Drive("until log \"RV closed.\" 5");
+    StandIns::Get().Merge(R"({"rewarded": "watched"})");
+    ASSERT_TRUE(RunUntil(Integration::IsRvAvailable, 0.25));
+    VideoRequest& watched = RequestVideo("second");
+    RunSeconds(0.35);
+    EXPECT_EQ(skipped, (VideoRequest{0, 1}));
+    EXPECT_EQ(watched, (VideoRequest{0, 0}));
+    ASSERT_TRUE(RunUntil([&] { return watched.successes == 1; }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(skipped, (VideoRequest{0, 1}));
+    EXPECT_EQ(watched, (VideoRequest{1, 0}));
 }
 
 TEST_F(RewardedVideoTest, ATestAdBlocksInputUnderIt) {

@@ -1,6 +1,7 @@
 // The real game on stand-ins that the test scripts, with a look at what they were asked.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ protected:
         int successes = 0;
         int closes = 0;
         bool operator==(const VideoRequest&) const = default;
+        friend void PrintTo(const VideoRequest& request, std::ostream* out) {
+            *out << request.successes << " paid, " << request.closes << " closed";
+        }
     };
     // Publishes the request as a game button does; the record lives as long as the test.
     VideoRequest& RequestVideo(const std::string& placement = "CHEST");

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "game/core/screens/drop_item_card.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 #include "screens_test.h"
@@ -77,6 +78,22 @@ TEST_F(LevelCompleteTest, ALootboxTakesOnePressMoreAndIsGoneFromTheNextShowing) 
 TEST_F(LevelCompleteTest, ShowingWithoutAResultIsRefused) {
     screen.progressData = nullptr;
     EXPECT_THROW(screen.Show(), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelCompleteTest, DoubledRewardsCountTheMoneyOnToTwiceAndTakeTheOfferAway) {
+    Finish(Result(0, true));
+    RunSeconds(2);
+    EXPECT_TRUE(screen.doubleRewardButton->object->IsActive());
+    GameLevel::Publish(LevelRewardsMultiplied{});
+    EXPECT_FALSE(screen.doubleRewardButton->object->IsActive());
+    EXPECT_EQ(screen.moneyCard->StartCount(), 120);
+    EXPECT_EQ(screen.moneyCard->TargetCount(), 240);
+    RunSeconds(1);
+    EXPECT_EQ(screen.moneyCard->countText->text, "+240");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/timescale_service.h"
+#include "game/levels/upgrades/character_characteristic_button.h"
+#include "game/levels/upgrades/upgradable_value.h"
 #include "game/ui/displays/money_display_screen.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/menu/main_menu_screen.h"
@@ -137,6 +139,29 @@ TEST_F(OpenShopTest, ARequestOpensTheClosedShopEvenForAnUnknownSectionAndNeverCl
     shopTab->SetSelected(true);
     GameLevel::Publish(OpenShop{.Position = ShopPosition::CASH});
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, TheMenuShowsEachCharacteristicOnItsOwnButton) {
+    const auto value = [](int level, float amount, float cost, const char* name) {
+        return std::make_shared<UpgradableValue>(level, amount, cost, 1, name);
+    };
+    GameLevel::Publish(PlayerCharacteristicsUpdate{.CurrentAttack = value(2, 14, 0, "attack"),
+                                                   .CurrentHealth = value(0, 100, 0, "health"),
+                                                   .CurrentEarnings = value(4, 3, 0, "earnings"),
+                                                   .NextAttack = value(3, 16, 80, "attack"),
+                                                   .NextHealth = value(1, 112, 65, "health"),
+                                                   .NextEarnings = value(5, 4, 120, "earnings")});
+    MainMenuScreen& menu = *ui->mainMenuScreen;
+    EXPECT_EQ(menu.healthUpgradeButton->ShownLevel(), "HEALTH Lv.1");
+    EXPECT_EQ(menu.healthUpgradeButton->ShownCost(), "65");
+    EXPECT_EQ(menu.attackUpgradeButton->ShownLevel(), "ATTACK Lv.3");
+    EXPECT_EQ(menu.attackUpgradeButton->ShownCost(), "80");
+    EXPECT_EQ(menu.earningsUpgradeButton->ShownLevel(), "INCOME Lv.5");
+    EXPECT_EQ(menu.earningsUpgradeButton->ShownCost(), "120");
 }
 
 }  // namespace

@@ -131,8 +131,11 @@ void PlayerController::SetDeathBehaviour(const PlayerDeathBehaviour* behaviour) 
     if (playerDeathBehaviourInstance) playerDeathBehaviourInstance->Init(*this);
 }
 
+// A death that asks for the finishing move may be given another death before it returns (the move is
+// refused at once): the running copy is kept alive until then.
 void PlayerController::RunDeath() {
-    if (playerDeathBehaviourInstance) playerDeathBehaviourInstance->RunDeath();
+    const std::shared_ptr<PlayerDeathBehaviour> running = playerDeathBehaviourInstance;
+    if (running) running->RunDeath();
 }
 
 void PlayerController::OnLevelStarted() {

@@ -7,6 +7,7 @@
 #include "game/items/crafting/item_craft.h"
 #include "game/items/weapons/item_weapon.h"
 
+// As it wakes: the enemy builder hands a new enemy its arms before its first frame.
 void Equipper::Wake() {
     if (playerEquip) GameLevel::Subscribe(this, &Equipper::OnPlayerEquipWeapon);
     else GameLevel::Subscribe(this, &Equipper::OnEnemyEquip);

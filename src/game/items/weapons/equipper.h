@@ -23,7 +23,6 @@ public:
     Ref<Animator> playerAnimator;
 
 private:
-    // In Wake, not Start: an enemy is dressed in the same call that builds it.
     void Wake() override;
 
     void OnPlayerEquipWeapon(GameMessages::PlayerEquipItemNotification notification);

@@ -2,6 +2,7 @@
 
 #include "engine/base/data.h"
 #include "game/core/sound/sounds.h"
+#include "game/fights/character/weapon_sets.h"
 
 void ReadValue(const DataNode& node, WeaponDesign& weapon) {
     node.Read("kind", weapon.kind);
@@ -50,4 +51,14 @@ void ReadValue(const DataNode& node, WeaponDesign& weapon) {
     node.Check(weapon.radius > 0, "the collision radius must be above 0");
     node.Check(weapon.hitSFX || shoots || weapon.kind == Kind::Shield, "a melee weapon needs a hitSound");
     node.Check(!shoots || weapon.shootSFX, "what shoots needs a shotSound");
+
+    // The set picks the fighter's clips: a gun on a melee set would swing, a sword on a gun set would aim.
+    const WeaponSetInfo* set = FindWeaponSet(weapon.weaponType);
+    node.Check(set != nullptr, "weaponType must be one of the fighter's sets, 0 to 9");
+    if (weapon.kind == Kind::Shield) return;
+    node.Check(set->shoots == shoots, shoots ? "what shoots needs a gun's weaponType (3 pistol, 6 long gun)"
+                                             : "a melee weapon can't use a gun's weaponType");
+    node.Check(!IsEmptyGunSet(weapon.weaponType), "the empty gun sets are for noAmmoWeaponType only");
+    node.Check(!shoots || weapon.noAmmoWeaponType == static_cast<int>(*set->empty),
+               "noAmmoWeaponType must be the empty set of its gun (8 after 3, 9 after 6)");
 }

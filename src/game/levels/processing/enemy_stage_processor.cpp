@@ -50,6 +50,7 @@ void EnemyStageProcessor::Inject(const Container& container) {
 }
 
 void EnemyStageProcessor::Start() {
+    forceMergeStage = false;  // a new gameplay scene starts a new run
     GameLevel::Subscribe(this, &EnemyStageProcessor::OnReviveRequest);
     GameLevel::Subscribe(this, &EnemyStageProcessor::OnEquip);
     GameLevel::Subscribe<PlayerDeath>(this, &EnemyStageProcessor::OnPlayerDeath);
@@ -189,6 +190,8 @@ void EnemyStageProcessor::OnReplaceEquipment(const ReplacePlayerEquipment& messa
 void EnemyStageProcessor::OnReset() {
     if (ItemCraft* item = equippedItem) Destroy(item->object);
     equippedItem = nullptr;
+    // The lost level's camera would otherwise watch the next level from where the last one ended.
+    if (camerasBindings) SetPriority(camerasBindings->failedVirtualCamera, 0);
 }
 
 void EnemyStageProcessor::UnequipPlayerAndDropItemsFrom(Vec3 point, bool dropItems, bool bonusUnequip) {

@@ -1,23 +1,127 @@
 #include "game/perks_skills/perks/perk_cards.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/base/data.h"
 #include "game/items/inventory/item_behaviours.h"
 #include "game/items/inventory/items_database.h"
+#include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/behaviours/perk_stat_behaviour.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
 
 namespace {
 
-Template<PlayerPerkBehaviour> StatPerkTemplate(const std::string& name, PerkStatBehaviour::Stat stat,
-                                               const PerkLevels<float>& values, const PerkLevels<float>& ratings) {
+enum class EventKind { vampir, healthAura, battleThirst, berserk, damageMultiplier, ninja, magicShield };
+constexpr auto EnumNames(EventKind) {
+    return std::array{"vampir", "healthAura", "battleThirst", "berserk", "damageMultiplier", "ninja", "magicShield"};
+}
+
+// What one perk's data makes: the template shared by its four cards, and each card's text.
+struct PerkKind {
+    Template<PlayerPerkBehaviour> perkTemplate;
+    std::function<std::string(int level)> describe;
+};
+
+long Percent(float value) { return std::lround(value * 100); }
+
+std::string Fill(const DataNode& node, const std::string& format, long first, std::string_view second = {}) {
+    try {
+        return fmt::format(fmt::runtime(format), first, second);
+    } catch (const fmt::format_error&) {
+        node["description"].Fail("the text takes the level's numbers as {0} and {1}");
+    }
+}
+
+template <class Perk, class Value>
+Template<PlayerPerkBehaviour> PerkTemplate(const std::string& name, PerkLevels<Value> values,
+                                           const PerkLevels<float>& ratings, std::function<void(Perk&)> tune = {}) {
     return {name, [=](GameObject& root) {
-                auto& perk = root.Add<PerkStatBehaviour>();
-                perk.stat = stat;
+                auto& perk = root.Add<Perk>();
                 perk.levels = values;
                 perk.LevelsBattleRatings = ratings;
+                if (tune) tune(perk);
+            }};
+}
+
+PerkKind ReadEventKind(const DataNode& node, EventKind kind, const std::string& stem, const std::string& format,
+                       const PerkLevels<float>& values, const PerkLevels<float>& ratings) {
+    const auto second = [&](const char* member) {
+        PerkLevels<float> more{};
+        node.Require(member, more);
+        PerkLevels<Vec2> pairs{};
+        for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {values[i], more[i]};
+        return pairs;
+    };
+    const auto percent = [&node, format, values](int level) { return Fill(node, format, Percent(values[level])); };
+    switch (kind) {
+        case EventKind::vampir: return {PerkTemplate<PerkVampirBehaviour>(stem, values, ratings), percent};
+        case EventKind::healthAura: {
+            const PerkLevels<Vec2> settings = second("intervals");
+            return {PerkTemplate<PerkHealthAuraBehaviour>(stem, settings, ratings),
+                    [&node, format, settings](int level) {
+                        return Fill(node, format, Percent(settings[level].x), fmt::format("{:g}", settings[level].y));
+                    }};
+        }
+        case EventKind::battleThirst:
+        case EventKind::berserk: {
+            const float maxBoost = node.Get("maxBoost", 1.0f);
+            node.Check(maxBoost > 0, "the boost needs room to grow: maxBoost above 0");
+            const bool speed = kind == EventKind::berserk;
+            return {PerkTemplate<PerkBattleThirstBehaviour>(
+                        stem, values, ratings,
+                        std::function<void(PerkBattleThirstBehaviour&)>([=](PerkBattleThirstBehaviour& perk) {
+                            perk.boostsSpeed = speed;
+                            perk.maxBoost = maxBoost;
+                        })),
+                    percent};
+        }
+        case EventKind::damageMultiplier: {
+            DamageType type = DamageType::Fire;
+            node.Require("damageType", type);
+            node["values"].Check(std::ranges::all_of(values, [](float v) { return v > 1; }),
+                                 "a multiplier above 1, or it would weaken");
+            return {PerkTemplate<PerkDamageProcessorMultiplierBehaviour>(
+                        stem, values, ratings,
+                        std::function<void(PerkDamageProcessorMultiplierBehaviour&)>(
+                            [type](PerkDamageProcessorMultiplierBehaviour& perk) { perk.damageType = type; })),
+                    [&node, format, values](int level) { return Fill(node, format, Percent(values[level] - 1)); }};
+        }
+        case EventKind::ninja: {
+            const PerkLevels<Vec2> settings = second("slowdowns");
+            node["slowdowns"].Check(std::ranges::all_of(settings, [](Vec2 v) { return v.y < 0; }),
+                                    "a slowdown takes from the time scale: below 0");
+            return {PerkTemplate<PerkNinjaBehaviour>(stem, settings, ratings), percent};
+        }
+        case EventKind::magicShield:
+            return {PerkTemplate<PerkMagicShieldBehaviour>(stem, values, ratings),
+                    [&node, format, values](int level) { return Fill(node, format, std::lround(values[level])); }};
+    }
+    node.Fail("no such perk");
+}
+
+PerkKind ReadKind(const DataNode& node, const std::string& stem, const std::string& format,
+                  const PerkLevels<float>& values, const PerkLevels<float>& ratings) {
+    const DataNode kind = node["kind"];
+    const auto& stats = EnumNames(PerkStatBehaviour::Stat{});
+    const auto& events = EnumNames(EventKind{});
+    const std::string name = kind.As<std::string>();
+    if (std::ranges::find(events, name) != events.end()) {
+        return ReadEventKind(node, kind.As<EventKind>(), stem, format, values, ratings);
+    }
+    kind.Check(std::ranges::find(stats, name) != stats.end(), "no perk does that");
+    const auto stat = kind.As<PerkStatBehaviour::Stat>();
+    if (stat == PerkStatBehaviour::Stat::Bodybuilder)
+        node["values"].Check(std::ranges::all_of(values, [](float v) { return v > 0; }), "a boost is above 0");
+    return {PerkTemplate<PerkStatBehaviour>(
+                stem, values, ratings,
+                std::function<void(PerkStatBehaviour&)>([stat](PerkStatBehaviour& perk) { perk.stat = stat; })),
+            [&node, stat, format, values](int level) {
+                return Fill(node, format, std::lround(values[level] * PerkStatBehaviour::DisplayFactor(stat)));
             }};
 }
 
@@ -39,7 +143,6 @@ void CheckShapes(const DataNode& node, const PerkLevels<std::vector<IVec2>>& sha
 void ReadPerk(const DataNode& node, ItemsDatabase& database, const InventoryItemArchetype* abstractPerk) {
     std::string stem, title, description, icon;
     int firstId = 0;
-    PerkStatBehaviour::Stat stat{};
     PerkLevels<float> values{}, ratings{1, 2, 3, 4};
     PerkLevels<std::vector<IVec2>> shapes;
     Color color;
@@ -47,7 +150,6 @@ void ReadPerk(const DataNode& node, ItemsDatabase& database, const InventoryItem
     float dropChance = 1;
     node.Require("stem", stem);
     node.Require("id", firstId);
-    node.Require("kind", stat);
     node.Require("title", title);
     node.Require("description", description);
     node.Require("values", values);
@@ -59,15 +161,8 @@ void ReadPerk(const DataNode& node, ItemsDatabase& database, const InventoryItem
     node.Read("dropChance", dropChance);
     CheckShapes(node["shapes"], shapes);
     if (!std::ranges::is_sorted(ratings)) node["ratings"].Fail("a higher level never rates lower");
-    try {
-        (void)PerkStatBehaviour::GetDescription(stat, description, values[0]);
-    } catch (const std::exception&) {
-        node["description"].Fail("the text takes the level's number as {0}");
-    }
-    if (stat == PerkStatBehaviour::Stat::Bodybuilder)
-        node["values"].Check(std::ranges::all_of(values, [](float v) { return v > 0; }), "a boost is above 0");
+    const PerkKind kind = ReadKind(node, stem, description, values, ratings);
 
-    const auto perkTemplate = StatPerkTemplate(stem, stat, values, ratings);
     for (int level = 1; level <= kPerkLevels; ++level) {
         InventoryItemArchetype card;
         card.name = stem + std::to_string(level);
@@ -77,10 +172,10 @@ void ReadPerk(const DataNode& node, ItemsDatabase& database, const InventoryItem
         ReadValue(node["icon"], card.uiIcon);
 
         auto& perk = card.AddBehaviour<PerkItemBehaviour>();
-        perk.playerPerkBehaviourPrefab = perkTemplate;
+        perk.playerPerkBehaviourPrefab = kind.perkTemplate;
         perk.level = level;
         perk.perkName = title;
-        perk.perkDescription = PerkStatBehaviour::GetDescription(stat, description, values[level - 1]);
+        perk.perkDescription = kind.describe(level - 1);
         perk.shape = ShapeObject(shapes[level - 1], ShapeObject::IconAlignments::Center);
         perk.canBeOnEnemy = canBeOnEnemy;
         perk.battleRatings = ratings;

@@ -30,6 +30,7 @@ void LootboxDataService::Wake() {
     nextLootboxBoostTime = Time::UnscaledNow() + lootboxBoostCooldown;
     currentLootboxes.assign(slotsCount, nullptr);
     Load();
+    SetFirstLootbox(IsFirstLootbox());
     GameLevel::Subscribe<GameMessages::LootboxReplaceRequest>(this, [this] { ReplaceSlot(); });
     GameLevel::Subscribe(this, &LootboxDataService::OnReturnToMenu);
 }
@@ -40,6 +41,7 @@ bool LootboxDataService::IsFirstLootbox() { return Profile::IsFirstLootbox.Get()
 
 void LootboxDataService::SetFirstLootbox(bool value) {
     if (Profile::IsFirstLootbox.Get() != value) Profile::IsFirstLootbox.Set(value);
+    if (slotsRoot) slotsRoot->SetActive(!value);
 }
 
 void LootboxDataService::Load() {
@@ -151,7 +153,7 @@ void LootboxDataService::TapSlot(int index) {
     OnShowPopup(lootbox, CanStartOpening());
 }
 
-void LootboxDataService::DefaultButton(const std::shared_ptr<LootboxData>& lootbox) {
+void LootboxDataService::DefaultButton(std::shared_ptr<LootboxData> lootbox) {
     if (!lootbox || IndexOf(*lootbox) == -1) return;
     OnHidePopup();
     if (lootbox->CanBeOpened()) {
@@ -175,7 +177,7 @@ int LootboxDataService::GetLootboxOpenCost(const LootboxData& lootbox) const {
     return std::max(1, RoundToEven(cost));
 }
 
-void LootboxDataService::GemsButton(const std::shared_ptr<LootboxData>& lootbox) {
+void LootboxDataService::GemsButton(std::shared_ptr<LootboxData> lootbox) {
     if (!lootbox || !inventory) return;
     const int cost = GetLootboxOpenCost(*lootbox);
     if (inventory->GetItemsCount(gemArchetype) < cost) {
@@ -189,7 +191,7 @@ void LootboxDataService::GemsButton(const std::shared_ptr<LootboxData>& lootbox)
     OnHidePopup();
 }
 
-void LootboxDataService::RVButton(const std::shared_ptr<LootboxData>& lootbox) {
+void LootboxDataService::RVButton(std::shared_ptr<LootboxData> lootbox) {
     if (!lootbox || Time::UnscaledNow() < nextLootboxBoostTime) return;
     BoostLootboxRV(lootbox);
 }
@@ -244,7 +246,7 @@ std::shared_ptr<LootboxObject> LootboxDataService::GetLootboxInstance(const Loot
     return std::make_shared<LootboxObject>(*type);
 }
 
-void LootboxDataService::OpenLootbox(const std::shared_ptr<LootboxData>& lootbox) {
+void LootboxDataService::OpenLootbox(std::shared_ptr<LootboxData> lootbox) {
     if (!lootbox || lootbox->isOpened) return;
     const LootboxObject* type = GetLootboxPrefab(lootbox->id);
     if (!type || !world) {

@@ -39,6 +39,7 @@ public:
     int lootboxBoostSeconds = 7200;  // what one video takes off a running timer
     int lootboxBoostCooldown = 30;   // unscaled seconds between two video boosts from the popup
     const LootboxWorld* world = nullptr;
+    Ref<GameObject> slotsRoot;  // hidden until the first lootbox ever takes a slot
 
     Ref<Inventory> inventory;
     Ref<LootboxOpenService> lootboxOpenService;
@@ -69,10 +70,10 @@ public:
     // The player's taps.
     void TapSlot(int index);
     // The popup's main button: opens a ready lootbox, else starts its timer.
-    void DefaultButton(const std::shared_ptr<LootboxData>& lootbox);
-    void GemsButton(const std::shared_ptr<LootboxData>& lootbox);
+    void DefaultButton(std::shared_ptr<LootboxData> lootbox);
+    void GemsButton(std::shared_ptr<LootboxData> lootbox);
     // Refused during the cooldown.
-    void RVButton(const std::shared_ptr<LootboxData>& lootbox);
+    void RVButton(std::shared_ptr<LootboxData> lootbox);
     // Asks for a video that boosts the lootbox, or opens it when one video is enough.
     void BoostLootboxRV(std::shared_ptr<LootboxData> lootbox);
     // Empties the chosen slot for the waiting lootbox, opening the slot's lootbox first if it is ready.
@@ -85,7 +86,7 @@ public:
     // A copy of the type with the lootbox's configuration applied, which also becomes the template's.
     std::shared_ptr<LootboxObject> GetLootboxInstance(const LootboxData& lootbox);
     int GetLootboxOpenCost(const LootboxData& lootbox) const;
-    void OpenLootbox(const std::shared_ptr<LootboxData>& lootbox);
+    void OpenLootbox(std::shared_ptr<LootboxData> lootbox);
     void RemoveLootbox(int index);
     int GetFreeLootboxSlotIndex() const;
     int IndexOf(const LootboxData& lootbox) const;

@@ -86,15 +86,7 @@ void ShopOpenUtility::OpenShop(ShopPosition position) {
 }
 
 void OpenShopMessageHandler::Start() {
-    GameLevel::Subscribe<GameMessages::OpenShopTab>(this, [this] { Open(); });
-    GameLevel::Subscribe<GameMessages::OpenShop>(this, [this] { Open(); });
-}
-
-void OpenShopMessageHandler::Open() {
-    if (shopScreen && shopScreen->IsShowed) return;
-    if (shopTab && shopTab->AcceptsTaps()) {
-        shopTab->Click();
-        return;
-    }
-    if (shopScreen) shopScreen->Show();
+    GameLevel::Subscribe<GameMessages::OpenShopTab>(this, [this] {
+        if (shopTab) shopTab->Click();
+    });
 }

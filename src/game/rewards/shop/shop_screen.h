@@ -65,13 +65,11 @@ public:
     void OpenDefault() { OpenShop(DefaultPosition); }
 };
 
-// Opens the shop's tab when asked to, from the bar or, while that is hidden, over the result screens.
+// Opens the shop's tab when asked to.
 class OpenShopMessageHandler : public Component {
 public:
     Ref<Button> shopTab;  // the bar's shop tab
-    Ref<ScreenBase> shopScreen;
 
 private:
     void Start() override;
-    void Open();
 };

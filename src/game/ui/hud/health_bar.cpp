@@ -1,5 +1,7 @@
 #include "game/ui/hud/health_bar.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/base/format.h"
@@ -82,8 +84,18 @@ bool HealthBar::TargetHasFallen() const {
 void HealthBar::LateUpdate() {
     if (const PlayerController* fighter = target) {
         const GameObject* head = fighter->head ? fighter->head.Get() : fighter->object;
-        rect->SetAnchoredPosition(
-            CanvasUtilities::WorldToPointInOverlayRectangle(*parentRect, head->Position() + offset));
+        Vec3 above = head->Position() + offset;
+        if (const PlayerController* opponent = fighter->Opponent()) {
+            Vec3 away = fighter->object->Position() - opponent->object->Position();
+            away.y = 0;
+            if (glm::length(away) > 1e-3f) above += glm::normalize(away) * apart;
+        }
+        Vec2 point = CanvasUtilities::WorldToPointInOverlayRectangle(*parentRect, above);
+        // A fighter knocked back towards the edge keeps its whole bar in view.
+        const Rect area = parentRect->LocalRect();
+        const Rect own = rect->LocalRect();
+        if (area.Size().x > own.Size().x) point.x = std::clamp(point.x, area.min.x - own.min.x, area.max.x - own.max.x);
+        rect->SetAnchoredPosition(point);
     }
     if (!targetIsDead && TargetHasFallen()) {
         targetIsDead = true;

@@ -19,7 +19,10 @@ struct PlayerEquipItemNotification;
 
 class HealthBar : public Component {
 public:
-    Vec3 offset{0, 0.5f, 0};  // world metres above the head
+    Vec3 offset{0, 0.5f, 0};  // from the head, in world metres
+    // How far the bar leans away from the opponent, in metres, so that two bars stay apart when the
+    // fighters stand close.
+    float apart = 0.4f;
     Ref<UiRect> rect;
     Ref<AlphaGroup> group;
     Ref<Image> image, softImage, imageArmor;

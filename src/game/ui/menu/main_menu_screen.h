@@ -5,11 +5,17 @@
 #include "game/core/screens/screen_base.h"
 
 class Button;
+class CharacterCharacteristicButton;
+
+namespace GameMessages {
+struct PlayerCharacteristicsUpdate;
+}
 
 class MainMenuScreen : public ScreenBase {
 public:
     Event<> OnShow;
     Ref<Button> startGameButton;
+    Ref<CharacterCharacteristicButton> attackUpgradeButton, healthUpgradeButton, earningsUpgradeButton;
 
     Button* StartGameButton() const { return startGameButton; }
 
@@ -17,4 +23,7 @@ public:
     // Always at once.
     void Show(float duration = -1, float delay = -1) override;
     void StartGame();
+
+private:
+    void OnCharacteristicsUpdate(const GameMessages::PlayerCharacteristicsUpdate& update);
 };

@@ -85,7 +85,7 @@ PerksField::Item PerksField::TakeBack(Item piece, Item nearCard) {
     return merged;
 }
 
-bool PerksField::UnlockTile(Tile* tile) {
+bool PerksField::UnlockTile(Tile* tile, Ref<GameObject> lockIcon) {
     // A page that may not be unlocked yet lies under an overlay that takes the tap.
     if (!unlockable || !owner.KeyArchetype() || !tile || tilesMap.GetTileIndex(tile) < 0 || !tile->isLocked)
         return false;
@@ -95,9 +95,10 @@ bool PerksField::UnlockTile(Tile* tile) {
     tile->isLocked = false;
     // The key flies to the lock; if the page is rebuilt before it lands, it just ends.
     const size_t index = static_cast<size_t>(tilesMap.GetTileIndex(tile));
-    GameLevel::Publish(GameMessages::KeyUsed{.targetUI = {}, .endCallback = [page = owner.WeakField(*this), index] {
-                                                 if (const auto live = page.lock()) live->lockShown[index] = false;
-                                             }});
+    GameLevel::Publish(
+        GameMessages::KeyUsed{.targetUI = lockIcon, .endCallback = [page = owner.WeakField(*this), index] {
+                                  if (const auto live = page.lock()) live->lockShown[index] = false;
+                              }});
     owner.GrowAfterUnlock();
     owner.OnTileUnlocked();
     return true;

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "game/perks_skills/perks/board/tiles_map.h"
 
 class InventoryItem;
@@ -48,8 +49,9 @@ public:
     // which it merges when it can. Gives the merged card, or null.
     Item TakeBack(Item piece, Item nearCard);
 
-    // Spends one key. False, and nothing changes, without a key or on a tile that is open already.
-    bool UnlockTile(Tile* tile);
+    // Spends one key, which flies to `lockIcon`. False, and nothing changes, without a key or on a tile
+    // that is open already.
+    bool UnlockTile(Tile* tile, Ref<GameObject> lockIcon = {});
 
     // The tiles a perk of that shape could take once unlocked, main tile first; empty if none.
     std::vector<Tile*> GetTilesForPossiblePerkPlace(const PerkItemBehaviour& perk, std::span<Tile* const> except = {});

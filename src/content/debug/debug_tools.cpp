@@ -1,0 +1,55 @@
+#include "content/debug/debug_tools.h"
+
+#include <string_view>
+
+#include "content/gameplay_scene.h"
+#include "content/services/service_layouts.h"
+#include "content/theme/widgets.h"
+#include "game/debug/auto_play_bot.h"
+#include "game/debug/bot_button.h"
+#include "game/debug/debug_options.h"
+#include "game/debug/field_input_utilities.h"
+#include "game/debug/use_bot_popup.h"
+#include "game/items/crafting/item_catalog.h"
+#include "game/items/inventory/items_database.h"
+
+namespace content {
+
+namespace {
+
+// What the bot presses outside a fight. A fight's attack offers 1 and its block 0, the finishing
+// move 100: a popup outranks the screen under it, and whatever closes a level outranks what starts
+// the next.
+const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
+    {"StartButton", 10},  {"ContinueButton", 20}, {"ClaimButton", 30},         {"ReviveFreeButton", 30},
+    {"ChestChoice0", 30}, {"ChestChoice1", 30},   {"ChestContinueButton", 30}, {"DeclineButton", 40},
+};
+
+}  // namespace
+
+// Over the privacy window, which it may accept for the player.
+void BuildBootDebugTools() {
+    DebugOptions::Register();
+
+    GameObject& root = GameObject::Create("BotPopup");
+    Canvas& canvas = AddCanvas("BotPopupCanvas", kPrivacyLayer + 5, &root);
+    const Popup popup = AddPopup(canvas, "UseBotPopup", "AUTO-PLAY", {860, 620});
+    AddParagraph(popup.window, "The bot plays by itself in a few seconds.", Center({0, 40}, {720, 200}));
+    Button& disable =
+        AddButton(popup.window, "DisableBotButton", "PLAY MYSELF", Bottom({0, 60}, {560, 150}), theme::kRed).button;
+
+    auto& asker = root.Add<UseBotPopup>();
+    asker.PopupRoot = &popup.root;
+    asker.DisableBotButton = &disable;
+}
+
+void BuildDebugTools(GameplayScene& gameplay) {
+    auto& utilities = gameplay.AddService<FieldInputUtilities>("FieldInputUtilities");
+    for (int element = 0; element < FieldInputUtilities::kElementCount; ++element)
+        utilities.elements[element] = ItemCatalog::Get().Find(FieldInputUtilities::kElementNames[element]);
+    utilities.KeysArchetype = ItemsDatabase::Get().Find("Keys");
+
+    gameplay.AddService<AutoPlayBot>("AutoPlayBot").knownButtons = kBotButtons;
+}
+
+}  // namespace content

@@ -1,0 +1,219 @@
+#include "game/debug/auto_play_bot.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/platform/application.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/container.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game/core/bot_switch.h"
+#include "game/core/game_level.h"
+#include "game/debug/bot_button.h"
+#include "game/fights/character/player_controller.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_catalog.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/crafting/receipts_database.h"
+#include "game/items/weapons/equipper.h"
+
+namespace {
+
+void BotLog(std::string_view line) {
+    if (AutoPlayBot::Options().enableLogs) Log::Info("{}", line);
+}
+
+bool HoldsWeapon(const ItemObject& item) {
+    const auto& designs = ItemCatalog::Get().designs;
+    const auto design = designs.find(item.name);
+    return design != designs.end() && design->second.weapon.has_value();
+}
+
+}  // namespace
+
+AutoPlayBot::Settings& AutoPlayBot::Options() { return PerRun<Settings>(); }
+
+bool AutoPlayBot::IsBotEnabled() { return BotSwitch::IsOn(); }
+
+float AutoPlayBot::ResultStrength(const ItemObject& result) {
+    const auto& designs = ItemCatalog::Get().designs;
+    const auto design = designs.find(result.name);
+    if (design == designs.end() || !design->second.weapon) return std::numeric_limits<float>::lowest();
+    return design->second.weapon->damage;
+}
+
+void AutoPlayBot::Inject(const Container& container) { mergeField = container.Find<MergeField>(); }
+
+void AutoPlayBot::Start() {
+    if (!Application::IsDevelopmentBuild()) return;
+    GameLevel::Subscribe(this, &AutoPlayBot::OnStageCompleted);
+    GameLevel::Subscribe(this, &AutoPlayBot::OnReturnToMenu);
+}
+
+void AutoPlayBot::OnStageCompleted(GameMessages::LevelStageCompletedNotification) {
+    if (!IsBotEnabled()) return;
+    internalTimer = Options().reactionTime - Options().waitAfterEveryStage;
+}
+
+void AutoPlayBot::OnReturnToMenu(GameMessages::ReturnToMenuIntention) {
+    if (!IsBotEnabled()) return;
+    internalTimer = 0;
+}
+
+void AutoPlayBot::Update() {
+    if (!IsBotEnabled()) return;
+    const Settings& options = Options();
+    internalTimer += options.useUnscaledTimeForReaction ? Time::UnscaledDelta() : Time::Delta();
+    if (internalTimer <= options.reactionTime) return;
+    internalTimer = 0;
+    if (mergeField && mergeField->fieldRoot && mergeField->fieldRoot->IsActiveInHierarchy()) TryMergeItems();
+    TryClickButton();
+}
+
+std::vector<FieldTile*> AutoPlayBot::PlayerTiles(bool equipableOnly) const {
+    std::vector<FieldTile*> tiles;
+    if (!mergeField) return tiles;
+    for (FieldTile* tile : mergeField->AllTiles()) {
+        const ItemCraft* item = tile->PlacedItem();
+        if (!item || tile->CurrentItemType == FieldTile::ItemType::RV) continue;
+        if (equipableOnly && !item->itemObject->equipable) continue;
+        tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+void AutoPlayBot::MergeInto(FieldTile& a, FieldTile& b, const ItemObject& result, const ItemObject& levelsFrom,
+                            bool levelUp) {
+    ItemCraft& first = *a.PlacedItem();
+    ItemCraft& second = *b.PlacedItem();
+    const ItemObject* firstKind = first.itemObject;
+    const ItemObject* secondKind = second.itemObject;
+    const int higher = std::max(first.level, second.level);
+    const ItemAutoUpgrade* table = levelsFrom.itemAutoUpgrade;
+    const bool climbs = levelUp && levelsFrom.autoUpgrade && table && table->CanUpgrade(higher);
+
+    ItemCraft& made = result.prefab.Instantiate(mergeField->fieldRoot);
+    made.PromoteTo(climbs ? higher + 1 : higher);
+    Destroy(first.object);
+    Destroy(second.object);
+    a.SetPlacedItem(nullptr);
+    b.SetPlacedItem(nullptr);
+    made.object->SetPosition(b.object->Position());
+    mergeField->Place(&made, &b, true);
+    GameLevel::Publish(GameMessages::ItemMerged{.item1 = firstKind, .item2 = secondKind, .result = &result});
+}
+
+void AutoPlayBot::TryMergeItems() {
+    BotLog("Bot trying to merge items...");
+    const std::vector<FieldTile*> tiles = PlayerTiles(false);
+    ReceiptsDatabase::Items kinds;
+    for (const FieldTile* tile : tiles) kinds.push_back(tile->PlacedItem()->itemObject);
+
+    // Every recipe of each item with the others, so a pair is found from both its sides.
+    std::vector<const ReceiptObject*> candidates;
+    if (const ReceiptsDatabase* book = ReceiptsDatabase::Instance()) {
+        const ReceiptsDatabase::Items snapshot = kinds;
+        for (const ItemObject* element : snapshot) {
+            kinds.erase(std::ranges::find(kinds, element));
+            for (const ReceiptObject* receipt : book->GetPotentialReceipts(kinds, element))
+                if (receipt->result->equipable) candidates.push_back(receipt);
+            kinds.push_back(element);
+        }
+    }
+    // Strongest first; of equal ones, the one found later.
+    std::ranges::stable_sort(candidates, {},
+                             [](const ReceiptObject* receipt) { return ResultStrength(*receipt->result); });
+    std::ranges::reverse(candidates);
+
+    if (candidates.empty()) {
+        if (!TryMergeSame()) TryEquip();
+        return;
+    }
+    const ReceiptObject& chosen = *candidates.front();
+    const auto holds = [](const FieldTile* tile, const ItemObject* kind) {
+        return tile->PlacedItem()->itemObject == kind;
+    };
+    const auto a = std::ranges::find_if(tiles, [&](const FieldTile* tile) { return holds(tile, chosen.item1); });
+    const auto b =
+        std::ranges::find_if(tiles, [&](const FieldTile* tile) { return tile != *a && holds(tile, chosen.item2); });
+    if (a == tiles.end() || b == tiles.end()) return;
+    const bool sameKind = chosen.item1 == chosen.item2;
+    MergeInto(**a, **b, *chosen.result, *(*b)->PlacedItem()->itemObject, sameKind);
+}
+
+bool AutoPlayBot::TryMergeSame() {
+    const std::vector<FieldTile*> tiles = PlayerTiles(true);
+    std::vector<FieldTile*> pending;
+    for (FieldTile* tile : tiles) {
+        const ItemObject* kind = tile->PlacedItem()->itemObject;
+        const auto twin = std::ranges::find_if(
+            pending, [&](const FieldTile* other) { return other->PlacedItem()->itemObject == kind; });
+        if (twin == pending.end()) {
+            pending.push_back(tile);
+            continue;
+        }
+        // The earlier tile gives way to the later, which keeps the new item.
+        FieldTile& a = **twin;
+        FieldTile& b = *tile;
+        const ItemCraft& higher = a.PlacedItem()->level > b.PlacedItem()->level ? *a.PlacedItem() : *b.PlacedItem();
+        const ItemObject& result = *higher.itemObject;
+        MergeInto(a, b, result, result, true);
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayBot::TryEquip() {
+    BotLog("Bot trying to choose weapon...");
+    const PlayerController* hero = PlayerController::player;
+    if (!hero || !mergeField || mergeField->EquipmentLogicLocked) return;
+    const Equipper* equipper = hero->object->Get<Equipper>();
+    if (!equipper || equipper->equippedItem) return;
+
+    std::vector<FieldTile*> armed;
+    for (FieldTile* tile : PlayerTiles(true))
+        if (HoldsWeapon(*tile->PlacedItem()->itemObject)) armed.push_back(tile);
+    std::ranges::stable_sort(armed, {},
+                             [](const FieldTile* tile) { return ResultStrength(*tile->PlacedItem()->itemObject); });
+    std::ranges::reverse(armed);
+    if (armed.empty()) return;
+
+    FieldTile& tile = *armed.front();
+    ItemCraft* item = tile.PlacedItem();
+    tile.SetPlacedItem(nullptr);
+    GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
+}
+
+std::vector<IBotButton*> AutoPlayBot::CollectButtons() { return Scenes::FindAll<IBotButton>(Search::ActiveOnly); }
+
+IBotButton* AutoPlayBot::ChooseButton(const std::vector<IBotButton*>& buttons) {
+    if (buttons.empty()) return nullptr;
+    IBotButton* winner = buttons.front();
+    for (IBotButton* button : buttons | std::views::drop(1))
+        if (button->AutoPlayPriority() > winner->AutoPlayPriority()) winner = button;
+    return winner;
+}
+
+void AutoPlayBot::AdoptKnownButtons() const {
+    for (Button* button : Scenes::FindAll<Button>(Search::ActiveOnly)) {
+        if (button->object->Get<BotButton>()) continue;
+        const auto known = std::ranges::find(knownButtons, button->object->name, &KnownButton::name);
+        if (known == knownButtons.end()) continue;
+        BotButton& botButton = button->object->Add<BotButton>();
+        botButton.button = button;
+        botButton.DefaultPriority = known->priority;
+    }
+}
+
+void AutoPlayBot::TryClickButton() {
+    AdoptKnownButtons();
+    IBotButton* winner = ChooseButton(CollectButtons());
+    if (!winner) return;
+    winner->Click();
+    if (const auto* component = dynamic_cast<const Component*>(winner))
+        BotLog(fmt::format("Bot clicking {}", component->object->name));
+}

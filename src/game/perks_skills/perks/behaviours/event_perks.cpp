@@ -1,0 +1,155 @@
+#include "game/perks_skills/perks/behaviours/event_perks.h"
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
+#include "game/core/timescale_service.h"
+#include "game/fights/character/player_controller.h"
+#include "game/fights/damage/damage_processor.h"
+
+namespace {
+
+template <class T>
+void Unlist(std::vector<Ref<T>>& list, const DamageProcessor* item) {
+    std::erase_if(list, [&](const Ref<T>& each) { return each.Get() == item; });
+}
+
+}  // namespace
+
+void PerkVampirBehaviour::Install(PlayerController& character) {
+    player = &character;
+    GameLevel::Subscribe(this, &PerkVampirBehaviour::OnDamageResult);
+}
+
+void PerkVampirBehaviour::OnDamageResult(const GameMessages::DamageResult& result) {
+    PlayerController* carrier = player.Get();
+    if (!carrier || result.Receiver.Get() == carrier || !carrier->IsAlive()) return;
+    carrier->Heal(result.Amount * CurrentLevelSettings());
+}
+
+void PerkHealthAuraBehaviour::Install(PlayerController& character) { player = &character; }
+
+void PerkHealthAuraBehaviour::Update() {
+    PlayerController* carrier = player.Get();
+    if (!carrier || Time::Now() <= nextHealTime) return;
+    if (carrier->IsAlive()) carrier->Heal(CurrentLevelSettings().x * carrier->MaxHealth());
+    nextHealTime = Time::Now() + CurrentLevelSettings().y;
+}
+
+void PerkBattleThirstBehaviour::Install(PlayerController& character) {
+    player = &character;
+    oldHealth = character.Health;
+    SetBoost(0);
+    GameLevel::Subscribe(this, &PerkBattleThirstBehaviour::OnDamageResult);
+    GameLevel::Subscribe(this, &PerkBattleThirstBehaviour::OnHealthChanged);
+    GameLevel::Subscribe(this, &PerkBattleThirstBehaviour::OnLevelEnd);
+}
+
+void PerkBattleThirstBehaviour::SetBoost(float boost) {
+    accumulatedBoost = boost;
+    if (PlayerController* carrier = player.Get())
+        (boostsSpeed ? carrier->AttacksSpeed : carrier->OutDamagePerksMultiplier).AddModifier(this, boost);
+}
+
+void PerkBattleThirstBehaviour::OnDamageResult(const GameMessages::DamageResult& result) {
+    if (!player || result.Receiver.Get() == player.Get() ||
+        (static_cast<int>(result.Flags) & static_cast<int>(DamageFlags::Background)) != 0)
+        return;
+    resetTimer = 0;
+    SetBoost(std::clamp(accumulatedBoost + CurrentLevelSettings(), 0.0f, maxBoost));
+}
+
+void PerkBattleThirstBehaviour::Update() {
+    resetTimer += Time::Delta();
+    if (resetTimer > maxTime && accumulatedBoost != 0) SetBoost(0);
+}
+
+void PerkBattleThirstBehaviour::OnHealthChanged(const CharacterHealthChanged& health) {
+    if (health.Character.Get() != player.Get()) return;
+    if (health.CurrentAmount < oldHealth) SetBoost(0);
+    oldHealth = health.CurrentAmount;
+}
+
+void PerkBattleThirstBehaviour::OnLevelEnd(const GameMessages::LevelProcessingFinished&) { SetBoost(0); }
+
+void PerkBattleThirstBehaviour::OnDestroy() {
+    if (PlayerController* carrier = player.Get())
+        (boostsSpeed ? carrier->AttacksSpeed : carrier->OutDamagePerksMultiplier).RemoveModifier(this);
+}
+
+void PerkDamageProcessorMultiplierBehaviour::Install(PlayerController& character) {
+    player = &character;
+    auto& added = object->Add<DamageProcessorMultiplier>();
+    added.damageType = damageType;
+    added.damageMultiplier = CurrentLevelSettings();
+    processor = &added;
+    character.outDamageProcessorsList.emplace_back(&added);
+}
+
+void PerkDamageProcessorMultiplierBehaviour::OnDestroy() {
+    if (player) Unlist(player->outDamageProcessorsList, static_cast<DamageProcessor*>(processor.Get()));
+}
+
+void PerkNinjaBehaviour::Install(PlayerController&) {
+    GameLevel::Subscribe(this, &PerkNinjaBehaviour::OnEnemyDamaging);
+}
+
+void PerkNinjaBehaviour::OnEnemyDamaging(const EnemyDamaging&) {
+    if (Random::Value() >= CurrentLevelSettings().x) return;
+    auto* timescale = Scenes::Find<TimescaleService>();
+    if (!timescale) return;
+    // Its own key, so that overlapping slowdowns add up, and owned by the scene: it must end even if
+    // the perk goes first.
+    GameObject& key = GameObject::Create("temp go");
+    timescale->Modifiers.AddModifier(&key, CurrentLevelSettings().y);
+    Tweens::DelayedCall(timescale, time, [timescale, keyId = Ref<GameObject>(&key)] {
+        if (!keyId) return;
+        timescale->Modifiers.RemoveModifier(keyId.Get());
+        Destroy(keyId.Get());
+    });
+}
+
+void PerkMagicShieldBehaviour::Install(PlayerController& character) {
+    player = &character;
+    auto& added = object->Add<DamageProcessorTypeIndependent>();
+    added.damageMultiplier = shieldFactor;
+    processor = &added;
+    GameLevel::Subscribe(this, &PerkMagicShieldBehaviour::OnDamageResult);
+    Raise();
+}
+
+void PerkMagicShieldBehaviour::Raise() {
+    if (shieldEnabled || !player) return;
+    shieldEnabled = true;
+    player->damageProcessorsList.emplace_back(processor);
+}
+
+void PerkMagicShieldBehaviour::OnDamageResult(const GameMessages::DamageResult& result) {
+    if (result.Receiver.Get() != player.Get() || !shieldEnabled || dropPending) return;
+    dropPending = true;
+    // Hits in the next tenth of a second still meet the shield.
+    Tweens::DelayedCall(this, 0.1f, [this] { Drop(); });
+}
+
+void PerkMagicShieldBehaviour::Drop() {
+    dropPending = false;
+    Tweens::Kill(this);
+    if (!shieldEnabled) return;
+    shieldEnabled = false;
+    if (player) Unlist(player->damageProcessorsList, static_cast<DamageProcessor*>(processor.Get()));
+    enableShieldTime = Time::Now() + CurrentLevelSettings();
+}
+
+void PerkMagicShieldBehaviour::Update() {
+    if (!shieldEnabled && enableShieldTime > 0 && Time::Now() > enableShieldTime) Raise();
+}
+
+void PerkMagicShieldBehaviour::OnDestroy() {
+    Tweens::Kill(this);
+    if (player) Unlist(player->damageProcessorsList, static_cast<DamageProcessor*>(processor.Get()));
+}

@@ -1,0 +1,243 @@
+#include "game/perks_skills/perks/ui/player_perks_screen.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/platform/input.h"
+#include "engine/scene/container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/game_exceptions.h"
+#include "game/core/sound/sounds.h"
+#include "game/items/inventory/inventory_item.h"
+#include "game/items/inventory/inventory_item_archetype.h"
+#include "game/perks_skills/perks/player_perks_data_system.h"
+#include "game/perks_skills/perks/ui/perk_views.h"
+
+namespace {
+
+void PlayCommon(const MultiAudioClip* CommonGameSounds::*sound) {
+    if (const MultiAudioClip* clip = Sounds::Common().*sound) clip->Play();
+}
+
+// Cards and pieces together: a merge makes one of two.
+size_t PerksCount(PlayerPerksDataSystem& board) {
+    size_t count = board.List().size();
+    for (const auto& field : board.Fields()) count += field->Pieces().size();
+    return count;
+}
+
+}  // namespace
+
+void PlayerPerksScreen::Inject(const Container& container) {
+    if (!playerPerksDataSystem) playerPerksDataSystem = container.Find<PlayerPerksDataSystem>();
+}
+
+void PlayerPerksScreen::Start() {
+    for (size_t i = 0; i < unlockButtons.size(); ++i)
+        unlockButtons[i]->OnClicked.Add(this, [this, i] { OnUnlockClicked(static_cast<int>(i)); });
+    if (previousPageButton) previousPageButton->OnClicked.Add(this, [this] { TurnPage(-1); });
+    if (nextPageButton) nextPageButton->OnClicked.Add(this, [this] { TurnPage(1); });
+}
+
+void PlayerPerksScreen::Show(float duration, float delay) {
+    wasMultiTouch = Input::IsMultiTouchEnabled();
+    shownOnce = true;
+    ScreenBase::Show(duration, delay);
+    if (playerPerksDataSystem) playerPerksDataSystem->Reload();
+    Refresh();
+    if (moneyDisplayScreen) moneyDisplayScreen->Hide(duration, -1);
+    if (keysDisplayScreen) keysDisplayScreen->Show(duration, -1);
+    // One card or piece at a time.
+    Input::SetMultiTouchEnabled(false);
+    OnShowed();
+}
+
+void PlayerPerksScreen::Hide(float duration, float delay) {
+    ScreenBase::Hide(duration, delay);
+    if (moneyDisplayScreen) moneyDisplayScreen->Show(duration, -1);
+    if (keysDisplayScreen) keysDisplayScreen->Hide(duration, -1);
+    // The menu hides every tab's screen at start, before any was shown: nothing to restore then.
+    if (std::exchange(shownOnce, false)) Input::SetMultiTouchEnabled(wasMultiTouch);
+    OnHiden();
+    if (mergeVFX) mergeVFX->SetActive(false);
+}
+
+void PlayerPerksScreen::TurnPage(int step) {
+    if (!playerPerksDataSystem) return;
+    PlayCommon(&CommonGameSounds::buttonClick);
+    playerPerksDataSystem->SetCurrentField(playerPerksDataSystem->CurrentFieldIndex() + step);
+    Refresh();
+}
+
+void PlayerPerksScreen::OnUnlockClicked(int tile) {
+    if (!playerPerksDataSystem) return;
+    PlayCommon(&CommonGameSounds::buttonClick);
+    PerksField& page = playerPerksDataSystem->CurrentField();
+    Tile& cell = page.Map().Tiles().at(static_cast<size_t>(tile));
+    const Ref<GameObject> lock =
+        static_cast<size_t>(tile) < lockOverlays.size() ? lockOverlays[tile] : Ref<GameObject>{};
+    page.UnlockTile(&cell, lock);
+    Refresh();
+}
+
+void PlayerPerksScreen::Refresh() {
+    // Out of the layouts at once: destruction waits for the frame's end.
+    for (const Ref<GameObject>& each : shown) {
+        if (!each) continue;
+        each->SetActive(false);
+        Destroy(each.Get());
+    }
+    shown.clear();
+    cards.clear();
+    if (!playerPerksDataSystem || playerPerksDataSystem->Fields().empty()) return;
+    ShowPieces();
+    ShowCards();
+    ShowPagination();
+    Update();
+}
+
+void PlayerPerksScreen::ShowPieces() {
+    PerksField& page = playerPerksDataSystem->CurrentField();
+    if (!field || tiles.empty() || !pieceTemplate) return;
+    const float tile = tiles[0]->Size().x;
+    const float step =
+        tiles.size() > 1 ? std::abs(tiles[1]->AnchoredPosition().x - tiles[0]->AnchoredPosition().x) : tile;
+    for (const auto& perk : page.Pieces()) {
+        PerkPieceView& piece = pieceTemplate.Instantiate(field->object);
+        piece.Display(perk, tile - tileSizePadding, step);
+        auto& handle = piece.object->Add<PerkDragHandle>();
+        handle.screen = this;
+        handle.perk = perk;
+        handle.onPage = true;
+        const int main = page.Map().GetTileIndex(page.Map().GetMainTile(perk.get()));
+        piece.object->name = "PerkPiece" + std::to_string(main);
+        if (main >= 0 && static_cast<size_t>(main) < tiles.size())
+            UiRect::Of(*piece.object).SetAnchoredPosition(tiles[static_cast<size_t>(main)]->AnchoredPosition());
+        shown.emplace_back(piece.object);
+    }
+}
+
+void PlayerPerksScreen::ShowCards() {
+    if (!listContent || !cardTemplate) return;
+    const auto& list = playerPerksDataSystem->List();
+    for (size_t i = 0; i < list.size(); ++i) {
+        PerkCardView& card = cardTemplate.Instantiate(listContent->object);
+        card.object->name = "PerkCard" + std::to_string(i);
+        card.Display(list[i]);
+        auto& handle = card.object->Add<PerkDragHandle>();
+        handle.screen = this;
+        handle.perk = list[i];
+        shown.emplace_back(card.object);
+        cards.emplace_back(list[i], &UiRect::Of(*card.object));
+    }
+    if (noPerksMessage) noPerksMessage->SetActive(list.empty());
+    listContent->RebuildLayout();
+}
+
+void PlayerPerksScreen::ShowPagination() {
+    if (!paginationParent || !paginationDot) return;
+    const int pages = static_cast<int>(playerPerksDataSystem->Fields().size());
+    for (int i = 0; i < pages; ++i) {
+        Image& dot = paginationDot.Instantiate(paginationParent->object);
+        dot.object->name = "PerksPageDot" + std::to_string(i);
+        if (i != playerPerksDataSystem->CurrentFieldIndex())
+            dot.color = Color(dot.color.r, dot.color.g, dot.color.b, 0.35f);
+        shown.emplace_back(dot.object);
+    }
+    paginationParent->RebuildLayout();
+}
+
+void PlayerPerksScreen::Update() {
+    if (!playerPerksDataSystem || playerPerksDataSystem->Fields().empty()) return;
+    PerksField& page = playerPerksDataSystem->CurrentField();
+    for (size_t i = 0; i < lockOverlays.size() && static_cast<int>(i) < page.TilesCount(); ++i)
+        if (lockOverlays[i]) lockOverlays[i]->SetActive(page.LockShown(static_cast<int>(i)));
+    if (notUnlockableRoot) notUnlockableRoot->SetActive(!page.IsUnlockable());
+    const int index = playerPerksDataSystem->CurrentFieldIndex();
+    const int last = static_cast<int>(playerPerksDataSystem->Fields().size()) - 1;
+    if (previousPageButton) previousPageButton->SetInteractable(index > 0);
+    if (nextPageButton) nextPageButton->SetInteractable(index < last);
+}
+
+void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& pointer) {
+    if (held) return;
+    held = handle.object;
+    // From where the finger first came down: a drag only begins once it has moved a little.
+    heldOffset = Vec2(handle.object->Position()) - pointer.pressPosition;
+    if (dragLayer) handle.object->SetParent(dragLayer->object);
+    handle.object->SetLocalScale(Vec3(1.12f));
+    if (listViewport) listViewport->StopMovement();
+    PlayCommon(&CommonGameSounds::dragBegin);
+}
+
+void PlayerPerksScreen::Drag(PerkDragHandle& handle, const UiPointer& pointer) {
+    if (held.Get() != handle.object) return;
+    handle.object->SetPosition(Vec3(pointer.position + heldOffset, 0));
+}
+
+void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer) {
+    if (held.Get() != handle.object || !playerPerksDataSystem) return;
+    held = {};
+    PlayCommon(&CommonGameSounds::dragEnd);
+    PlayerPerksDataSystem& board = *playerPerksDataSystem;
+    PerksField& page = board.CurrentField();
+    const auto perk = handle.perk;
+    const Vec2 dropped = pointer.position + heldOffset;  // where its main cell is let go
+    const bool overPage = field && field->ContainsScreenPoint(pointer.position);
+    const bool overList = listViewport && listViewport->Frame().ContainsScreenPoint(pointer.position);
+    const size_t before = PerksCount(board);
+    Tile* nearest = tiles.empty() ? nullptr : &page.Map().Tiles().at(static_cast<size_t>(NearestTile(dropped)));
+
+    if (handle.onPage) {
+        if (overPage || page.DisableDragFromFieldToList) page.DropPiece(perk, nearest);
+        else
+            page.TakeBack(perk,
+                          overList && !page.LockListMerging ? NearestCard(pointer.position, perk.get()) : nullptr);
+    } else if (overPage) {
+        try {
+            page.DropCard(perk, nearest);
+        } catch (const GameExceptions::CantPlacePerkToField&) {
+            // No room: the card goes back to its place in the list.
+        }
+    } else if (overList && !page.LockListMerging) {
+        board.MergeInList(perk, NearestCard(pointer.position, perk.get()));
+    }
+    if (PerksCount(board) < before) PlayMerge(pointer.position);
+    Refresh();
+}
+
+int PlayerPerksScreen::NearestTile(Vec2 screenPoint) const {
+    int nearest = 0;
+    float best = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const float distance = glm::distance(Vec2(tiles[i]->object->Position()), screenPoint);
+        if (distance < best) {
+            best = distance;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
+}
+
+std::shared_ptr<InventoryItem> PlayerPerksScreen::NearestCard(Vec2 screenPoint, const InventoryItem* except) const {
+    std::shared_ptr<InventoryItem> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& [perk, rect] : cards) {
+        if (perk.get() == except || !rect) continue;
+        const float distance = glm::distance(Vec2(rect->object->Position()), screenPoint);
+        if (distance < best) {
+            best = distance;
+            nearest = perk;
+        }
+    }
+    return nearest;
+}
+
+void PlayerPerksScreen::PlayMerge(Vec2 screenPoint) {
+    if (!mergeVFX) return;
+    mergeVFX->SetActive(false);
+    mergeVFX->SetPosition(Vec3(screenPoint, 0));
+    mergeVFX->SetActive(true);
+}

@@ -1,0 +1,78 @@
+// The perks board on screen: one page of tiles with the pieces on it, the page dots and arrows, and the
+// sideways list of perk cards below. Cards and pieces are picked up by finger; the board decides what a
+// drop does, and the screen then shows the board as it now is. Opening it reloads the board.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/screens/screen_base.h"
+
+class Button;
+class Image;
+class InventoryItem;
+class Label;
+class PerkCardView;
+class PerkDragHandle;
+class PerkPieceView;
+class PlayerPerksDataSystem;
+class ScrollView;
+
+class PlayerPerksScreen : public ScreenBase {
+public:
+    Event<> OnShowed;
+    Event<> OnHiden;
+
+    Ref<PlayerPerksDataSystem> playerPerksDataSystem;
+    Ref<UiRect> field;               // the page: the drop area, and the pieces' parent
+    std::vector<Ref<UiRect>> tiles;  // row by row from the top
+    std::vector<Ref<GameObject>> lockOverlays;
+    std::vector<Ref<Button>> unlockButtons;
+    Ref<GameObject> notUnlockableRoot;  // over a page still to come; it takes the taps
+    Ref<UiRect> paginationParent;
+    Template<Image> paginationDot;
+    Ref<Button> previousPageButton, nextPageButton;
+    Ref<ScrollView> listViewport;
+    Ref<UiRect> listContent;
+    Ref<GameObject> noPerksMessage;
+    Ref<UiRect> dragLayer;  // above everything while a card or piece is held
+    Template<PerkCardView> cardTemplate;
+    Template<PerkPieceView> pieceTemplate;
+    Ref<GameObject> mergeVFX;
+    Ref<ScreenBase> keysDisplayScreen;
+    Ref<ScreenBase> moneyDisplayScreen;
+    float tileSizePadding = 30;  // a piece's cells are this much smaller than a tile
+
+    void Inject(const Container& container) override;
+    void Show(float duration = -1, float delay = -1) override;
+    void Hide(float duration = -1, float delay = -1) override;
+
+    // Builds the views again from the board.
+    void Refresh();
+    void TurnPage(int step);
+
+    void BeginDrag(PerkDragHandle& handle, const UiPointer& pointer);
+    void Drag(PerkDragHandle& handle, const UiPointer& pointer);
+    void EndDrag(PerkDragHandle& handle, const UiPointer& pointer);
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnUnlockClicked(int tile);
+    void ShowCards();
+    void ShowPieces();
+    void ShowPagination();
+    int NearestTile(Vec2 screenPoint) const;
+    std::shared_ptr<InventoryItem> NearestCard(Vec2 screenPoint, const InventoryItem* except) const;
+    void PlayMerge(Vec2 screenPoint);
+
+    std::vector<Ref<GameObject>> shown;  // cards, pieces and dots, rebuilt by Refresh
+    std::vector<std::pair<std::shared_ptr<InventoryItem>, Ref<UiRect>>> cards;
+    Ref<GameObject> held;
+    Vec2 heldOffset{0};
+    bool wasMultiTouch = true;
+    bool shownOnce = false;  // the bar hides the screen at start without a Show
+};

@@ -1,0 +1,33 @@
+// Rage: for a few seconds the hero grows, hits through blocks and deals several times the damage.
+#pragma once
+
+#include "game/perks_skills/skills/player_skill_behaviour.h"
+
+struct RageSettings {
+    float duration = 5;
+    float damageMultiplier = 2;  // added to the hero's multiplier, whose base is 1
+    float playerScale = 1.25f;
+};
+
+class RageSkillBehaviour : public LeveledSkill<RageSettings> {
+public:
+    float scaleAnimationDuration = 0.35f;
+    float scaleAnimationDelay = 0.3f;
+    int castID = 1;
+
+    void AddSkillBehaviour(PlayerController& hero) override;
+    void RemoveSkillBehaviour() override;
+    void UseSkill() override;
+    // Only a running rage ends, and says so.
+    void ResetSkill() override;
+    bool IsActive() const { return isActive; }
+
+private:
+    void Update() override;
+    void OnDestroy() override;
+    void EndBuff(float scaleDuration);
+
+    Ref<PlayerController> player;
+    double skillEndTime = 0;
+    bool isActive = false;
+};

@@ -1,0 +1,36 @@
+#include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
+
+#include "engine/scene/clock.h"
+#include "game/fights/character/player_controller.h"
+#include "game/perks_skills/skills/behaviours/cast.h"
+
+void SuperSpeedSkillBehaviour::AddSkillBehaviour(PlayerController& hero) { player = &hero; }
+
+void SuperSpeedSkillBehaviour::UseSkill() {
+    if (!player) return;
+    const SuperSpeedSettings& settings = CurrentSettings();
+    player->Timescale.AddModifier(this, settings.playerSpeed);
+    if (PlayerController* enemy = PlayerController::enemy.Get())
+        enemy->Timescale.AddModifier(this, -settings.enemySpeed);
+    skillEndTime = Time::UnscaledNow() + settings.duration;
+    isActive = true;
+    SkillStarted();
+    PlayCast(*player, castID);
+}
+
+void SuperSpeedSkillBehaviour::Update() {
+    if (isActive && Time::UnscaledNow() >= skillEndTime) ResetSkill();
+}
+
+// The enemy may have changed meanwhile: a share is taken back from whoever holds it.
+void SuperSpeedSkillBehaviour::ResetSkill() {
+    if (player) player->Timescale.RemoveModifier(this);
+    if (PlayerController* enemy = PlayerController::enemy.Get()) enemy->Timescale.RemoveModifier(this);
+    isActive = false;
+    SkillEnded();
+}
+
+void SuperSpeedSkillBehaviour::OnDestroy() {
+    if (player) player->Timescale.RemoveModifier(this);
+    if (PlayerController* enemy = PlayerController::enemy.Get()) enemy->Timescale.RemoveModifier(this);
+}

@@ -1,0 +1,29 @@
+// Super speed: for a few seconds the hero moves faster and the enemy slower.
+#pragma once
+
+#include "game/perks_skills/skills/player_skill_behaviour.h"
+
+struct SuperSpeedSettings {
+    float duration = 5;
+    float playerSpeed = 1.5f;  // added to the hero's animation speed
+    float enemySpeed = 0.7f;   // taken from the enemy's
+};
+
+class SuperSpeedSkillBehaviour : public LeveledSkill<SuperSpeedSettings> {
+public:
+    int castID = 0;
+
+    void AddSkillBehaviour(PlayerController& hero) override;
+    void RemoveSkillBehaviour() override { ResetSkill(); }
+    void UseSkill() override;
+    void ResetSkill() override;
+    bool IsActive() const { return isActive; }
+
+private:
+    void Update() override;
+    void OnDestroy() override;
+
+    Ref<PlayerController> player;
+    double skillEndTime = 0;
+    bool isActive = false;
+};

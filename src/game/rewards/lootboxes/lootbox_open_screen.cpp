@@ -1,0 +1,159 @@
+#include "game/rewards/lootboxes/lootbox_open_screen.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_particles.h"
+#include "game/core/screens/drop_item_card.h"
+#include "game/core/sound/multi_audio_clip.h"
+#include "game/items/inventory/inventory_item_archetype.h"
+#include "game/items/inventory/item_behaviours.h"
+
+namespace {
+
+DropItemCard::IconType IconTypeOf(CardIconType type) {
+    switch (type) {
+        case CardIconType::Half: return DropItemCard::IconType::Half;
+        case CardIconType::Full: return DropItemCard::IconType::Full;
+        default: return DropItemCard::IconType::Undefined;
+    }
+}
+
+constexpr float kLidFlight = 0.45f;
+
+}  // namespace
+
+void LootboxOpenScreen::Init() {
+    const auto next = [this] {
+        if (service) service->OpenNext();
+    };
+    if (openButton) openButton->OnClicked.Add(this, next);
+    if (continueButton) continueButton->OnClicked.Add(this, next);
+    if (service) service->view = this;
+}
+
+void LootboxOpenScreen::FillCard(DropItemCard& card, const LootboxReward& reward) const {
+    const InventoryItemArchetype* archetype = reward.archetype;
+    const auto* data = archetype ? archetype->GetBehaviour<ItemCardData>() : nullptr;
+    if (data) {
+        card.SetupIcon(IconTypeOf(data->iconType), data->cardIcon);
+        card.SetShadowsEnabled(data->cardsPack);
+        card.SetBackgroundColor(data->CardBackgroundColor);
+    } else if (archetype) {
+        card.SetupIcon(DropItemCard::IconType::Full, archetype->uiIcon);
+    }
+    card.SetCountEnabled(true);
+    card.ClearMap();
+    card.Hide();
+    card.SetCountStart(0);
+    card.SetCount(reward.count, data ? data->customProgressFormat : std::string());
+    card.SetNew(archetype && archetype->IsNew());
+}
+
+void LootboxOpenScreen::ResetLid() {
+    if (!chestLid) return;
+    GameObject* lid = chestLid->object;
+    Tweens::Kill(lid);
+    lid->SetLocalPosition(Vec3(0));
+    lid->SetLocalRotation(kNoRotation);
+}
+
+void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
+    Show();
+    if (continueButton) continueButton->object->SetActive(false);
+    const std::string model = lootbox.LootboxPrefab ? lootbox.LootboxPrefab->model : std::string();
+    if (!model.empty()) {
+        if (chestBase) chestBase->sprite = Sprite("model:" + model + "_base");
+        if (chestLid) chestLid->sprite = Sprite("model:" + model + "_lid");
+    }
+    if (itemTitle) itemTitle->object->SetActive(false);
+    if (bigCard) bigCard->object->SetActive(false);
+    if (openingRoot) openingRoot->SetActive(true);
+    if (remainingItemsRoot) remainingItemsRoot->SetActive(true);
+    if (totalRoot) totalRoot->SetActive(false);
+    if (rays) rays->SetActive(false);
+    ResetLid();
+    if (chest) {
+        Tweens::Kill(chest.Get());
+        chest->SetLocalPosition(chestOpeningPosition);
+        chest->SetLocalScale(1);
+        // It waits, rocking, for the first tap.
+        Tweens::ShakePosition(chest.Get(), Vec3(6, 3, 0), 30, 3).SetUnscaled();
+    }
+    for (DropItemCard* card : createdCards)
+        if (card) ::Destroy(card->object);
+    createdCards.clear();
+    if (totalCardTemplate)
+        for (const LootboxReward& reward : lootbox.Rewards) {
+            DropItemCard& card = totalCardTemplate.Instantiate(totalCardsParent.Get());
+            FillCard(card, reward);
+            createdCards.emplace_back(&card);
+        }
+    if (remainingItemsText) remainingItemsText->text = std::to_string(lootbox.Rewards.size());
+}
+
+void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, int remaining) {
+    whooshDelayTween.Kill();
+    const LootboxReward& reward = lootbox.Rewards[index];
+    if (index == 0 && chest) {
+        // The lid flies off and the light comes out.
+        Tweens::Kill(chest.Get());
+        chest->SetLocalPosition(chestOpeningPosition);
+        if (chestOpenClip) chestOpenClip->Play();
+        if (chestLid) {
+            GameObject* lid = chestLid->object;
+            Tweens::LocalMove(lid, Vec3(140, 260, 0), kLidFlight).SetEase(Ease::OutQuad).SetUnscaled();
+            Tweens::LocalRotate(lid, glm::angleAxis(glm::radians(-35.0f), kForward), kLidFlight).SetUnscaled();
+        }
+        if (rays) rays->SetActive(true);
+        if (burst) burst->Play();
+    } else if (chest) {
+        Tweens::Kill(chest.Get());
+        chest->SetLocalPosition(chestOpeningPosition);
+        Tweens::ShakePosition(chest.Get(), Vec3(14, 6, 0), 0.3f, 24).SetUnscaled();
+        if (burst) burst->Play();
+    }
+    if (cardWhooshClip)
+        whooshDelayTween = Tweens::DelayedCall(this, delay + 0.2f, [clip = cardWhooshClip] { clip->Play(); });
+    if (bigCard) {
+        bigCard->object->SetActive(true);
+        FillCard(*bigCard, reward);
+        bigCard->Show(delay);
+    }
+    if (itemTitle) {
+        const auto* data = reward.archetype ? reward.archetype->GetBehaviour<ItemCardData>() : nullptr;
+        itemTitle->text = data && !data->itemName.empty() ? data->itemName
+                          : reward.archetype              ? reward.archetype->name
+                                                          : "";
+        itemTitle->object->SetActive(true);
+    }
+    if (remainingItemsText) remainingItemsText->text = std::to_string(remaining);
+}
+
+void LootboxOpenScreen::ShowTotal(const Lootbox&) {
+    if (remainingItemsRoot) remainingItemsRoot->SetActive(false);
+    if (openingRoot) openingRoot->SetActive(false);
+    if (totalRoot) totalRoot->SetActive(true);
+    if (chest) {
+        Tweens::Kill(chest.Get());
+        Tweens::LocalMove(chest.Get(), chestTotalPosition, 0.5f).SetUnscaled();
+        Tweens::Scale(chest.Get(), 0.7f, 0.5f).SetUnscaled();
+    }
+    for (size_t k = 0; k < createdCards.size(); ++k) {
+        if (!createdCards[k]) continue;
+        const float delay = 0.5f + 0.1f * static_cast<float>(k);
+        createdCards[k]->Hide();
+        createdCards[k]->Show(delay);
+        createdCards[k]->Animate(0.5f, delay);
+    }
+    Ref<Button> next = continueButton;
+    Tweens::DelayedCall(this, 0.5f + 0.1f * static_cast<float>(createdCards.size()), [next] {
+        if (next) next->object->SetActive(true);
+    });
+}
+
+void LootboxOpenScreen::Close() {
+    whooshDelayTween.Kill();
+    Hide();
+}

@@ -1,0 +1,121 @@
+#include <regex>
+
+#include "engine/console/debug_console.h"
+#include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
+#include "game/core/profile/profile.h"
+#include "game/core/timescale_service.h"
+#include "game/debug/auto_play_bot.h"
+#include "game/debug/field_input_utilities.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/items_database.h"
+#include "game/levels/progress/gameplay_control_service.h"
+#include "game/rewards/lootboxes/lootbox_data.h"
+#include "game/services/integration.h"
+#include "support/game_test.h"
+
+namespace {
+
+class DebugOptionsTest : public GameTest {
+protected:
+    DebugOptionsTest() { options.engine.development = true; }
+
+    void SetUp() override {
+        BootAtLevel(5);
+        Drive("option UseBot false");
+    }
+
+    // The driver's measures that a scene left behind would raise.
+    std::string Leftovers() {
+        const std::string stats = Drive("stats");
+        std::smatch objects, subscriptions;
+        std::regex_search(stats, objects, std::regex("\"objects\":(\\d+)"));
+        std::regex_search(stats, subscriptions, std::regex("\"subscriptions\":(\\d+)"));
+        return objects.str(1) + " objects, " + subscriptions.str(1) + " subscriptions";
+    }
+
+    static int Keys() {
+        return Scenes::Current().container.Resolve<Inventory>().GetItemsCount(ItemsDatabase::Get().Named("Keys"));
+    }
+};
+
+TEST_F(DebugOptionsTest, SettingTheLevelReloadsTheSceneAgainAndAgainWithNothingLeftBehind) {
+    Drive("option CurrentLevel 7\nwait 3");
+    EXPECT_EQ(GameplayControlService::CurrentLevelIndex(), 7);
+    const std::string first = Leftovers();
+    for (int round = 0; round < 3; ++round) {
+        GameObject::Create("OfTheOldScene");
+        Drive("option CurrentLevel 7\nwait 3");
+        EXPECT_FALSE(Scenes::FindObject("OfTheOldScene"));
+        EXPECT_EQ(Leftovers(), first);
+    }
+    Drive("option CurrentLevel 12\nwait 3");
+    EXPECT_EQ(GameplayControlService::CurrentLevelIndex(), 12);
+    // A level below the first is the first.
+    Drive("option CurrentLevel -4\nwait 3");
+    EXPECT_EQ(GameplayControlService::CurrentLevelIndex(), 0);
+}
+
+TEST_F(DebugOptionsTest, TheSwitchesAndNumbersTakeTheValueWritten) {
+    Drive("option NoAdsMode true");
+    EXPECT_TRUE(Integration::NoAdsMode());
+    Drive("option NoAdsMode false");
+    EXPECT_FALSE(Integration::NoAdsMode());
+
+    Drive("option TimeScale 2.5\nwait 0.2");
+    EXPECT_FLOAT_EQ(Find<TimescaleService>().NormalTimescale(), 2.5f);
+
+    Drive("option LootboxDebugOpenTime 3");
+    EXPECT_EQ(LootboxData::DebugOpenTime(), 3);
+
+    Drive(
+        "option UseBot true\noption BotReactionTime 0.5\noption BotUseUnscaledTimeForReaction true\n"
+        "option EnableBotLogs true");
+    EXPECT_TRUE(AutoPlayBot::IsBotEnabled());
+    EXPECT_FLOAT_EQ(AutoPlayBot::Options().reactionTime, 0.5f);
+    EXPECT_TRUE(AutoPlayBot::Options().useUnscaledTimeForReaction);
+    EXPECT_TRUE(AutoPlayBot::Options().enableLogs);
+    Drive("wait 1");
+    EXPECT_TRUE(Logged("Bot clicking"));
+}
+
+TEST_F(DebugOptionsTest, TheBoardActionsFillTheBoardAndAFullOneKeepsNothing) {
+    Drive("option ClearInventory");
+    EXPECT_EQ(Find<MergeField>().ItemsCount(), 0);
+    const int tiles = static_cast<int>(Find<MergeField>().AllTiles().size());
+    for (int i = 0; i < tiles; ++i)
+        Drive(std::string("option Add") + FieldInputUtilities::kElementNames[i % FieldInputUtilities::kElementCount]);
+    EXPECT_EQ(Find<MergeField>().ItemsCount(), tiles);
+    const size_t items = Scenes::FindAll<ItemCraft>(Search::IncludeInactive).size();
+
+    // The board shakes; the item it has no room for is not left lying in the scene.
+    Drive("option AddWood\nwait 1");
+    EXPECT_EQ(Scenes::FindAll<ItemCraft>(Search::IncludeInactive).size(), items);
+    EXPECT_EQ(TakeErrors(), 0);
+
+    Drive("option ClearInventory\nwait 0.5");
+    EXPECT_EQ(Find<MergeField>().ItemsCount(), 0);
+}
+
+TEST_F(DebugOptionsTest, EveryOtherActionRunsWithoutAnError) {
+    const int keys = Keys();
+    for (const ConsoleEntry& entry : DebugConsole::Get().Entries()) {
+        if (!std::holds_alternative<ConsoleEntry::Action>(entry.control) || entry.name == "ResetSaves") continue;
+        Drive("option " + entry.name + "\nwait 0.5");
+        EXPECT_EQ(TakeErrors(), 0) << entry.name;
+    }
+    EXPECT_EQ(Keys(), keys + 1);
+    EXPECT_TRUE(Logged("debug_panel"));
+}
+
+TEST_F(DebugOptionsTest, ResettingTheSaveWipesItAndQuitsWithTheConsoleOnNextTime) {
+    ASSERT_TRUE(Prefs::HasKey("CurrentLv"));
+    Drive("option ResetSaves");
+    EXPECT_FALSE(Prefs::HasKey("CurrentLv"));
+    EXPECT_TRUE(Profile::AutoEnableCheats.Get());
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "drive/sight.h"
+#include "engine/platform/prefs.h"
+#include "game/core/game_exceptions.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
+#include "game/core/profile/profile.h"
+#include "game/fights/character/player_controller.h"
+#include "game/items/board/field_tile.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/crafting/item_object.h"
+#include "game/items/crafting/receipt_object.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/items_database.h"
+#include "game/levels/processing/enemy_stage_processor.h"
+#include "game/perks_skills/perks/player_perks_data_system.h"
+#include "game/perks_skills/perks/player_perks_service.h"
+#include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
+#include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
+#include "game/perks_skills/skills/player_skill_service.h"
+#include "support/game_test.h"
+
+namespace {
+
+class SkillsTest : public GameTest {
+protected:
+    PlayerSkillService& Service() { return Find<PlayerSkillService>(); }
+    PlayerController& Hero() { return *Service().player; }
+    const PlayerSkillAsset& Skill(int index) { return *Service().skills.at(static_cast<size_t>(index)); }
+    void GiveCards(int skill, int count) {
+        Inventory& inventory = Find<PlayerPerksService>().playerPerksDataSystem->PlayerInventory();
+        inventory.AddItem(Skill(skill).itemArchetype, count);
+        inventory.Save();
+    }
+    // The enemy takes that share of its health, as a hit would report it.
+    void Hurt(float share) {
+        PlayerController* enemy = PlayerController::enemy.Get();
+        ASSERT_NE(enemy, nullptr);
+        GameLevel::Publish(GameMessages::DamageResult{.Dealer = &Hero(),
+                                                      .Receiver = enemy,
+                                                      .Amount = share * enemy->MaxHealth(),
+                                                      .ClampedAmount = share * enemy->MaxHealth()});
+    }
+    // Into the first fight, with a weapon from the board.
+    void StartFight() {
+        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
+        if (Sight::Locate("StartButton")) Drive("tap StartButton");
+        using Status = EnemyStageProcessor::EnemyStageStatus;
+        ASSERT_TRUE(
+            RunUntil([&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; }, 30));
+        MergeField& board = Find<MergeField>();
+        for (int attempt = 0; attempt < 2 && !stages.EquippedItem(); ++attempt) {
+            for (ItemCraft* item : board.GetPlayerItemsCraft()) {
+                if (!item->itemObject->equipable) continue;
+                GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
+                RunFrames(2);
+                break;
+            }
+            if (!stages.EquippedItem()) MergeFirstPair(board);
+        }
+        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
+    }
+    void MergeFirstPair(MergeField& board) {
+        const auto recipes = board.GetAllReceipts();
+        if (recipes.empty()) return;
+        const auto& tiles = board.AllTiles();
+        int first = -1, second = -1;
+        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
+            const ItemCraft* item = tiles[i]->PlacedItem();
+            if (!item) continue;
+            if (first < 0 && item->itemObject == recipes[0]->item1) first = i;
+            else if (second < 0 && item->itemObject == recipes[0]->item2) second = i;
+        }
+        if (first >= 0 && second >= 0) Drive(fmt::format("drag Tile{} Tile{}", first, second));
+        RunFrames(2);
+    }
+};
+
+TEST_F(SkillsTest, SavedChoicesAndLevelsAreReadSafelyWhateverTheSaveHolds) {
+    Boot([] {
+        // An older save: a choice and a level under their own keys, the level beyond the table.
+        Prefs::SetInt(PlayerSkillService::kCurrentSkillIndexKey, 1);
+        Prefs::SetInt("Super Speed_lvl", 40);
+        Prefs::SetInt("Rage_lvl", 0);
+    });
+    EXPECT_EQ(Service().CurrentPlayerSkillIndex(), 1);
+    EXPECT_EQ(Skill(1).CurrentLevel(), Skill(1).MaxLevel());
+    ASSERT_NE(Service().CurrentSkillBehaviour(), nullptr);
+    EXPECT_EQ(Service().CurrentSkillBehaviour()->Level, Skill(1).MaxLevel() - 1);
+    EXPECT_TRUE(Skill(1).IsMaxLevel());
+
+    EXPECT_THROW(Service().SetCurrentPlayerSkillIndex(0), GameExceptions::PlayerSkillCannotBeUsed);
+    EXPECT_EQ(Service().CurrentPlayerSkillIndex(), 1);
+    // Clearing the record's choice falls back on the older key.
+    Service().SetCurrentPlayerSkillIndex(-1);
+    EXPECT_EQ(Service().CurrentPlayerSkillIndex(), 1);
+
+    // A choice saved for a skill that is locked now means none.
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":0,"levels":{"Rage":0}})"); });
+    EXPECT_FALSE(Service().AnySkillSelected());
+    EXPECT_EQ(Service().CurrentSkillBehaviour(), nullptr);
+}
+
+TEST_F(SkillsTest, DamageChargesTheSkillWhichTheButtonFiresAndWhichLeavesNothingBehind) {
+    BootAtLevel(3);
+    GiveCards(0, 2);
+    Drive("tap SkillsTab\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillsTab\nwait 0.3");
+    ASSERT_EQ(Skill(0).CurrentLevel(), 1);
+    ASSERT_EQ(Service().CurrentPlayerSkill(), &Skill(0));
+    EXPECT_TRUE(Service().FirstSkillCharging());
+
+    StartFight();
+    const float baseDamage = Hero().OutDamageMultiplier.Value();
+    // The first charge runs 2.9 times as fast: a third of a health bar is almost all of it.
+    Hurt(0.3f);
+    EXPECT_NEAR(Service().CurrentCharge(), 0.3f * 0.33f * 2.9f, 1e-4);
+    EXPECT_FALSE(Service().IsCharged());
+    // The hero's own wounds never charge.
+    GameLevel::Publish(GameMessages::DamageResult{.Receiver = &Hero(), .ClampedAmount = 1000});
+    EXPECT_NEAR(Service().CurrentCharge(), 0.3f * 0.33f * 2.9f, 1e-4);
+    Hurt(0.8f);
+    ASSERT_TRUE(Service().IsCharged());
+    EXPECT_FALSE(Service().FirstSkillCharging());
+
+    Drive("tap SkillButton");
+    EXPECT_EQ(Service().CurrentCharge(), 0);
+    EXPECT_TRUE(Service().IsSkillUsing());
+    EXPECT_FLOAT_EQ(Hero().OutDamageMultiplier.Value(), baseDamage + 1.0f);
+    EXPECT_TRUE(Hero().OutDamageIgnoreBlock);
+    // No charge while it runs, even from its own blows.
+    Hurt(0.5f);
+    EXPECT_EQ(Service().CurrentCharge(), 0);
+
+    RunSeconds(4.5);
+    EXPECT_FALSE(Service().IsSkillUsing());
+    EXPECT_FLOAT_EQ(Hero().OutDamageMultiplier.Value(), baseDamage);
+    EXPECT_FALSE(Hero().OutDamageIgnoreBlock);
+    EXPECT_TRUE(RunUntil([&] { return Hero().object->LocalScale().x == 1.0f; }, 2));
+
+    // Fired again, the enemy's death stops it.
+    // Now a whole bar gives a third of a charge.
+    for (int i = 0; i < 3; ++i) Hurt(1);
+    EXPECT_FALSE(Service().IsCharged());
+    Hurt(1);
+    ASSERT_TRUE(Service().IsCharged());
+    Drive("tap SkillButton");
+    ASSERT_TRUE(Service().IsSkillUsing());
+    PlayerController::enemy->Kill();
+    RunFrames(2);
+    EXPECT_FALSE(Service().IsSkillUsing());
+    EXPECT_FLOAT_EQ(Hero().OutDamageMultiplier.Value(), baseDamage);
+}
+
+TEST_F(SkillsTest, SuperSpeedQuickensTheHeroAndSlowsTheEnemyUntilItEnds) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":1,"levels":{"Super Speed":3}})"); });
+    auto* speed = dynamic_cast<SuperSpeedSkillBehaviour*>(Service().CurrentSkillBehaviour());
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->Level, 2);
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    const float hero = Hero().Timescale.Value(), foe = enemy.Timescale.Value();
+    Service().UseCurrentSkill();
+    EXPECT_FLOAT_EQ(Hero().Timescale.Value(), hero + 1.2f);
+    EXPECT_FLOAT_EQ(enemy.Timescale.Value(), foe - 0.6f);
+    RunSeconds(5.5);
+    EXPECT_FALSE(speed->IsActive());
+    EXPECT_FLOAT_EQ(Hero().Timescale.Value(), hero);
+    EXPECT_FLOAT_EQ(enemy.Timescale.Value(), foe);
+}
+
+}  // namespace
