@@ -9,8 +9,8 @@
 #include "content/rewards/rewards.h"
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
-#include "content/tutorials/tutorials.h"
 #include "content/skills/skills.h"
+#include "content/tutorials/tutorials.h"
 
 namespace content {
 
