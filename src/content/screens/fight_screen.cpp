@@ -119,7 +119,8 @@ void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases) {
     AddBarsFeedback(bars, true);
     AddHitFlash(canvases);
 
-    GameObject& object = AddNode(canvases.hud, "FightScreen");
+    // The fight buttons step up with the menus while a banner shows.
+    GameObject& object = AddNode(canvases.hudArea, "FightScreen");
     auto& screen = object.Add<FightingScreen>();
     ui.fightScreen = &screen;
 
