@@ -100,9 +100,9 @@ void BuildCameras(GameplayScene& gameplay) {
     fight.followOffset = {9, 2.4f, 0};
     fight.lookAt = &group;
     fight.trackedObjectOffset = {0, 0.5f, 0};
-    fight.groupFramingSize = 0.75f;
+    fight.groupFramingSize = 0.55f;
     fight.minDistance = 4;
-    fight.maxDistance = 13;
+    fight.maxDistance = 9;
     fight.blendTime = 0.6f;
     bindings.fightingVirtualCamera = &fight;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Vec2 kWindowSize{940, 1540};
 constexpr Vec2 kCardSize{210, 250};
+constexpr int kDoublingGems = 10;
 
 // The card waits shrunk to nothing and pops when revealed.
 void AddCardFace(DropItemCard& card, GameObject& root) {
@@ -85,21 +87,33 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 210));
     AddRound(lootbox, Stretch(), theme::kDeep, 40);
     screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({30, 0}, {180, 180}));
-    screen.lootboxTitle = &AddLabel(lootbox, "LOOTBOX", Stretch(230, 50, 30, 50), theme::kButtonText, theme::kGoldText);
+    screen.lootboxTitle =
+        &AddLabel(lootbox, "LOOTBOX", Stretch(230, 116, 30, 20), theme::kButtonText, theme::kGoldText);
     lootbox.SetActive(false);
     screen.lootboxObjects.emplace_back(&lootbox);
     screen.lootboxContinueClip.Pop(lootbox, 0);
 
-    // Over the lootbox, the slots to choose from when every one is taken.
-    GameObject& replace = AddNode(lootbox, "LootboxReplace");
-    AddRound(replace, Stretch(), theme::kDeep, 40);
-    AddLabel(replace, "NO FREE SLOT: PICK ONE TO REPLACE", TopStrip(-40, 40), theme::kSmallText, theme::kGoldText);
-    replace.SetActive(false);
-    screen.lootboxReplaceRoot = &replace;
-    screen.lootboxReplaceInfo.emplace_back(&replace);
+    // With every slot taken: give one up for this lootbox, or open this one now for a video. They come
+    // with the lootbox's own step.
+    GameObject& choices = AddNode(lootbox, "ReplaceChoices", Stretch(230, 14, 20, 100));
+    choices.SetActive(false);
+    screen.lootboxReplaceInfo.emplace_back(&choices);
+    StackLayout& row = AddRow(choices, "Buttons", Stretch(), 20);
+    row.shareLength = row.stretchAcross = true;
+    const ButtonParts replace = AddButton(row, "ReplaceSlotButton", "REPLACE", Sized(240, 96), theme::kBlue);
+    replace.label.fontSize = theme::kBodyText;
+    screen.replaceSlotButton = &replace.button;
+    const ButtonParts openNow = AddVideoButton(row, "OpenNowButton", "OPEN", Sized(240, 96));
+    openNow.label.fontSize = theme::kBodyText;
+    screen.openNowRVButton = &openNow.button;
+    row.object->SetActive(false);
+    screen.lootboxContinueClip.Active(*row.object, 0);
 
-    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 230}, {560, 150}));
+    // Twice the rewards, for a video or for gems.
+    StackLayout& doubling = AddRow(window, "Doubling", Bottom({0, 230}, {760, 150}), 24);
+    const ButtonParts doubled = AddVideoButton(doubling, "DoubleRewardButton", "CLAIM x2", Sized(440, 150));
     screen.doubleRewardButton = &doubled.button;
+    screen.skipRvButton = &AddGemsButton(doubling, "DoubleForGemsButton", "x2", Sized(296, 150), kDoublingGems);
     const ButtonParts next = AddButton(window, "ContinueButton", "CONTINUE", Bottom({0, 70}, {560, 150}));
     screen.continueButton = &next.button;
     screen.continueButtonText = &next.label;
@@ -109,13 +123,17 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     // The window pops, then the bar fills, the money and the cards come, and the button arms.
     UiClip& finished = screen.levelFinishedAnimationClip;
     finished = popup.animation.clip;
-    finished.Pop(*screen.resultDisplay->object, 0.25f)
+    finished.Active(*row.object, 1e9f, 1e9f)
+        .Pop(*screen.resultDisplay->object, 0.25f)
         .Mark(0.55f, "AnimateElementProgression")
         .Mark(0.8f, "AnimateMoneyReward")
         .Mark(0.9f, "ShowContinueButton");
     UiClip& bonus = screen.bonusLevelFinishedAnimationClip;
     bonus = popup.animation.clip;
-    bonus.Pop(*screen.resultDisplay->object, 0.25f).Mark(0.6f, "AnimateMoneyReward").Mark(0.7f, "ShowContinueButton");
+    bonus.Active(*row.object, 1e9f, 1e9f)
+        .Pop(*screen.resultDisplay->object, 0.25f)
+        .Mark(0.6f, "AnimateMoneyReward")
+        .Mark(0.7f, "ShowContinueButton");
     popup.animation.playOnEnable = false;
     popup.root.SetActive(false);
 }

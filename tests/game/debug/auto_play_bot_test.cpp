@@ -156,6 +156,7 @@ class BotPlaythroughTest : public GameTest {
 protected:
     BotPlaythroughTest() {
         options.engine.development = true;
+        options.engine.seed = 2;
         acceptPrivacy = false;
     }
 };

@@ -15,6 +15,7 @@
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/perks_skills/skills/behaviours/eye_laser_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
@@ -174,7 +175,7 @@ TEST_F(SkillsTest, SuperSpeedQuickensTheHeroAndSlowsTheEnemyUntilItEnds) {
 namespace {
 
 TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":3,"levels":{"Ice Prison":3}})"); });
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":4,"levels":{"Ice Prison":3}})"); });
     auto* prisonSkill = dynamic_cast<IcePrisonSkillBehaviour*>(Service().CurrentSkillBehaviour());
     ASSERT_NE(prisonSkill, nullptr);
     StartFight();
@@ -202,7 +203,7 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
 }
 
 TEST_F(SkillsTest, TheAsteroidFallsOnlyOnTheFoeItWasCalledOn) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":2,"levels":{"Asteroid":1}})"); });
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":3,"levels":{"Asteroid":1}})"); });
     StartFight();
     PlayerController& enemy = *PlayerController::enemy;
     std::vector<float> critical;
@@ -215,6 +216,29 @@ TEST_F(SkillsTest, TheAsteroidFallsOnlyOnTheFoeItWasCalledOn) {
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 3));
     ASSERT_FALSE(critical.empty()) << "the rock never landed";
     EXPECT_GE(critical.back(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillsTest, TheEyeLaserBurnsItsFoeOnceAndNeedsOne) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":2,"levels":{"Eye Laser":3}})"); });
+    auto* laser = dynamic_cast<EyeLaserSkillBehaviour*>(Service().CurrentSkillBehaviour());
+    ASSERT_NE(laser, nullptr);
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    std::vector<float> burns;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
+        if (hit.Receiver.Get() == &enemy && hit.IsCritical && hit.IgnoreBlock) burns.push_back(hit.Amount);
+    });
+    Service().UseCurrentSkill();
+    EXPECT_TRUE(laser->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !laser->IsActive(); }, 3));
+    ASSERT_EQ(burns.size(), 1u);
+    EXPECT_GE(burns[0], 90);
+    EXPECT_EQ(Scenes::FindObject("EyeLaser"), nullptr) << "the beam stayed";
 }
 
 }  // namespace

@@ -114,8 +114,11 @@ TEST_F(LevelCompleteTest, TheBorrowedSlotsGoBackWhereTheyCameFromEvenAfterASecon
     EXPECT_EQ(slots.Parent(), screen.lootboxReplaceRoot.Get());
     screen.Show();
     EXPECT_EQ(screen.OldLootboxesParent(), &menu);
+    EXPECT_FALSE(screen.replaceSlotButton->AcceptsTaps());
     screen.Continue();
     EXPECT_EQ(screen.continueButtonText->text, "SKIP");
+    RunFrames(2);
+    EXPECT_TRUE(screen.replaceSlotButton->AcceptsTaps());
     screen.Continue();
     EXPECT_EQ(slots.Parent(), &menu);
     EXPECT_EQ(screen.OldLootboxesParent(), nullptr);

@@ -3,6 +3,7 @@
 #include "engine/base/data.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/inventory/items_database.h"
+#include "game/perks_skills/skills/behaviours/eye_laser_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
@@ -14,6 +15,18 @@ void ReadValue(const DataNode& node, IcePrisonSettings& settings) {
     node.Require("damagePerSecond", settings.damagePerSecond);
     node.Require("damageMultiplier", settings.damageMultiplier);
     node.Check(settings.prisonTime > 0 && settings.damagePerSecond >= 0, "a prison lasts a while and never heals");
+}
+
+void ReadValue(const DataNode& node, EyeLaserSettings& settings) {
+    node.Require("duration", settings.duration);
+    node.Require("laserEnableDelay", settings.laserEnableDelay);
+    node.Require("damage", settings.damage);
+    node.Require("scale", settings.scale);
+    node.Require("forceMultiplier", settings.forceMultiplier);
+    node.Read("isCrit", settings.isCrit);
+    node.Check(settings.laserEnableDelay > 0 && settings.duration > settings.laserEnableDelay,
+               "the beam opens after a moment and before the end");
+    node.Check(settings.scale > 0 && settings.damage > 0, "a beam can be seen and burns");
 }
 
 void ReadValue(const DataNode& node, AsteroidSettings& settings) {
@@ -41,8 +54,8 @@ void ReadValue(const DataNode& node, SuperSpeedSettings& settings) {
 
 namespace {
 
-enum class SkillKind { rage, superSpeed, icePrison, asteroid };
-constexpr auto EnumNames(SkillKind) { return std::array{"rage", "superSpeed", "icePrison", "asteroid"}; }
+enum class SkillKind { rage, superSpeed, eyeLaser, icePrison, asteroid };
+constexpr auto EnumNames(SkillKind) { return std::array{"rage", "superSpeed", "eyeLaser", "icePrison", "asteroid"}; }
 
 template <class Behaviour, class Settings>
 Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::string& name, size_t levels) {
@@ -113,6 +126,10 @@ void Load() {
                 case SkillKind::superSpeed:
                     skill->playerSkillBehaviour =
                         SkillTemplate<SuperSpeedSkillBehaviour, SuperSpeedSettings>(node, skill->skillName, levels);
+                    break;
+                case SkillKind::eyeLaser:
+                    skill->playerSkillBehaviour =
+                        SkillTemplate<EyeLaserSkillBehaviour, EyeLaserSettings>(node, skill->skillName, levels);
                     break;
                 case SkillKind::icePrison:
                     skill->playerSkillBehaviour =
