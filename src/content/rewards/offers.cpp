@@ -41,7 +41,7 @@ const InventoryItemArchetype* Token(const char* name, int id, const char* icon, 
 // and a film badge that says what the tap costs.
 Template<RVRewardDisplay> DisplayTemplate() {
     return {kDisplay, [](GameObject& root) {
-                Put(root, Sized(200, 200));
+                Put(root, Sized(170, 170));
                 auto& display = root.Add<RVRewardSimpleDisplay>();
                 display.selfRect = &root.Require<UiRect>();
                 GameObject& driven = AddNode(root, "Slide", Stretch());
@@ -52,12 +52,12 @@ Template<RVRewardDisplay> DisplayTemplate() {
                 Image& timer = AddImage(card.face, "", Stretch(10), theme::kDeep);
                 timer.fill = Image::Fill::Clockwise;
                 display.timerFillImage = &timer;
-                AddRound(card.face, Stretch(22), theme::kSteel, 70);
-                display.icon = &AddIcon(card.face, "", Sized(130, 130));
-                GameObject& bottom = AddNode(card.face, "Bottom", BottomRight({-10, 14}, {90, 56}));
+                AddRound(card.face, Stretch(20), theme::kSteel, 60);
+                display.icon = &AddIcon(card.face, "", Sized(110, 110));
+                GameObject& bottom = AddNode(card.face, "Bottom", BottomRight({-8, 12}, {76, 48}));
                 display.bottomRoot = &bottom;
-                AddIcon(bottom, "icons/video", Sized(56, 56));
-                Label& count = AddLabel(card.face, "", TopLeft({48, -34}, {96, 56}), theme::kBodyText);
+                AddIcon(bottom, "icons/video", Sized(48, 48));
+                Label& count = AddLabel(card.face, "", TopLeft({44, -30}, {88, 50}), theme::kBodyText);
                 display.countLabel = &count;
                 display.bottomItems = {count.object};
             }};
@@ -94,9 +94,9 @@ void BuildOffers(GameplayScene& gameplay) {
     driver.offers = {&weapon, &drone, &cake};
     driver.lightPauseScreen = Scenes::Find<LightPauseScreen>(Search::IncludeInactive);
 
-    // The column on the right edge; it moves up out of the hero's way while he fights.
+    // The column on the right edge, between the road and the board; mirrored layouts put it on the left.
     GameObject& hud = *Ref(Ref(gameplay.services.FindChild("Screens"))->FindChild("HudCanvas"));
-    GameObject& column = AddNode(hud, "RVRewardsScreen", At({1, 0.5f}, {-120, 0}, {220, 680}));
+    GameObject& column = AddNode(hud, "RVRewardsScreen", At({1, 0.6f}, {-95, 0}, {190, 560}));
     auto& screen = column.Add<RVRewardsScreen>();
     screen.canvasGroup = &AlphaGroup::Of(column);
     screen.displaysRoot = AddColumn(column, "Displays", Stretch(), 20).object;
