@@ -69,7 +69,7 @@ Template<RVRewardDisplay> DisplayTemplate() {
 Template<MergeFieldRVInfo> BoardOfferLabel() {
     return {"MergeFieldRVInfo", [](GameObject& root) {
                 auto& info = root.Add<MergeFieldRVInfo>();
-                GameObject& text = root.AddChild("Count", Vec3(0.28f, -0.3f, -0.2f));
+                GameObject& text = root.AddChild("Count", Vec3(0.3f, -0.32f, -0.7f));
                 auto& label = text.Add<WorldLabel>();
                 label.fontSize = 0.34f;
                 label.color = theme::kGoldText;
