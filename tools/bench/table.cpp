@@ -65,7 +65,7 @@ std::string BudgetTable(const std::string& folder) {
     const Json& emptyFrame = window["frame"];
     table.Frames("menu frame, median / 99th", game["menu"], emptyFrame);
     table.Frames("board frame, median / 99th", game["board"], emptyFrame);
-    table.Frames("boss fight frame, median / 99th", game["fight"], emptyFrame);
+    table.Frames("fight on a boss level, med. / 99th", game["fight"], emptyFrame);
 
     const double perFrame = simulation["meanMs"].AsDouble();
     table.Row("fight simulated, not drawn", fmt::format("{} ms, 150x", kSimulationMs),
