@@ -3,6 +3,7 @@
 #include "content/gameplay_scene.h"
 #include "content/skills/skills_screen.h"
 #include "content/theme/widgets.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "game/perks_skills/skills/ui/player_skill_ui.h"
@@ -16,6 +17,7 @@ constexpr float kButtonSide = 230;
 void BuildSkillButton(GameObject& controls) {
     GameObject& root = AddNode(controls, "SkillButton", Bottom({0, 30}, {kButtonSide, kButtonSide}));
     auto& ui = root.Add<PlayerSkillUI>();
+    ui.readySFX = Sounds::Get("skill_ready");
     Image& rim = AddRound(root, Stretch(), theme::kInk, kButtonSide / 2);
     rim.takesTouches = true;
     ui.useSkillButton = &MakeButton(rim);

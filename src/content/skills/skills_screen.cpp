@@ -12,7 +12,7 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kCardSize{480, 560};
+constexpr Vec2 kCardSize{320, 420};
 constexpr float kTop = 270;
 
 SkillCard& AddSkillCard(Node parent, int index) {
@@ -25,18 +25,18 @@ SkillCard& AddSkillCard(Node parent, int index) {
     face.takesTouches = true;
     card.cardImage = &face;
     card.button = &MakeButton(face);
-    AddRound(face, Stretch(18, 150, 18, 18), theme::kDeep, 28);
-    card.icon = &AddIcon(face, "icons/skills", Top({0, -40}, {250, 250}));
-    card.titleText = &AddLabel(face, "", TopStrip(300, 64, 24), theme::kButtonText);
-    card.levelText = &AddLabel(face, "", TopStrip(366, 48, 24), theme::kSmallText, theme::kGoldText);
-    card.cardsText = &AddLabel(face, "", BottomStrip(44, 70, 40), theme::kBodyText);
-    const ButtonParts action = AddButton(face, "SkillUpgrade" + std::to_string(index), "", BottomStrip(28, 110, 40));
+    AddRound(face, Stretch(14, 120, 14, 14), theme::kDeep, 24);
+    card.icon = &AddIcon(face, "icons/skills", Top({0, -26}, {150, 150}));
+    card.titleText = &AddLabel(face, "", TopStrip(186, 54, 20), theme::kBodyText);
+    card.levelText = &AddLabel(face, "", TopStrip(244, 40, 20), theme::kSmallText, theme::kGoldText);
+    card.cardsText = &AddLabel(face, "", BottomStrip(34, 60, 30), theme::kBodyText);
+    const ButtonParts action = AddButton(face, "SkillUpgrade" + std::to_string(index), "", BottomStrip(20, 92, 24));
     action.button.SetInteractable(false);  // the card's own tap does it
     action.face.takesTouches = false;
     card.upgradeGraphics.emplace_back(&action.object);
     card.upgradeButtonLabel = &action.label;
-    GameObject& locked = *AddRound(face, Stretch(18, 150, 18, 18), theme::kDim, 28).object;
-    AddIcon(locked, "icons/lock", Center({0, 40}, {160, 160}));
+    GameObject& locked = *AddRound(face, Stretch(14, 120, 14, 14), theme::kDim, 24).object;
+    AddIcon(locked, "icons/lock", Center({0, 30}, {130, 130}));
     card.lockedImages.emplace_back(&locked);
     card.upgradeButtonText = "UPGRADE";
     return card;
@@ -49,8 +49,8 @@ void BuildSkillsScreen(GameplayScene& gameplay) {
     GameObject& root = AddNode(canvas, "SkillsScreen");
     auto& screen = root.Add<AbilitiesScreen>();
     AddRound(root, Stretch(0, 0, 0, kTop - 20), Color::Hex(0x141c44, 0.92f), 0);
-    GridLayout& grid = AddGrid(root, "SkillCards", Top({0, -kTop}, {1020, 1200}), kCardSize, {40, 40});
-    grid.columns = 2;
+    GridLayout& grid = AddGrid(root, "SkillCards", Top({0, -kTop}, {1040, 900}), kCardSize, {20, 30});
+    grid.columns = 3;
     const auto& skills = Skills::All();
     for (size_t i = 0; i < skills.size(); ++i) screen.skillCards.emplace_back(&AddSkillCard(grid, static_cast<int>(i)));
     Image& well = AddRound(root, Bottom({0, theme::kBottomBarHeight + 20}, {1000, 300}), theme::kDeep, 36);

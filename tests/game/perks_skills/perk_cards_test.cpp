@@ -4,8 +4,12 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/fights/character/player_controller.h"
+#include "game/fights/damage/damage_chancer.h"
 #include "game/fights/damage/damage_processor.h"
+#include "game/items/crafting/elements_progression.h"
+#include "game/items/crafting/item_object.h"
 #include "game/items/inventory/item_behaviours.h"
+#include "game/levels/data/level_data.h"
 #include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/behaviours/perk_stat_behaviour.h"
 #include "game/perks_skills/perks/perk_cards.h"
@@ -220,6 +224,45 @@ TEST_F(EventPerksTest, ProcessorPerksJoinTheirCarriersListsAndLeaveThemWhenRemov
     RunFrames();
     EXPECT_TRUE(hero->outDamageProcessorsList.empty());
     EXPECT_TRUE(hero->damageProcessorsList.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventPerksTest, TheScientistsWonLevelKeepsTheProgressItsBarShows) {
+    ItemObject fire;
+    fire.name = "Fire";
+    const ElementProgressionInfo element{.element = &fire, .progressPerLevel = 0.25f};
+    element.SetCurrentProgress(0.4f);
+    const auto level = std::make_shared<LevelData>();
+    level->RewardElement = &element;
+
+    Install("Scientist4", *hero);  // +50%
+    for (const bool won : {false, true}) {
+        const auto data = std::make_shared<LevelProcessingData>();
+        data->levelData = level;
+        data->InitialElemenetProgression = element.CurrentProgress();
+        GameLevel::Publish(GameMessages::ProcessingDataCreated{.Data = data});
+        EXPECT_FLOAT_EQ(data->InitialElemenetProgression, 0.6f);
+        data->IsCompletedSuccessfully = won;
+        // What the result screen's bar ends at, less the level's own reward, which the rewards add.
+        GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = data});
+        EXPECT_FLOAT_EQ(element.CurrentProgress(), won ? 0.6f : 0.4f) << (won ? "won" : "lost");
+    }
+}
+
+TEST_F(EventPerksTest, AChancerJoinsItsCarriersChancersAndLeavesThem) {
+    PlayerPerkBehaviour& chancer = Install("ElectricChancer3", *hero);
+    ASSERT_EQ(hero->outDamageChancers.size(), 1u);
+    EXPECT_EQ(hero->outDamageChancers[0]->damageType, DamageType::Electric);
+    EXPECT_FLOAT_EQ(hero->outDamageChancers[0]->chancerSettings.chance, 0.2f);
+    EXPECT_FLOAT_EQ(hero->outDamageChancers[0]->chancerSettings.amount, 0.5f);
+    EXPECT_EQ(database.Named("ElectricChancer3")->GetBehaviour<PerkItemBehaviour>()->perkDescription,
+              "20% chance a blow sparks 50% more as lightning");
+    Destroy(chancer.object);
+    RunFrames();
+    EXPECT_TRUE(hero->outDamageChancers.empty());
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/perks_skills/skills/behaviours/eye_laser_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
+#include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "support/game_test.h"
@@ -166,6 +168,77 @@ TEST_F(SkillsTest, SuperSpeedQuickensTheHeroAndSlowsTheEnemyUntilItEnds) {
     EXPECT_FALSE(speed->IsActive());
     EXPECT_FLOAT_EQ(Hero().Timescale.Value(), hero);
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), foe);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":4,"levels":{"Ice Prison":3}})"); });
+    auto* prisonSkill = dynamic_cast<IcePrisonSkillBehaviour*>(Service().CurrentSkillBehaviour());
+    ASSERT_NE(prisonSkill, nullptr);
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    const float speed = enemy.Timescale.Value(), health = enemy.Health;
+    Service().UseCurrentSkill();
+    ASSERT_NE(prisonSkill->Prison(), nullptr);
+    RunSeconds(0.5);
+    EXPECT_TRUE(prisonSkill->Prison()->Frozen());
+    EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed - 1);
+    EXPECT_EQ(enemy.damageProcessorsList.size(), 1u);
+    RunSeconds(1);
+    EXPECT_LT(enemy.Health, health) << "the frost bit nothing";
+    RunSeconds(2.5);
+    EXPECT_EQ(prisonSkill->Prison(), nullptr);
+    EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed);
+    EXPECT_TRUE(enemy.damageProcessorsList.empty());
+
+    // Choosing another skill before the ice closes: the freeze never comes, nothing stays behind.
+    Service().UseCurrentSkill();
+    Service().SetCurrentPlayerSkillIndex(-1);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed);
+    EXPECT_TRUE(enemy.damageProcessorsList.empty());
+}
+
+TEST_F(SkillsTest, TheAsteroidFallsOnlyOnTheFoeItWasCalledOn) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":3,"levels":{"Asteroid":1}})"); });
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    std::vector<float> critical;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
+        if (hit.Receiver.Get() == &enemy && hit.IsCritical && hit.IgnoreBlock) critical.push_back(hit.Amount);
+    });
+    Service().UseCurrentSkill();
+    EXPECT_TRUE(Service().IsSkillUsing());
+    ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 3));
+    ASSERT_FALSE(critical.empty()) << "the rock never landed";
+    EXPECT_GE(critical.back(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillsTest, TheEyeLaserBurnsItsFoeOnceAndNeedsOne) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":2,"levels":{"Eye Laser":3}})"); });
+    auto* laser = dynamic_cast<EyeLaserSkillBehaviour*>(Service().CurrentSkillBehaviour());
+    ASSERT_NE(laser, nullptr);
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    std::vector<float> burns;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
+        if (hit.Receiver.Get() == &enemy && hit.IsCritical && hit.IgnoreBlock) burns.push_back(hit.Amount);
+    });
+    Service().UseCurrentSkill();
+    EXPECT_TRUE(laser->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !laser->IsActive(); }, 3));
+    ASSERT_EQ(burns.size(), 1u);
+    EXPECT_GE(burns[0], 90);
+    EXPECT_EQ(Scenes::FindObject("EyeLaser"), nullptr) << "the beam stayed";
 }
 
 }  // namespace

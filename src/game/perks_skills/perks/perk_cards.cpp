@@ -16,9 +16,22 @@
 
 namespace {
 
-enum class EventKind { vampir, healthAura, battleThirst, berserk, damageMultiplier, ninja, magicShield };
+enum class EventKind {
+    vampir,
+    healthAura,
+    battleThirst,
+    berserk,
+    damageMultiplier,
+    ninja,
+    magicShield,
+    damageChancer,
+    greedyDwarf,
+    masterCrafter,
+    scientist,
+};
 constexpr auto EnumNames(EventKind) {
-    return std::array{"vampir", "healthAura", "battleThirst", "berserk", "damageMultiplier", "ninja", "magicShield"};
+    return std::array{"vampir",      "healthAura",    "battleThirst", "berserk",       "damageMultiplier", "ninja",
+                      "magicShield", "damageChancer", "greedyDwarf",  "masterCrafter", "scientist"};
 }
 
 // What one perk's data makes: the template shared by its four cards, and each card's text.
@@ -97,6 +110,35 @@ PerkKind ReadEventKind(const DataNode& node, EventKind kind, const std::string& 
                                     "a slowdown takes from the time scale: below 0");
             return {PerkTemplate<PerkNinjaBehaviour>(stem, settings, ratings), percent};
         }
+        case EventKind::damageChancer: {
+            DamageType type = DamageType::Fire;
+            node.Require("damageType", type);
+            const PerkLevels<Vec2> settings = second("amounts");
+            return {PerkTemplate<PerkDamageChancerBehaviour>(
+                        stem, settings, ratings,
+                        std::function<void(PerkDamageChancerBehaviour&)>(
+                            [type](PerkDamageChancerBehaviour& perk) { perk.damageType = type; })),
+                    [&node, format, settings](int level) {
+                        return Fill(node, format, Percent(settings[level].x),
+                                    std::to_string(Percent(settings[level].y)));
+                    }};
+        }
+        case EventKind::greedyDwarf: {
+            const float spawnChance = node.Get("spawnChance", 0.5f);
+            PerkLevels<int> counts{};
+            for (size_t i = 0; i < counts.size(); ++i) counts[i] = static_cast<int>(values[i]);
+            node["values"].Check(std::ranges::all_of(counts, [](int n) { return n > 0; }), "whole items, one or more");
+            return {PerkTemplate<PerkGreedyDwarfBehaviour>(
+                        stem, counts, ratings,
+                        std::function<void(PerkGreedyDwarfBehaviour&)>(
+                            [spawnChance](PerkGreedyDwarfBehaviour& perk) { perk.spawnChance = spawnChance; })),
+                    [&node, format, counts, spawnChance](int level) {
+                        return Fill(node, format, Percent(spawnChance), std::to_string(counts[level]));
+                    }};
+        }
+        case EventKind::masterCrafter:
+            return {PerkTemplate<PerkMasterCrafterBehaviour>(stem, values, ratings), percent};
+        case EventKind::scientist: return {PerkTemplate<PerkScientistBehaviour>(stem, values, ratings), percent};
         case EventKind::magicShield:
             return {PerkTemplate<PerkMagicShieldBehaviour>(stem, values, ratings),
                     [&node, format, values](int level) { return Fill(node, format, std::lround(values[level])); }};

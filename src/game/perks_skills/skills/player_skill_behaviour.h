@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class MultiAudioClip;
 class PlayerController;
 
 class PlayerSkillBehaviour : public Component {
@@ -12,6 +13,7 @@ public:
     Event<> OnSkillEnded;
 
     bool resetOnEnemyDeath = true;
+    const MultiAudioClip* castSFX = nullptr;
     // From 0: the skill's level less one. Set after AddSkillBehaviour, so that must not read settings.
     int Level = 0;
 

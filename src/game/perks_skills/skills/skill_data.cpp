@@ -1,12 +1,42 @@
 #include <memory>
 
 #include "engine/base/data.h"
+#include "game/core/sound/sounds.h"
 #include "game/items/inventory/items_database.h"
+#include "game/perks_skills/skills/behaviours/eye_laser_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
+#include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 
 // Found by the readers of lists, beside their records.
+void ReadValue(const DataNode& node, IcePrisonSettings& settings) {
+    node.Require("prisonTime", settings.prisonTime);
+    node.Require("damagePerSecond", settings.damagePerSecond);
+    node.Require("damageMultiplier", settings.damageMultiplier);
+    node.Check(settings.prisonTime > 0 && settings.damagePerSecond >= 0, "a prison lasts a while and never heals");
+}
+
+void ReadValue(const DataNode& node, EyeLaserSettings& settings) {
+    node.Require("duration", settings.duration);
+    node.Require("laserEnableDelay", settings.laserEnableDelay);
+    node.Require("damage", settings.damage);
+    node.Require("scale", settings.scale);
+    node.Require("forceMultiplier", settings.forceMultiplier);
+    node.Read("isCrit", settings.isCrit);
+    node.Check(settings.laserEnableDelay > 0 && settings.duration > settings.laserEnableDelay,
+               "the beam opens after a moment and before the end");
+    node.Check(settings.scale > 0 && settings.damage > 0, "a beam can be seen and burns");
+}
+
+void ReadValue(const DataNode& node, AsteroidSettings& settings) {
+    node.Require("duration", settings.duration);
+    node.Require("baseDamage", settings.baseDamage);
+    node.Require("effectsScale", settings.effectsScale);
+    node.Check(settings.duration > 0 && settings.baseDamage > 0 && settings.effectsScale > 0,
+               "a fall takes time, hurts and can be seen");
+}
+
 void ReadValue(const DataNode& node, RageSettings& settings) {
     node.Require("duration", settings.duration);
     node.Require("damageMultiplier", settings.damageMultiplier);
@@ -24,19 +54,28 @@ void ReadValue(const DataNode& node, SuperSpeedSettings& settings) {
 
 namespace {
 
-enum class SkillKind { rage, superSpeed };
-constexpr auto EnumNames(SkillKind) { return std::array{"rage", "superSpeed"}; }
+enum class SkillKind { rage, superSpeed, eyeLaser, icePrison, asteroid };
+constexpr auto EnumNames(SkillKind) { return std::array{"rage", "superSpeed", "eyeLaser", "icePrison", "asteroid"}; }
 
 template <class Behaviour, class Settings>
 Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::string& name, size_t levels) {
+    const MultiAudioClip* ending = nullptr;
+    if constexpr (
+        requires(Behaviour & b) { b.destroySFX; } || requires(Behaviour & b) { b.explosionSFX; })
+        node.Require("endSound", ending);
     std::vector<Settings> settings;
     node.Require("levels", settings);
     node["levels"].Check(settings.size() == levels, "one entry for each level of the upgrades");
     const bool resetOnDeath = node.Get("resetOnEnemyDeath", true);
+    const MultiAudioClip* cast = nullptr;
+    node.Require("castSound", cast);
     return {name, [=](GameObject& root) {
                 auto& skill = root.Add<Behaviour>();
                 skill.leveledSettings = settings;
                 skill.resetOnEnemyDeath = resetOnDeath;
+                skill.castSFX = cast;
+                if constexpr (requires { skill.destroySFX; }) skill.destroySFX = ending;
+                if constexpr (requires { skill.explosionSFX; }) skill.explosionSFX = ending;
             }};
 }
 
@@ -78,10 +117,29 @@ void Load() {
                                     "every skill needs the same charge, above 0");
             charge = skill->minCharge;
             for (const int count : cards) skill->upgrades.push_back({count});
-            skill->playerSkillBehaviour =
-                kind == SkillKind::rage
-                    ? SkillTemplate<RageSkillBehaviour, RageSettings>(node, skill->skillName, cards.size())
-                    : SkillTemplate<SuperSpeedSkillBehaviour, SuperSpeedSettings>(node, skill->skillName, cards.size());
+            const size_t levels = cards.size();
+            switch (kind) {
+                case SkillKind::rage:
+                    skill->playerSkillBehaviour =
+                        SkillTemplate<RageSkillBehaviour, RageSettings>(node, skill->skillName, levels);
+                    break;
+                case SkillKind::superSpeed:
+                    skill->playerSkillBehaviour =
+                        SkillTemplate<SuperSpeedSkillBehaviour, SuperSpeedSettings>(node, skill->skillName, levels);
+                    break;
+                case SkillKind::eyeLaser:
+                    skill->playerSkillBehaviour =
+                        SkillTemplate<EyeLaserSkillBehaviour, EyeLaserSettings>(node, skill->skillName, levels);
+                    break;
+                case SkillKind::icePrison:
+                    skill->playerSkillBehaviour =
+                        SkillTemplate<IcePrisonSkillBehaviour, IcePrisonSettings>(node, skill->skillName, levels);
+                    break;
+                case SkillKind::asteroid:
+                    skill->playerSkillBehaviour =
+                        SkillTemplate<AsteroidSkillBehaviour, AsteroidSettings>(node, skill->skillName, levels);
+                    break;
+            }
             Listed().push_back(skill.get());
             Owned().push_back(std::move(skill));
         }

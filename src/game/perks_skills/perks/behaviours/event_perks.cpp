@@ -10,7 +10,14 @@
 #include "game/core/messages.h"
 #include "game/core/timescale_service.h"
 #include "game/fights/character/player_controller.h"
+#include "game/fights/damage/damage_chancer.h"
 #include "game/fights/damage/damage_processor.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/elements_progression.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/crafting/items_factory.h"
+#include "game/levels/data/level_data.h"
+#include "game/levels/data/level_stages.h"
 
 namespace {
 
@@ -152,4 +159,66 @@ void PerkMagicShieldBehaviour::Update() {
 void PerkMagicShieldBehaviour::OnDestroy() {
     Tweens::Kill(this);
     if (player) Unlist(player->damageProcessorsList, static_cast<DamageProcessor*>(processor.Get()));
+}
+
+void PerkDamageChancerBehaviour::Install(PlayerController& character) {
+    player = &character;
+    auto& added = object->Add<DamageChancer>();
+    added.damageType = damageType;
+    added.chancerSettings = {.amount = CurrentLevelSettings().y, .chance = CurrentLevelSettings().x};
+    chancer = &added;
+    character.outDamageChancers.emplace_back(&added);
+}
+
+void PerkDamageChancerBehaviour::OnDestroy() {
+    if (!player) return;
+    std::erase_if(player->outDamageChancers,
+                  [&](const Ref<DamageChancer>& each) { return each.Get() == chancer.Get(); });
+}
+
+void PerkGreedyDwarfBehaviour::Install(PlayerController&) {
+    GameLevel::Subscribe(this, &PerkGreedyDwarfBehaviour::OnStageStarted);
+}
+
+void PerkGreedyDwarfBehaviour::OnStageStarted(const GameMessages::StageProcessingStarted& started) {
+    if (!dynamic_cast<const LevelStageStart*>(started.Stage.get()) || Random::Value() >= spawnChance) return;
+    auto* factory = Scenes::Find<ItemsFactory>();
+    auto* board = Scenes::Find<MergeField>();
+    if (!factory || !board) return;
+    SeededRandom random;
+    // A full board takes what it can; the rest is lost with the board's shake.
+    for (const ItemObject* item : factory->GenerateRandomItems(random, CurrentLevelSettings()))
+        board->PlaceRandom(item);
+}
+
+void PerkMasterCrafterBehaviour::Install(PlayerController&) {
+    GameLevel::Subscribe(this, &PerkMasterCrafterBehaviour::OnMerged);
+}
+
+void PerkMasterCrafterBehaviour::OnMerged(const GameMessages::Merged& merged) {
+    const float roll = Random::Range(0.0f, maxChance);
+    ItemCraft* result = merged.Result.Get();
+    if (!result || roll >= CurrentLevelSettings() || result->level > 2) return;
+    // Only as far as the kind's own table goes, and with the damage of the level it shows.
+    if (!result->itemObject->CanLevelUp(result->level)) return;
+    result->PromoteTo(result->level + 1);
+}
+
+void PerkScientistBehaviour::Install(PlayerController&) {
+    GameLevel::Subscribe(this, &PerkScientistBehaviour::OnProcessingDataCreated);
+    GameLevel::Subscribe(this, &PerkScientistBehaviour::OnLevelEnd);
+}
+
+void PerkScientistBehaviour::OnProcessingDataCreated(const GameMessages::ProcessingDataCreated& created) {
+    if (!created.Data) return;
+    bonus = created.Data->InitialElemenetProgression * CurrentLevelSettings();
+    created.Data->InitialElemenetProgression += bonus;
+}
+
+void PerkScientistBehaviour::OnLevelEnd(const GameMessages::LevelProcessingFinished& finished) {
+    const float extra = std::exchange(bonus, 0.0f);
+    const LevelProcessingData* data = finished.ProcessingData.get();
+    if (!data || !data->IsCompletedSuccessfully || !data->levelData || !data->levelData->RewardElement) return;
+    const ElementProgressionInfo* element = data->levelData->RewardElement;
+    element->SetCurrentProgress(element->CurrentProgress() + extra);
 }

@@ -112,3 +112,62 @@ private:
     bool dropPending = false;
     double enableShieldTime = -1;
 };
+
+class DamageChancer;
+struct EnemyDamaging;
+class ItemsFactory;
+class MergeField;
+
+namespace GameMessages {
+struct Merged;
+struct ProcessingDataCreated;
+struct StageProcessingStarted;
+}  // namespace GameMessages
+
+// Now and then follows the carrier's hit with a second one of its own type. Value: x chance, y share.
+class PerkDamageChancerBehaviour : public LeveledPerk<Vec2> {
+public:
+    DamageType damageType = DamageType::Fire;
+
+    void Install(PlayerController& character) override;
+
+private:
+    void OnDestroy() override;
+    Ref<PlayerController> player;
+    Ref<DamageChancer> chancer;
+};
+
+// At a level's start, may drop the level's count of random items on the board.
+class PerkGreedyDwarfBehaviour : public LeveledPerk<int> {
+public:
+    float spawnChance = 0.5f;
+
+    void Install(PlayerController& character) override;
+
+private:
+    void OnStageStarted(const GameMessages::StageProcessingStarted& started);
+};
+
+// May raise a merge's result by one more level.
+class PerkMasterCrafterBehaviour : public LeveledPerk<float> {
+public:
+    float maxChance = 1;
+
+    void Install(PlayerController& character) override;
+
+private:
+    void OnMerged(const GameMessages::Merged& merged);
+};
+
+// More element progress from each level: the result screen's bar starts that much further, and a won
+// level keeps what the bar shows.
+class PerkScientistBehaviour : public LeveledPerk<float> {
+public:
+    void Install(PlayerController& character) override;
+
+private:
+    void OnProcessingDataCreated(const GameMessages::ProcessingDataCreated& created);
+    void OnLevelEnd(const GameMessages::LevelProcessingFinished& finished);
+
+    float bonus = 0;  // this level's extra, to be kept on a win
+};

@@ -1,8 +1,11 @@
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
 
+#include "engine/particles/effects.h"
 #include "engine/scene/clock.h"
 #include "engine/tween/tween.h"
+#include "game/core/sound/multi_audio_clip.h"
 #include "game/fights/character/player_controller.h"
+#include "game/fights/character/player_hierarchy.h"
 #include "game/perks_skills/skills/behaviours/cast.h"
 
 void RageSkillBehaviour::AddSkillBehaviour(PlayerController& hero) { player = &hero; }
@@ -18,10 +21,29 @@ void RageSkillBehaviour::UseSkill() {
     Tweens::DelayedCallInGameTime(body, scaleAnimationDelay, [body, scale, duration] {
         Tweens::Scale(body, scale, duration).SetEase(Ease::InOutCubic);
     });
+    StopEyes(0);
+    if (const auto* bones = body->GetInChildren<PlayerHierarchy>(Search::IncludeInactive)) {
+        for (GameObject* eye : {bones->leftEye.Get(), bones->rightEye.Get()})
+            if (eye) spawnedParticles.emplace_back(AttachEffect(eyeEffect, eye)->object);
+    }
+    SpawnEffect(burstEffect, body->Position());
     skillEndTime = Time::UnscaledNow() + settings.duration;
     isActive = true;
     SkillStarted();
     PlayCast(*player, castID);
+    if (castSFX) castSFX->Play();
+}
+
+void RageSkillBehaviour::StopEyes(float after) {
+    for (const Ref<GameObject>& eye : std::exchange(spawnedParticles, {})) {
+        if (!eye) continue;
+        if (after <= 0) {
+            Destroy(eye.Get());
+            continue;
+        }
+        if (auto* flames = eye->Get<ParticleSystem>()) flames->Stop();
+        Destroy(eye.Get(), after);
+    }
 }
 
 void RageSkillBehaviour::Update() {
@@ -33,15 +55,18 @@ void RageSkillBehaviour::ResetSkill() {
     EndBuff(scaleAnimationDuration);
     isActive = false;
     SkillEnded();
+    StopEyes(1);
 }
 
 void RageSkillBehaviour::RemoveSkillBehaviour() {
     EndBuff(scaleAnimationDuration / 3);
     isActive = false;
+    StopEyes(0);
 }
 
 void RageSkillBehaviour::OnDestroy() {
     if (isActive) EndBuff(0);
+    StopEyes(0);
 }
 
 void RageSkillBehaviour::EndBuff(float scaleDuration) {

@@ -1,6 +1,9 @@
 // Rage: for a few seconds the hero grows, hits through blocks and deals several times the damage.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 
 struct RageSettings {
@@ -14,6 +17,8 @@ public:
     float scaleAnimationDuration = 0.35f;
     float scaleAnimationDelay = 0.3f;
     int castID = 1;
+    std::string eyeEffect = "fire_small";
+    std::string burstEffect = "ground_slam";
 
     void AddSkillBehaviour(PlayerController& hero) override;
     void RemoveSkillBehaviour() override;
@@ -27,7 +32,10 @@ private:
     void OnDestroy() override;
     void EndBuff(float scaleDuration);
 
+    void StopEyes(float after);
+
     Ref<PlayerController> player;
+    std::vector<Ref<GameObject>> spawnedParticles;  // at the eyes
     double skillEndTime = 0;
     bool isActive = false;
 };

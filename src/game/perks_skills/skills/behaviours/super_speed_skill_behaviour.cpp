@@ -1,10 +1,15 @@
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
 
+#include "engine/particles/effects.h"
 #include "engine/scene/clock.h"
+#include "game/core/sound/multi_audio_clip.h"
 #include "game/fights/character/player_controller.h"
 #include "game/perks_skills/skills/behaviours/cast.h"
 
-void SuperSpeedSkillBehaviour::AddSkillBehaviour(PlayerController& hero) { player = &hero; }
+void SuperSpeedSkillBehaviour::AddSkillBehaviour(PlayerController& hero) {
+    player = &hero;
+    particles = AttachEffect(trailEffect, object, Vec3(0, 0.9f, 0), false);
+}
 
 void SuperSpeedSkillBehaviour::UseSkill() {
     if (!player) return;
@@ -15,7 +20,9 @@ void SuperSpeedSkillBehaviour::UseSkill() {
     skillEndTime = Time::UnscaledNow() + settings.duration;
     isActive = true;
     SkillStarted();
+    if (particles) particles->Play();
     PlayCast(*player, castID);
+    if (castSFX) castSFX->Play();
 }
 
 void SuperSpeedSkillBehaviour::Update() {
@@ -27,6 +34,7 @@ void SuperSpeedSkillBehaviour::ResetSkill() {
     if (player) player->Timescale.RemoveModifier(this);
     if (PlayerController* enemy = PlayerController::enemy.Get()) enemy->Timescale.RemoveModifier(this);
     isActive = false;
+    if (particles) particles->Stop();
     SkillEnded();
 }
 

@@ -1,7 +1,11 @@
 // Super speed: for a few seconds the hero moves faster and the enemy slower.
 #pragma once
 
+#include <string>
+
 #include "game/perks_skills/skills/player_skill_behaviour.h"
+
+class ParticleSystem;
 
 struct SuperSpeedSettings {
     float duration = 5;
@@ -12,6 +16,7 @@ struct SuperSpeedSettings {
 class SuperSpeedSkillBehaviour : public LeveledSkill<SuperSpeedSettings> {
 public:
     int castID = 0;
+    std::string trailEffect = "speed_streaks";
 
     void AddSkillBehaviour(PlayerController& hero) override;
     void RemoveSkillBehaviour() override { ResetSkill(); }
@@ -24,6 +29,7 @@ private:
     void OnDestroy() override;
 
     Ref<PlayerController> player;
+    Ref<ParticleSystem> particles;
     double skillEndTime = 0;
     bool isActive = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
+#include "game/core/sound/multi_audio_clip.h"
 #include "game/perks_skills/skills/player_skill_service.h"
 
 void PlayerSkillUI::Inject(const Container& container) {
@@ -52,6 +53,7 @@ void PlayerSkillUI::Pressable() {
 
 void PlayerSkillUI::OnCharged() {
     Pressable();
+    if (readySFX) readySFX->Play();
     if (!useSkillButton) return;
     GameObject* face = useSkillButton->object;
     Tweens::Kill(face);

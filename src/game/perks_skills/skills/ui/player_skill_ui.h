@@ -6,6 +6,7 @@
 
 class Button;
 class Image;
+class MultiAudioClip;
 class PlayerSkillService;
 
 namespace GameMessages {
@@ -20,6 +21,7 @@ public:
     Ref<Button> useSkillButton;
     Ref<GameObject> chargedGlow;  // shown while it can be pressed
     Ref<PlayerSkillService> playerSkillService;
+    const MultiAudioClip* readySFX = nullptr;
 
     void Inject(const Container& container) override;
 
