@@ -9,6 +9,7 @@
 #include "game/ui/tutorials/tutorial_begin.h"
 #include "game/ui/tutorials/tutorial_bonus.h"
 #include "game/ui/tutorials/tutorial_hand.h"
+#include "game/ui/tutorials/tutorial_merge.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
 
 namespace content {
@@ -96,6 +97,21 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
     }
 }
 
+// A hand that swipes between two board items, under a caption.
+template <class Tutorial>
+void BuildMergeHint(GameObject& root, Canvas& hands, const std::string& name, std::string caption) {
+    auto& tutorial = root.Add<Tutorial>();
+    GameObject& hint = AddNode(hands, name + "Hint", Stretch());
+    Image& hand = AddHand(hint);
+    hand.object->Parent()->name = name + "Hand";
+    tutorial.tutorialAnimator = &hand.object->Parent()->Add<TutorialHand>();
+    tutorial.mergeRoot = &hint;
+    GameObject& band = AddNode(hint, "Caption", Bottom({0, 1020}, {860, 120}));
+    AddRound(band, Stretch(), theme::kDeep, 40);
+    AddLabel(band, std::move(caption), Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
+    hint.SetActive(false);
+}
+
 void BuildTutorialBonus(GameplayScene& gameplay, GameObject& root) {
     BonusLevelService& service = gameplay.Find<BonusLevelService>();
     auto& tutorial = root.Add<TutorialBonus>();
@@ -117,6 +133,8 @@ void BuildTutorials(GameplayScene& gameplay) {
     Canvas& hands = AddCanvas("TutorialHandsCanvas", theme::kHandLayer, &root);
     BuildTutorialBegin(gameplay, root, hands);
     BuildTutorialBonus(gameplay, root);
+    BuildMergeHint<TutorialMergeSecond>(root, hands, "MergeSecond", "MERGE THESE TWO");
+    BuildMergeHint<TutorialMergeDifferent>(root, hands, "MergeDifferent", "DIFFERENT ITEMS MERGE TOO");
 }
 
 }  // namespace content
