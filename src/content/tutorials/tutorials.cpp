@@ -11,6 +11,9 @@
 #include "game/ui/menu/main_menu_screen.h"
 #include "game/ui/menu/main_tabs.h"
 #include "game/ui/menu/tab_badges.h"
+#include "game/ui/popups/rate_us_screen.h"
+#include "game/ui/popups/settings_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "game/ui/tutorials/tutorial_begin.h"
 #include "game/ui/tutorials/tutorial_bonus.h"
 #include "game/ui/tutorials/tutorial_hand.h"
@@ -127,6 +130,8 @@ void BuildTutorialLootboxes(GameplayScene& gameplay, GameObject& root, Canvas& h
     tutorial.lootboxInSlotPopup = &gameplay.Find<LootboxInSlotPopup>();
     for (LootboxSlot* slot : Scenes::FindAll<LootboxSlot>(Search::IncludeInactive)) tutorial.slots.emplace_back(slot);
     std::ranges::sort(tutorial.slots, {}, [](const Ref<LootboxSlot>& slot) { return slot->index; });
+    const UiService& ui = gameplay.Find<UiService>();
+    tutorial.interruptions = {ui.rateUsScreen, ui.settingsScreen};
 
     // Between the slots and the start button, which is clear of the popup's contents too.
     ScreenBase& screen = AddPrompt(hands, "LootboxesPrompt", "OPEN YOUR FIRST LOOTBOX", Top({0, -1204}, {720, 84}));

@@ -1,5 +1,7 @@
 #include "game/ui/tutorials/tutorial_lootboxes.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/game_level.h"
@@ -42,13 +44,42 @@ void TutorialLootboxes::OnReturnToMenu() {
     if (!MenuLesson::Claim(*this)) return;
     SetTutorialFinished(true);
     step = Step::Tab;
+    if (MainTab* tab = lootboxesTab) tab->OnClicked.Add(this, [this](MainTab*) { OnTabClicked(); });
+    ShowStep();
+}
+
+// What each step shows: the hand on the one control to press, and the hole that lets the finger through.
+void TutorialLootboxes::ShowStep() {
+    interrupted = false;
     if (tutorialRoot) tutorialRoot->Show(-1, -1);
-    if (handTransform) handTransform->object->SetActive(true);
-    if (MainTab* tab = lootboxesTab) {
-        PointAt(tab->object);
-        tab->OnClicked.Add(this, [this](MainTab*) { OnTabClicked(); });
-        Highlight(tab->buttonImage);
+    Image* hole = nullptr;
+    GameObject* target = nullptr;
+    if (step == Step::Tab) {
+        if (MainTab* tab = lootboxesTab) {
+            hole = tab->buttonImage;
+            target = tab->object;
+        }
+    } else if (step == Step::StartButton) {
+        if (Button* start = lootboxInSlotPopup ? lootboxInSlotPopup->startOpenButton.Get() : nullptr) {
+            hole = start->image;
+            target = start->object;
+        }
+    } else if (slot) {
+        hole = slot->button ? slot->button->image.Get() : nullptr;
+        target = slot->object;
     }
+    Highlight(hole);
+    // While the timer runs there is nothing to press.
+    const bool pointing = step != Step::Waiting;
+    if (handTransform) handTransform->object->SetActive(pointing);
+    PointAt(pointing ? target : nullptr);
+}
+
+bool TutorialLootboxes::AnInterruptionIsUp() const {
+    return std::ranges::any_of(interruptions, [](const Ref<ScreenBase>& screen) {
+        // Some popups show themselves without the flag; none is up while switched off.
+        return screen && screen->object->IsActive();
+    });
 }
 
 void TutorialLootboxes::OnTabClicked() {
@@ -72,26 +103,20 @@ void TutorialLootboxes::OnTabClicked() {
 
 void TutorialLootboxes::PointAtSlot() {
     step = Step::Slot;
-    if (handTransform) handTransform->object->SetActive(true);
-    PointAt(slot->object);
-    Highlight(slot->button ? slot->button->image.Get() : nullptr);
+    ShowStep();
 }
 
 void TutorialLootboxes::OnPopupShown() {
     step = Step::StartButton;
-    Button* start = lootboxInSlotPopup->startOpenButton;
-    if (!start) return;
-    Highlight(start->image);
-    PointAt(start->object);
+    ShowStep();
 }
 
 void TutorialLootboxes::OnPopupHidden() {
     // Shut without starting the timer: back to the slot.
     if (!lootbox->isStartedOpening) return PointAtSlot();
     step = Step::Waiting;
-    if (handTransform) handTransform->object->SetActive(false);
     slot->BlockInput = true;
-    Highlight(slot->button ? slot->button->image.Get() : nullptr);
+    ShowStep();
 }
 
 void TutorialLootboxes::OnCanBeOpened() {
@@ -99,8 +124,7 @@ void TutorialLootboxes::OnCanBeOpened() {
     if (step != Step::Waiting) return;
     step = Step::Open;
     slot->BlockInput = false;
-    if (handTransform) handTransform->object->SetActive(true);
-    PointAt(slot->object);
+    if (!interrupted) ShowStep();
     for (LootboxSlot* each : slots)
         if (Button* button = each ? each->button.Get() : nullptr)
             button->OnClicked.Add(this, [this, each] { OnSlotClicked(each); });
@@ -112,7 +136,17 @@ void TutorialLootboxes::OnSlotClicked(LootboxSlot* clicked) {
 }
 
 void TutorialLootboxes::Update() {
-    if (step < Step::Slot || step == Step::Done) return;
+    if (step < Step::Tab || step == Step::Done) return;
+    // A popup over the menu gets the finger; the lesson comes back when it is gone.
+    if (AnInterruptionIsUp() != interrupted) {
+        if (interrupted) return ShowStep();
+        interrupted = true;
+        GameLevel::Publish(GameMessages::UnmaskRequest{});
+        if (tutorialRoot) tutorialRoot->Hide(-1, -1);
+        if (handTransform) handTransform->object->SetActive(false);
+        return;
+    }
+    if (step == Step::Tab) return;
     // The lootbox left its slot some other way: there is nothing left to point at.
     if (!slot || slot->CurrentLootbox() != lootbox) return End();
     const LootboxInSlotPopup* popup = lootboxInSlotPopup;

@@ -37,6 +37,10 @@ public:
     Ref<LootboxDataService> lootboxDataService;
     std::vector<Ref<LootboxSlot>> slots;
     Ref<LootboxInSlotPopup> lootboxInSlotPopup;
+    // Popups that may come over the menu on the same visit: the lesson steps aside while one is up.
+    std::vector<Ref<ScreenBase>> interruptions;
+
+    bool IsInterrupted() const { return interrupted; }
 
 private:
     void Wake() override;
@@ -50,12 +54,15 @@ private:
     void OnCanBeOpened();
     void OnSlotClicked(LootboxSlot* clicked);
     void PointAtSlot();
+    void ShowStep();
+    bool AnInterruptionIsUp() const;
     void PointAt(GameObject* target);
     void Highlight(Image* image);
     void End();
     void Forget();
 
     Step step = Step::Pending;
+    bool interrupted = false;
     Ref<LootboxSlot> slot;
     std::shared_ptr<LootboxData> lootbox;
 };

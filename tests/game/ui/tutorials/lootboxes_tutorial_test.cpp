@@ -10,6 +10,8 @@
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_popups.h"
 #include "game/rewards/lootboxes/lootbox_slot.h"
+#include "game/ui/popups/rate_us_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "game/ui/tutorials/tutorial_lootboxes.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
 #include "support/game_test.h"
@@ -54,6 +56,17 @@ TEST_F(LootboxesTutorialTest, TheFirstLootboxIsOpenedByFollowingTheHand) {
     Service().AddLootbox(Service().Create(kFirstLootbox));
     Drive("tap 270,200\nwait 0.5");
     EXPECT_EQ(Tutorial().CurrentStep(), Step::Tab);
+
+    // A popup that comes over the menu on the same visit gets the finger; then the lesson comes back.
+    ScreenBase& rating = *Find<UiService>().rateUsScreen;
+    rating.Show();
+    RunSeconds(0.5);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(Sight::Locate("LootboxesHand"));
+    rating.Hide();
+    RunSeconds(0.5);
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_TRUE(Sight::ShowsText("OPEN YOUR FIRST LOOTBOX"));
 
     TapTheHand();
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Slot);
