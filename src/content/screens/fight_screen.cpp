@@ -119,7 +119,8 @@ void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases) {
     AddBarsFeedback(bars, true);
     AddHitFlash(canvases);
 
-    GameObject& object = AddNode(canvases.hud, "FightScreen");
+    // The fight buttons step up with the menus while a banner shows.
+    GameObject& object = AddNode(canvases.hudArea, "FightScreen");
     auto& screen = object.Add<FightingScreen>();
     ui.fightScreen = &screen;
 
@@ -129,6 +130,7 @@ void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases) {
     AddRound(top, Stretch(0, 0, 0, 80), theme::kDim, 40);
     progress.levelText = &AddLabel(top, "Level 1", TopStrip(0, 76), theme::kButtonText);
     StackLayout& row = AddRow(top, "Markers", Stretch(20, 7, 20, 87), 18);
+    row.shrinkToFit = true;  // the bonus level has ten fighters
     progress.itemsParent = row.object;
     progress.itemTemplate = StageMarkerTemplate();
     screen.progressDisplay = &progress;

@@ -15,6 +15,7 @@ namespace content {
 struct ScreenCanvases {
     GameObject& root;  // always active; the screens' objects come and go below
     Canvas& hud;
+    GameObject& hudArea;  // the HUD canvas less the ad banner at its foot
     Canvas& menu;
     GameObject& menuArea;    // the menu canvas less the ad banner at its foot
     GameObject& tabBarArea;  // the same over the tabs' screens, for the bar that switches them

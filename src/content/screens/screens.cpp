@@ -45,9 +45,11 @@ void BuildScreens(GameplayScene& gameplay) {
     Canvas& menu = AddCanvas("MenuCanvas", theme::kMenuLayer, &root);
     // The bar of tabs, and its back button, stay over the screens that the tabs open.
     Canvas& tabBar = AddCanvas("TabBarCanvas", theme::kTabScreenLayer + 1, &root);
+    Canvas& hud = AddCanvas("HudCanvas", theme::kHudLayer, &root);
     const ScreenCanvases canvases{
         .root = root,
-        .hud = AddCanvas("HudCanvas", theme::kHudLayer, &root),
+        .hud = hud,
+        .hudArea = AddAboveBanner(hud),
         .menu = menu,
         .menuArea = AddAboveBanner(menu),
         .tabBarArea = AddAboveBanner(tabBar),

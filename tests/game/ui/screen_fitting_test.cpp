@@ -1,7 +1,10 @@
 #include "game/ui/layout/screen_fitting.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/world_graphics.h"
+#include "game/ui/displays/level_progress_display.h"
 #include "game/ui/layout/canvas_utilities.h"
 #include "game/ui/layout/widget_helpers.h"
 #include "support/engine_test.h"
@@ -102,6 +105,38 @@ TEST_F(ScreenFittingTest, APointOffTheScreenIsPutOnTheEdgeAlongTheLineFromTheCen
         CanvasUtilities::ScreenPositionToBounds(point, angle, centre, bounds);
         EXPECT_NEAR(glm::distance(point, test.clamped), 0, 1e-3f) << test.point.x << "," << test.point.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A camera's picture with nothing to show takes no room, whatever size it was given, and keeps to that.
+TEST_F(ScreenFittingTest, ARawImageWithNoPictureShrinksToNothingEveryFrame) {
+    GameObject& picture = GameObject::Create("Picture", &Page());
+    auto& fitter = picture.Add<RawImagePreserveAspectRatio>();
+    fitter.rawImage = &picture.Add<TextureImage>();
+    UiRect::Of(picture).SetSize({300, 200});
+    RunFrames();
+    EXPECT_EQ(UiRect::Of(picture).Size(), Vec2(0));
+    UiRect::Of(picture).SetSize({300, 200});
+    RunFrames();
+    EXPECT_EQ(UiRect::Of(picture).Size(), Vec2(0));
+}
+
+// A world marker takes the colour and size of the state it is given, and ignores one it lacks.
+TEST_F(ScreenFittingTest, AWorldMarkerWearsItsStates) {
+    GameObject& marker = GameObject::Create("Marker");
+    auto& item = marker.Add<SpriteRendererProgressItem>();
+    item.sprite = &marker.Add<WorldSprite>();
+    item.states = {{kWhite, 1}, {Color(1, 0.8f, 0.2f, 1), 1.5f}};
+    item.SetStateIndex(1);
+    EXPECT_EQ(item.sprite->color, Color(1, 0.8f, 0.2f, 1));
+    EXPECT_EQ(marker.LocalScale(), Vec3(1.5f));
+    item.SetStateIndex(5);
+    EXPECT_EQ(marker.LocalScale(), Vec3(1.5f));
+    item.SetStateIndex(0);
+    EXPECT_EQ(marker.LocalScale(), Vec3(1));
 }
 
 }  // namespace

@@ -3,9 +3,16 @@
 #include "engine/base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/world_graphics.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/levels/data/level_data.h"
+
+void SpriteRendererProgressItem::SetStateIndex(int index) {
+    if (!sprite || index < 0 || index >= static_cast<int>(states.size())) return;
+    sprite->color = states[index].color;
+    sprite->object->SetLocalScale(Vec3(states[index].scale));
+}
 
 void SpriteProgressItem::SetProgressIndex(int index) {
     progressIndex = index;

@@ -44,6 +44,24 @@ private:
     int progressIndex = 0;
 };
 
+class WorldSprite;
+
+// A marker drawn in the world, with a colour and a size for each state; animations and scene events
+// pick the state.
+class SpriteRendererProgressItem : public Component {
+public:
+    struct State {
+        Color color = kWhite;
+        float scale = 1;
+    };
+
+    std::vector<State> states;
+    Ref<WorldSprite> sprite;
+
+    // An index outside the states is ignored.
+    void SetStateIndex(int index);
+};
+
 class LevelProgressDisplay : public Component {
 public:
     Ref<GameObject> progressRoot;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/services/integration.h"
 #include "game/services/vendors/ad_mediation.h"
@@ -99,4 +100,9 @@ Vec2 SizeToParent(UiRect& rect, IVec2 pictureSize, float padding, float scale) {
     }
     rect.SetSize(Vec2(width, height) * scale);
     return rect.SizeDelta();
+}
+
+void RawImagePreserveAspectRatio::Update() {
+    if (!rawImage) return;
+    SizeToParent(rawImage->Frame(), IVec2(rawImage->TextureSize()), 0, scale);
 }

@@ -61,3 +61,15 @@ private:
 // The size that fits a picture of that many pixels into the rectangle's anchor area, less the padding
 // (a fraction), keeping its proportions. A rectangle turned by a quarter fits the area turned.
 Vec2 SizeToParent(UiRect& rect, IVec2 pictureSize, float padding = 0, float scale = 1);
+
+class TextureImage;
+
+// Keeps a camera's picture fitted to its anchor area every frame, in its own proportions.
+class RawImagePreserveAspectRatio : public Component {
+public:
+    Ref<TextureImage> rawImage;
+    float scale = 1;
+
+private:
+    void Update() override;
+};
