@@ -28,6 +28,7 @@
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "game/rewards/money/money_spawner.h"
+#include "game/rewards/offers/rv_rewards_offer_service.h"
 #include "game/services/notification_service.h"
 #include "game/ui/popups/settings_screen.h"
 #include "game/ui/screens/ui_helper_service.h"
@@ -92,6 +93,7 @@ void GameLevelInstaller::InstallBindings([[maybe_unused]] Container& container) 
 
     // Rewards.
     BindFromScene<MoneySpawner>(container);
+    BindFromScene<RVRewardsOfferService>(container);
 
     // Screens.
     BindFromScene<SettingsScreen>(container);

@@ -27,5 +27,6 @@ void BuildLootboxes(GameplayScene& gameplay, UiService& ui, const RewardCanvases
 void BuildOfflineEarnings(GameplayScene& gameplay, const RewardCanvases& canvases);
 void BuildSkins(GameplayScene& gameplay, UiService& ui, const RewardCanvases& canvases);
 void BuildShop(GameplayScene& gameplay, UiService& ui, const RewardCanvases& canvases);
+void BuildOffers(GameplayScene& gameplay);
 
 }  // namespace content

@@ -29,6 +29,7 @@ void BuildRewards(GameplayScene& gameplay) {
     BuildOfflineEarnings(gameplay, canvases);
     BuildSkins(gameplay, ui, canvases);
     BuildShop(gameplay, ui, canvases);
+    BuildOffers(gameplay);
 }
 
 }  // namespace content

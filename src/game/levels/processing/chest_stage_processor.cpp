@@ -24,7 +24,7 @@ void ChestStageProcessor::Process(const std::shared_ptr<LevelStageBase>& record,
     if (!chest) ThrowInvalidStageType();
     stage = chest;
     levelData = level;
-    if (auto* screen = dynamic_cast<RVRewardsScreen*>(rvRewardsScreen.Get())) screen->SoftHide();
+    if (auto* screen = dynamic_cast<RVRewardsPanel*>(rvRewardsScreen.Get())) screen->SoftHide();
     status = ChestStageStatus::APPROACHING_CHEST;
     // A location change comes before every chest level and moves the hero back to the start of the
     // road: a chest placed during the fade would be left far behind.
@@ -77,7 +77,7 @@ void ChestStageProcessor::OnChestItemChosen() {
     if (!stage) return;
     if (BonusChest* chest = chestInstance) chest->OnActuallyOpened.RemoveAll(this);
     if (camerasBindings && camerasBindings->chestVirtualCamera) camerasBindings->chestVirtualCamera->priority = 0;
-    if (auto* screen = dynamic_cast<RVRewardsScreen*>(rvRewardsScreen.Get())) screen->SoftShow();
+    if (auto* screen = dynamic_cast<RVRewardsPanel*>(rvRewardsScreen.Get())) screen->SoftShow();
     stage = nullptr;
     levelData = nullptr;
     chestInstance = nullptr;

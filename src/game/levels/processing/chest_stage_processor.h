@@ -10,7 +10,7 @@
 
 class BonusChest;
 class CamerasBindings;
-class RVRewardsScreen;
+class RVRewardsPanel;
 
 class ChestStageProcessor : public Component, public ILevelStageProcessor {
 public:
@@ -23,7 +23,7 @@ public:
     float chestSpawnOffset = 6;  // more than chestStopDistance, so that the hero runs to it
     float chestStopDistance = 3;
     // Hidden while the chest is open; may be absent.
-    Ref<Component> rvRewardsScreen;  // an RVRewardsScreen
+    Ref<Component> rvRewardsScreen;  // an RVRewardsPanel
     Ref<CamerasBindings> camerasBindings;
 
     void Process(const std::shared_ptr<LevelStageBase>& stage, const std::shared_ptr<LevelData>& levelData) override;

@@ -1,0 +1,124 @@
+// The offers during a level: the service and its three kinds, and the column of displays that shows them.
+#include <array>
+
+#include "content/fights/fight_templates.h"
+#include "content/rewards/reward_parts.h"
+#include "content/theme/theme.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_rect.h"
+#include "game/items/crafting/item_catalog.h"
+#include "game/items/inventory/items_database.h"
+#include "game/levels/processing/chest_stage_processor.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/perks_skills/skills/player_skill_behaviour.h"
+#include "game/rewards/offers/fight_offers.h"
+#include "game/rewards/offers/rv_rewards_screen.h"
+#include "game/ui/popups/settings_screen.h"
+
+namespace content {
+namespace {
+
+constexpr const char* kDisplay = "RewardDisplay";
+
+// The tokens that stand for each reward in a slot. They leave the inventory as soon as they arrive.
+const InventoryItemArchetype* Token(const char* name, int id, const char* icon, float displayTime) {
+    ItemsDatabase& database = ItemsDatabase::Get();
+    if (const InventoryItemArchetype* known = database.Find(name)) return known;
+    InventoryItemArchetype token;
+    token.name = name;
+    token.archetypeId = id;
+    token.cannotBeNew = true;
+    if (*icon) token.uiIcon = Sprite(icon);
+    token.AddBehaviour<RVRewardItemBehaviour>().displayTime = displayTime;
+    return database.Add(std::move(token));
+}
+
+// A card that slides in from the edge: the reward's icon on a glowing plate, a count, a ring of time
+// and a film badge that says what the tap costs.
+Template<RVRewardDisplay> DisplayTemplate() {
+    return {kDisplay, [](GameObject& root) {
+                Put(root, Sized(170, 170));
+                auto& display = root.Add<RVRewardSimpleDisplay>();
+                display.selfRect = &root.Require<UiRect>();
+                GameObject& driven = AddNode(root, "Slide", Stretch());
+                display.drivenRect = &driven.Require<UiRect>();
+                display.group = &AlphaGroup::Of(driven);
+                const ButtonParts card = AddButton(driven, "Button", "", Stretch(8), theme::kGold);
+                display.button = &card.button;
+                Image& timer = AddImage(card.face, "", Stretch(10), theme::kDeep);
+                timer.fill = Image::Fill::Clockwise;
+                display.timerFillImage = &timer;
+                AddRound(card.face, Stretch(20), theme::kSteel, 60);
+                display.icon = &AddIcon(card.face, "", Sized(110, 110));
+                GameObject& bottom = AddNode(card.face, "Bottom", BottomRight({-8, 12}, {76, 48}));
+                display.bottomRoot = &bottom;
+                AddIcon(bottom, "icons/video", Sized(48, 48));
+                Label& count = AddLabel(card.face, "", TopLeft({44, -30}, {88, 50}), theme::kBodyText);
+                display.countLabel = &count;
+                display.bottomItems = {count.object};
+            }};
+}
+
+}  // namespace
+
+void BuildOffers(GameplayScene& gameplay) {
+    gameplay.AddService<RVRewardsOfferService>("RVRewardsOfferService");
+    GameObject& kinds = gameplay.services.AddChild("RVRewardOffers");
+
+    const ItemCatalog& catalog = ItemCatalog::Get();
+    auto& weapon = kinds.AddChild("WeaponOffer").Add<RVRewardWeaponOffer>();
+    weapon.key = "RV_Weapon";
+    weapon.rvArchetype = Token("RVWeaponToken", 1901, "", 12);
+    weapon.showcaseItem = catalog.Named("LaserSword");
+    for (const char* name : {"Greatsword", "FireAxe", "Halberd", "MagmaHammer", "FrostBlade", "Crossbow"})
+        weapon.items.push_back(catalog.Named(name));
+    weapon.autoUpgradeContextPoint.clonePlayerBestWeapon = true;
+
+    auto& drone = kinds.AddChild("DefendDroneOffer").Add<RVRewardDefendDroneOffer>();
+    drone.key = "RV_DefendDrone";
+    drone.rvArchetype = Token("RVDefendDroneToken", 1902, "icons/offers/drone", 12);
+    drone.defendDronePrefab = DroneTemplate();
+
+    auto& cake = kinds.AddChild("RageCakeOffer").Add<RVRewardRageCakeOffer>();
+    cake.key = "RV_RageCake";
+    cake.rvArchetype = Token("RVRageCakeToken", 1903, "icons/offers/cake", 12);
+    for (const PlayerSkillAsset* skill : Skills::All())
+        if (skill->skillName == "Rage" && skill->playerSkillBehaviour)
+            cake.skill = &skill->playerSkillBehaviour.Instantiate(&kinds.AddChild("RageCakeSkill"));
+
+    auto& driver = kinds.Add<RVRewardAfterFightOffer>();
+    driver.offers = {&weapon, &drone, &cake};
+    driver.lightPauseScreen = Scenes::Find<LightPauseScreen>(Search::IncludeInactive);
+
+    // The column on the right edge, between the road and the board; mirrored layouts put it on the left.
+    GameObject& hud = *Ref(Ref(gameplay.services.FindChild("Screens"))->FindChild("HudCanvas"));
+    GameObject& column = AddNode(hud, "RVRewardsScreen", At({1, 0.6f}, {-95, 0}, {190, 560}));
+    auto& screen = column.Add<RVRewardsScreen>();
+    screen.canvasGroup = &AlphaGroup::Of(column);
+    screen.displaysRoot = AddColumn(column, "Displays", Stretch(), 20).object;
+    screen.displayTemplates[kDisplay] = DisplayTemplate();
+    if (auto* chest = Scenes::Find<ChestStageProcessor>(Search::IncludeInactive)) chest->rvRewardsScreen = &screen;
+    auto& layout = column.Add<RWRewardsOfferPositionTest>();
+    layout.screen = &screen;
+    layout.screenRectTransform = &column.Require<UiRect>();
+    layout.positions = {
+        {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .anchorMinFight = {1, 0.62f}, .anchorMaxFight = {1, 0.62f}},
+        {.anchorMin = {0, 0.5f},
+         .anchorMax = {0, 0.5f},
+         .anchorMinFight = {0, 0.62f},
+         .anchorMaxFight = {0, 0.62f},
+         .invertDisplayAnimation = true},
+        {.anchorMin = {1, 0.4f}, .anchorMax = {1, 0.4f}, .anchorMinFight = {1, 0.4f}, .anchorMaxFight = {1, 0.4f}},
+        {.anchorMin = {0, 0.4f},
+         .anchorMax = {0, 0.4f},
+         .anchorMinFight = {0, 0.4f},
+         .anchorMaxFight = {0, 0.4f},
+         .invertDisplayAnimation = true},
+    };
+}
+
+}  // namespace content

@@ -1,0 +1,81 @@
+// The fight offers in the real game: one shows up during a level, and is taken, refused or left to run out.
+#include "game/core/profile/profile.h"
+#include "game/rewards/offers/fight_offers.h"
+#include "game/rewards/offers/rv_rewards_screen.h"
+#include "support/game_test.h"
+
+namespace {
+
+class FightOffersPlayTest : public GameTest {
+protected:
+    // A hero who neither falls nor wins while nobody punches, in a level that gets offers.
+    void StartLevel(const char* video) {
+        Boot([] {
+            Profile::CurrentLevelIndex.Set(3);
+            Profile::HealthLevel.Set(300);
+        });
+        Drive(std::string("services {\"rewarded\": \"") + video +
+              "\", \"interstitial\": \"unavailable\"}\nwait 1\ntap StartButton");
+        service = &Find<RVRewardsOfferService>();
+        service->OnRVFinished.Add(&listener, [this](RVRewardsOffer* offer, bool accepted) {
+            finished.push_back({offer ? offer->key : "", accepted});
+        });
+        service->OnItemRemoved.Add(&listener, [this] { ++removed; });
+        ASSERT_TRUE(RunUntil([&] { return Shown() != nullptr; }, 10));
+    }
+
+    RVRewardsOfferService::RVSlot* Shown() {
+        for (auto& slot : service->Slots())
+            if (slot.HasOffer()) return &slot;
+        return nullptr;
+    }
+
+    RVRewardsOfferService* service = nullptr;
+    Object listener;
+    std::vector<std::pair<std::string, bool>> finished;
+    int removed = 0;
+};
+
+TEST_F(FightOffersPlayTest, AWatchedVideoGrantsTheOfferedReward) {
+    StartLevel("watched");
+    const std::string key = Shown()->Offer->key;
+    ASSERT_EQ(Find<RVRewardsScreen>().CreatedDisplays().size(), 1u);
+    Drive("wait 0.5\ntap RewardDisplay");
+    ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 5));
+    EXPECT_EQ(finished.front(), std::make_pair(key, true));
+    EXPECT_EQ(Shown(), nullptr);
+    if (key == "RV_Weapon") {
+        EXPECT_NE(Find<RVRewardWeaponOffer>().AcceptedItem(), nullptr);
+    } else if (key == "RV_DefendDrone") {
+        EXPECT_NE(Find<RVRewardDefendDroneOffer>().Instance(), nullptr);
+    }
+    // The display slides out and stays as the column's placeholder.
+    RunSeconds(0.5);
+    ASSERT_EQ(Find<RVRewardsScreen>().HiddenDisplays().size(), 1u);
+    EXPECT_FLOAT_EQ(Find<RVRewardsScreen>().HiddenDisplays().front()->SlidePosition(), 1);
+}
+
+TEST_F(FightOffersPlayTest, ARefusedVideoGrantsNothingAndFreesTheSlot) {
+    StartLevel("skipped");
+    Drive("wait 0.5\ntap RewardDisplay");
+    ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 5));
+    EXPECT_FALSE(finished.front().second);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(Find<RVRewardWeaponOffer>().AcceptedItem(), nullptr);
+    EXPECT_EQ(Find<RVRewardDefendDroneOffer>().Instance(), nullptr);
+}
+
+TEST_F(FightOffersPlayTest, AnOfferLeftAloneRunsOutAndItsSlotWaitsTheFullCooldown) {
+    StartLevel("watched");
+    RVRewardsOfferService::RVSlot& slot = *Shown();
+    const double appeared = slot.LastOfferTime;
+    ASSERT_TRUE(RunUntil([&] { return !slot.HasOffer(); }, 15));
+    EXPECT_TRUE(finished.empty());
+    EXPECT_GE(removed, 1);
+    EXPECT_GE(RVRewardsOfferService::RVTime() - appeared, 11.9);
+    EXPECT_DOUBLE_EQ(slot.NextFreeTime(), appeared + 60);
+    RunSeconds(5);
+    EXPECT_FALSE(slot.HasOffer());
+}
+
+}  // namespace
