@@ -10,12 +10,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/world_graphics.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/processing/chest_stage_processor.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 #include "game/rewards/offers/fight_offers.h"
+#include "game/rewards/offers/merge_field_offers.h"
 #include "game/rewards/offers/rv_rewards_screen.h"
 #include "game/ui/popups/settings_screen.h"
 
@@ -61,6 +63,28 @@ Template<RVRewardDisplay> DisplayTemplate() {
                 display.countLabel = &count;
                 display.bottomItems = {count.object};
             }};
+}
+
+// The count over a board offer's preview, in the board's gold, at the tile's lower corner.
+Template<MergeFieldRVInfo> BoardOfferLabel() {
+    return {"MergeFieldRVInfo", [](GameObject& root) {
+                auto& info = root.Add<MergeFieldRVInfo>();
+                GameObject& text = root.AddChild("Count", Vec3(0.28f, -0.3f, -0.2f));
+                auto& label = text.Add<WorldLabel>();
+                label.fontSize = 0.34f;
+                label.color = theme::kGoldText;
+                info.label = &label;
+            }};
+}
+
+void BuildBoardOffers(GameplayScene& gameplay) {
+    auto& service = gameplay.AddService<MergeFieldRVOfferService>("MergeFieldRVOfferService");
+    service.mergeFieldRVInfoPrefab = BoardOfferLabel();
+    auto& ingredient = service.object->AddChild("IngredientOffer").Add<MergeFieldBaseItemsOffer>();
+    ingredient.offerKey = "Ingredients";
+    auto& copy = service.object->AddChild("WeaponCopyOffer").Add<MergeFieldAutoupgradeOffer>();
+    copy.offerKey = "WeaponCopy";
+    service.offers = {&ingredient, &copy};
 }
 
 }  // namespace
@@ -119,6 +143,7 @@ void BuildOffers(GameplayScene& gameplay) {
          .anchorMaxFight = {0, 0.4f},
          .invertDisplayAnimation = true},
     };
+    BuildBoardOffers(gameplay);
 }
 
 }  // namespace content
