@@ -18,12 +18,12 @@ protected:
     }
 };
 
-TEST_F(BudgetTest, TheMenuTheBoardAndABossFightDrawWithinTheBudget) {
+TEST_F(BudgetTest, TheMenuTheBoardAndAFightOnABossLevelDrawWithinTheBudget) {
     BootAtLevel(41);  // every sixth level has a boss
     const std::pair<const char*, const char*> moments[] = {
         {"menu", "wait 1"},
         {"board", "tap StartButton\nwait 3"},
-        {"boss fight", "play button AttackButton 120\ntap AttackButton"},
+        {"fight", "play button AttackButton 120\ntap AttackButton"},
         {"blows landing", "tap AttackButton\ntap AttackButton\ntap AttackButton"},
     };
     for (const auto& [moment, script] : moments) {

@@ -264,7 +264,7 @@ Json Game(const GameOptions& options) {
     StartLevel(driver);
     driver.Wait(3);
     Json board = timeFrames(false);
-    if (!ReachFight(driver)) throw Stuck("the boss fight did not begin");
+    if (!ReachFight(driver)) throw Stuck("the fight did not begin");
     Json fight = timeFrames(true);
     return Json::MakeObject({{"startSeconds", Rounded(started * 1000) / 1000},
                              {"menu", std::move(menu)},

@@ -12,7 +12,7 @@ namespace BenchRuns {
 // An engine with nothing in it: the time to its first frame, its peak memory and its frame time.
 Json EmptyWindow(const EngineOptions& options);
 // The game, from a save that has passed the privacy window: start-up to the menu's first frame, peak memory,
-// and frame times in the menu, on the board and in a boss fight.
+// and frame times in the menu, on the board and in the first fight of a boss level.
 Json Game(const GameOptions& options);
 // Fights stepped without drawing, hitting as a player does: the cost of a frame of simulation.
 Json Simulation(const GameOptions& options);

@@ -65,7 +65,7 @@ std::string BudgetTable(const std::string& folder) {
     const Json& emptyFrame = window["frame"];
     table.Frames("menu frame, median / 99th", game["menu"], emptyFrame);
     table.Frames("board frame, median / 99th", game["board"], emptyFrame);
-    table.Frames("boss fight frame, median / 99th", game["fight"], emptyFrame);
+    table.Frames("fight on a boss level, med. / 99th", game["fight"], emptyFrame);
 
     const double perFrame = simulation["meanMs"].AsDouble();
     table.Row("fight simulated, not drawn", fmt::format("{} ms, 150x", kSimulationMs),
@@ -75,12 +75,12 @@ std::string BudgetTable(const std::string& folder) {
     const Json &early = growth["40"], &late = growth["200"];
     for (const char* count : {"objects", "subscriptions", "tweens"}) {
         const int before = early[count].AsInt(), after = late[count].AsInt();
-        table.Row(fmt::format("{}, level 40 -> 200{}", count,
-                              count == std::string_view("objects") ? ", items and scenery aside" : ""),
+        table.Row(fmt::format("{}{}, level 40 -> 200", count, count == std::string_view("objects") ? "*" : ""),
                   "no growth", fmt::format("{} -> {}", before, after), "", after <= before);
     }
     const double before = early["rssMb"].AsDouble(), after = late["rssMb"].AsDouble();
     table.Row("memory without drawing, 40 -> 200", "no growth", fmt::format("{:.1f} -> {:.1f} MB", before, after), "",
               after <= before + 1);
+    table.text += "* items on the board or in a hand, scenery, traffic, coins and the last result's cards aside\n";
     return table.text;
 }

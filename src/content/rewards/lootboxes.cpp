@@ -2,6 +2,7 @@
 // popup, and the opening.
 #include "content/rewards/lootbox_files.h"
 #include "content/rewards/reward_parts.h"
+#include "content/screens/screen_parts.h"
 #include "engine/base/per_run.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,7 @@
 #include "game/rewards/lootboxes/lootbox_popups.h"
 #include "game/rewards/lootboxes/lootbox_slot.h"
 #include "game/rewards/lootboxes/lootbox_world.h"
+#include "game/ui/displays/inventory_item_information_ui.h"
 #include "game/ui/menu/main_menu_screen.h"
 #include "game/ui/menu/main_tabs.h"
 #include "game/ui/result/level_complete_screen.h"
@@ -241,7 +243,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     Put(*card.object, Center({0, 370}, {210, 250}));
     card.object->SetLocalScale(1.9f);
     screen.bigCard = &card;
-    screen.itemTitle = &AddLabel(opening, "", TopStrip(160, 100, 60), theme::kTitleText, theme::kGoldText);
+    screen.itemInformationUI = &AddItemInformation(opening, TopStrip(130, 180, 60));
     AddLabel(opening, "TAP TO OPEN", BottomStrip(330, 70), theme::kBodyText, theme::kSoftText);
 
     GameObject& remaining = AddNode(root, "Remaining", Center({220, -40}, {130, 130}));

@@ -7,6 +7,7 @@
 class DropItemCardSetup;
 class SkipRvButton;
 class HealthBar;
+class InventoryItemInformationUI;
 class SpriteProgressItem;
 class UiService;
 
@@ -31,6 +32,9 @@ Template<DropItemCardSetup> RewardCardTemplate();
 
 // A violet button that pays gems instead of a video: what it buys, then its price.
 SkipRvButton& AddGemsButton(Node parent, std::string name, std::string text, const Place& place, int price);
+
+// The name and count of a reward as a lootbox reveals it; its labels fill the place from the top.
+InventoryItemInformationUI& AddItemInformation(Node parent, const Place& place);
 
 void BuildMenuScreens(UiService& ui, const ScreenCanvases& canvases);
 void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases);

@@ -5,10 +5,20 @@
 #include "game/core/screens/screen_base.h"
 #include "game/levels/bonus/bonus_level_service.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
+#include "game/rewards/lootboxes/lootbox_data_service.h"
+#include "game/rewards/lootboxes/lootbox_popups.h"
+#include "game/rewards/lootboxes/lootbox_slot.h"
 #include "game/ui/menu/main_menu_screen.h"
+#include "game/ui/menu/main_tabs.h"
+#include "game/ui/menu/tab_badges.h"
+#include "game/ui/popups/rate_us_screen.h"
+#include "game/ui/popups/settings_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "game/ui/tutorials/tutorial_begin.h"
 #include "game/ui/tutorials/tutorial_bonus.h"
 #include "game/ui/tutorials/tutorial_hand.h"
+#include "game/ui/tutorials/tutorial_lootboxes.h"
+#include "game/ui/tutorials/tutorial_merge.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
 
 namespace content {
@@ -96,6 +106,42 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
     }
 }
 
+// A hand that swipes between two board items, under a caption.
+template <class Tutorial>
+void BuildMergeHint(GameObject& root, Canvas& hands, const std::string& name, std::string caption) {
+    auto& tutorial = root.Add<Tutorial>();
+    GameObject& hint = AddNode(hands, name + "Hint", Stretch());
+    Image& hand = AddHand(hint);
+    hand.object->Parent()->name = name + "Hand";
+    tutorial.tutorialAnimator = &hand.object->Parent()->Add<TutorialHand>();
+    tutorial.mergeRoot = &hint;
+    GameObject& band = AddNode(hint, "Caption", Bottom({0, 1020}, {860, 120}));
+    AddRound(band, Stretch(), theme::kDeep, 40);
+    AddLabel(band, std::move(caption), Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
+    hint.SetActive(false);
+}
+
+void BuildTutorialLootboxes(GameplayScene& gameplay, GameObject& root, Canvas& hands) {
+    auto& tutorial = root.Add<TutorialLootboxes>();
+    auto& tabs = gameplay.Find<MainTabsControlService>();
+    tutorial.mainTabsControlService = &tabs;
+    tutorial.lootboxesTab = Scenes::FindObject("LootboxesTab", Search::IncludeInactive)->Get<MainTab>();
+    tutorial.lootboxDataService = &gameplay.Find<LootboxDataService>();
+    tutorial.lootboxInSlotPopup = &gameplay.Find<LootboxInSlotPopup>();
+    for (LootboxSlot* slot : Scenes::FindAll<LootboxSlot>(Search::IncludeInactive)) tutorial.slots.emplace_back(slot);
+    std::ranges::sort(tutorial.slots, {}, [](const Ref<LootboxSlot>& slot) { return slot->index; });
+    const UiService& ui = gameplay.Find<UiService>();
+    tutorial.interruptions = {ui.rateUsScreen, ui.settingsScreen};
+
+    // Between the slots and the start button, which is clear of the popup's contents too.
+    ScreenBase& screen = AddPrompt(hands, "LootboxesPrompt", "OPEN YOUR FIRST LOOTBOX", Top({0, -1204}, {720, 84}));
+    tutorial.tutorialRoot = &screen;
+    GameObject& hand = *AddHand(screen).object->Parent();
+    hand.name = "LootboxesHand";
+    tutorial.handTransform = &hand.Add<TutorialHand>();
+    hand.SetActive(false);
+}
+
 void BuildTutorialBonus(GameplayScene& gameplay, GameObject& root) {
     BonusLevelService& service = gameplay.Find<BonusLevelService>();
     auto& tutorial = root.Add<TutorialBonus>();
@@ -117,6 +163,9 @@ void BuildTutorials(GameplayScene& gameplay) {
     Canvas& hands = AddCanvas("TutorialHandsCanvas", theme::kHandLayer, &root);
     BuildTutorialBegin(gameplay, root, hands);
     BuildTutorialBonus(gameplay, root);
+    BuildTutorialLootboxes(gameplay, root, hands);
+    BuildMergeHint<TutorialMergeSecond>(root, hands, "MergeSecond", "MERGE THESE TWO");
+    BuildMergeHint<TutorialMergeDifferent>(root, hands, "MergeDifferent", "DIFFERENT ITEMS MERGE TOO");
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "game/items/crafting/item_craft.h"
 #include "game/ui/tutorials/tutorial_begin.h"
 #include "game/ui/tutorials/tutorial_hand.h"
+#include "game/ui/tutorials/tutorial_merge.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
 #include "support/game_test.h"
 
@@ -143,11 +144,12 @@ TEST_F(BotTutorialsTest, TheBotIsNeverPrompted) {
     ASSERT_TRUE(RunUntil(
         [&] {
             prompted = prompted || Begin().IsMergingShown() || Begin().IsFightShown() || Begin().IsContinueShown() ||
-                       Sight::ShowsText("MAKE YOUR HERO STRONGER");
+                       Sight::ShowsText("MAKE YOUR HERO STRONGER") || Find<TutorialMergeSecond>().IsHintShown();
             return Profile::CurrentLevelIndex.Get() >= 2;
         },
         600));
     EXPECT_FALSE(prompted);
+    EXPECT_FALSE(TutorialMergeSecond::IsTutorialFinished()) << "kept for the player";
 }
 
 }  // namespace

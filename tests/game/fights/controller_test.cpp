@@ -74,6 +74,27 @@ TEST_F(ControllerTest, ASwungBladeMeetsArmourADodgeTheKnockBackAndTheDeath) {
     EXPECT_FALSE(enemy->attachedCollider->IsEnabled());
 }
 
+// Pushes and lunges can carry an enemy past the hero. Each then faces away from the other, and a
+// lunge measured by distance alone would carry them further apart for ever: the boss fight never ends.
+TEST_F(ControllerTest, FightersThatHavePassedEachOtherStepBackUntilTheEnemyIsAheadAgain) {
+    Arm(*hero, 10);
+    Calm(*enemy);
+    enemy->object->SetPosition({0, 0, -1.5f});
+    StartFight();
+    const float heroStart = hero->object->Position().z;
+    float heroFurthest = heroStart;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            GameLevel::Publish(PlayerInputAttack{});
+            heroFurthest = std::max(heroFurthest, hero->object->Position().z);
+            return enemy->object->Position().z - hero->object->Position().z >= enemy->minDistanceToTarget;
+        },
+        4))
+        << "the enemy stays behind the hero at " << enemy->object->Position().z - hero->object->Position().z;
+    EXPECT_LE(heroFurthest, heroStart + 0.05f) << "the hero lunged away from an enemy behind him";
+    EXPECT_TRUE(PressAttackUntilHit()) << "once in order again, the hero's blade reaches the enemy";
+}
+
 TEST_F(ControllerTest, NoAttackStartsWhileRunningStunnedLiftedOrOutsideAFight) {
     Arm(*hero);
     Calm(*enemy);

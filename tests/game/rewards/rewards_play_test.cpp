@@ -13,8 +13,10 @@
 
 namespace {
 
-// A hero far stronger than level 25 wins it with bare fists.
+// A hero far stronger than level 25 wins it with bare fists. The lootbox lesson, which takes the first
+// lootbox by the hand, has its own tests; here the player has had it.
 void StrongHeroAtFirstLootboxLevel() {
+    Profile::LootboxTutorialFinished.Set(true);
     Profile::CurrentLevelIndex.Set(25);
     Profile::HealthLevel.Set(300);
     Profile::AttackLevel.Set(300);

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/render_target.h"
 
+#include <string_view>
+
 #include "engine/render/gpu/gl.h"
 #include "engine/render/texture.h"
 
@@ -7,10 +9,22 @@ namespace {
 
 constexpr int kSamples = 4;  // the most that every GL ES 3 device has
 
+// Drawn on the processor, four samples cost a third of the frame rate: the edges stay rough there instead.
+int Samples() {
+    static const int samples = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+            if (renderer.find(software) != renderer.npos) return 0;
+        return kSamples;
+    }();
+    return samples;
+}
+
 GpuObject Attach(GLenum attachment, GLenum format, IVec2 size) {
     GpuObject buffer(GpuObject::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples(), format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     return buffer;
 }

@@ -119,6 +119,9 @@ public:
     void ResetAnimation();
     // Infinite without an opponent.
     float GetDistanceToTarget() const;
+    // How far ahead of this fighter a living opponent stands along the road: below zero once the two
+    // have passed each other. Infinite without one.
+    float GapToLivingTarget() const;
     // The animation event of a gun attack.
     void Shoot();
 

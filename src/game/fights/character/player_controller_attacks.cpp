@@ -85,6 +85,12 @@ float PlayerController::GetDistanceToTarget() const {
     return glm::distance(object->Position(), target->object->Position());
 }
 
+float PlayerController::GapToLivingTarget() const {
+    const PlayerController* target = Opponent();
+    if (!target || !target->IsAlive()) return std::numeric_limits<float>::infinity();
+    return (target->object->Position().z - object->Position().z) * Facing();
+}
+
 void PlayerController::Update() {
     CheckKillKey();
     if (playerDeathBehaviourInstance) playerDeathBehaviourInstance->Update();
@@ -94,8 +100,9 @@ void PlayerController::Update() {
 
 void PlayerController::Move() {
     if (playerAnimator->GetBool(names.runBoolean)) object->Translate({0, 0, moveSpeed * Time::Delta()});
-    // Too close: both step back, the hero towards smaller z and the enemy towards larger.
-    if (GetDistanceToTarget() < minDistanceToTarget)
+    // Too close, or past each other: both step back, the hero towards smaller z and the enemy towards
+    // larger, until the enemy stands ahead again.
+    if (GetDistanceToTarget() < minDistanceToTarget || GapToLivingTarget() < minDistanceToTarget)
         object->Translate({0, 0, -Facing() * minDistMoveSpeed * Time::Delta()});
 }
 
@@ -106,14 +113,16 @@ void PlayerController::OnRootMotion(Vec3 delta) {
     // a critical from close by would otherwise run through the enemy and swing at the air behind it.
     const PlayerController* opponent = Opponent();
     if (step * Facing() > 0 && opponent && opponent->IsAlive()) {
-        const float room = std::max(0.0f, GetDistanceToTarget() - attackLongMoveThreshold);
+        const float room = std::max(0.0f, GapToLivingTarget() - attackLongMoveThreshold);
         step = Facing() * std::min(std::abs(step), room);
     }
     object->Translate({0, 0, step});
 }
 
 void PlayerController::Lunge() {
-    const float lunge = std::clamp(GetDistanceToTarget() - attackLongMoveThreshold, 0.0f, attackMoveMaxDistance);
+    // Towards the opponent only: one that was pushed past leaves no room ahead to lunge into.
+    const float gap = std::min(GetDistanceToTarget(), GapToLivingTarget());
+    const float lunge = std::clamp(gap - attackLongMoveThreshold, 0.0f, attackMoveMaxDistance);
     playerTweener->MoveTo(object->Position().z + Facing() * lunge, moveTime);
 }
 

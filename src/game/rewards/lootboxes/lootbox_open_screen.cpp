@@ -7,8 +7,10 @@
 #include "engine/ui/ui_particles.h"
 #include "game/core/screens/drop_item_card.h"
 #include "game/core/sound/multi_audio_clip.h"
+#include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/item_behaviours.h"
+#include "game/ui/displays/inventory_item_information_ui.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
         if (chestLid) chestLid->sprite = Sprite("model:" + model + "_lid");
     }
     if (chestLid) chestLid->object->SetActive(false);
-    if (itemTitle) itemTitle->object->SetActive(false);
+    if (itemInformationUI) itemInformationUI->object->SetActive(false);
     if (bigCard) bigCard->object->SetActive(false);
     if (openingRoot) openingRoot->SetActive(true);
     if (remainingItemsRoot) remainingItemsRoot->SetActive(true);
@@ -123,18 +125,13 @@ void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, i
     }
     if (cardWhooshClip)
         whooshDelayTween = Tweens::DelayedCall(this, delay + 0.2f, [clip = cardWhooshClip] { clip->Play(); });
+    if (itemInformationUI) itemInformationUI->object->SetActive(true);
     if (bigCard) {
         bigCard->object->SetActive(true);
         FillCard(*bigCard, reward);
         bigCard->Show(delay);
     }
-    if (itemTitle) {
-        const auto* data = reward.archetype ? reward.archetype->GetBehaviour<ItemCardData>() : nullptr;
-        itemTitle->text = data && !data->itemName.empty() ? data->itemName
-                          : reward.archetype              ? reward.archetype->name
-                                                          : "";
-        itemTitle->object->SetActive(true);
-    }
+    if (itemInformationUI) itemInformationUI->Display(InventoryItem(reward.archetype, reward.count), delay + 0.4f);
     if (remainingItemsText) remainingItemsText->text = std::to_string(remaining);
 }
 

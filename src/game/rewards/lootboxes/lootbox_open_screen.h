@@ -11,6 +11,7 @@
 
 class Button;
 class DropItemCard;
+class InventoryItemInformationUI;
 class Image;
 class Label;
 class MultiAudioClip;
@@ -31,7 +32,7 @@ public:
     Ref<GameObject> rays;
     Ref<UiParticles> burst;
     Ref<DropItemCard> bigCard;
-    Ref<Label> itemTitle;
+    Ref<InventoryItemInformationUI> itemInformationUI;
     Template<DropItemCard> totalCardTemplate;
     Ref<GameObject> totalCardsParent;
     Vec3 chestOpeningPosition{0, -200, 0};

@@ -17,8 +17,8 @@ std::string FormatNumber(int number);
 class MoneyDisplayScreen : public ScreenBase {
 public:
     Ref<Label> moneyLabel;
-    // "{0}" is the number.
-    std::string format = "{0}";
+    // "{0}" is the number; its digits keep one width, so a count that runs up does not shake.
+    std::string format = "<mspace=0.5em>{0}</mspace>";
     Ref<LayoutAutoRebuilder> rebuilder;
     Ref<GameObject> gemsLabelHorizontal, gemsLabelVertical;
     std::vector<Ref<Button>> plusButtons;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -58,7 +61,16 @@ void OverlayAnchorsSetter::Apply() {
     prevAnchorMax = SafeAreaRect->AnchorMax();
 }
 
-void BannerOffseter::Start() { UpdateOffset(Integration::IsBannerShown()); }
+void BannerOffseter::Start() {
+    UpdateOffset(Integration::IsBannerShown());
+    if (!Application::IsDevelopmentBuild()) return;
+    const IVec2 screen = Screen::Size();
+    const float bannerPixels = BannerHeightPoints(bannerHeightPoints) * Screen::Dpi() / kPointsPerInch;
+    Log::Info(
+        "Screen Width: {0}, Height: {1}, DPI: {2}, banner height: {3}, safe area percent: {4}, iOS scale factor: {5}",
+        screen.x, screen.y, ToText(Screen::Dpi()), ToText(bannerPixels),
+        ToText(Screen::SafeArea().min.y / static_cast<float>(screen.y)), 1);
+}
 
 void BannerOffseter::Update() {
     const bool shown = Integration::IsBannerShown();

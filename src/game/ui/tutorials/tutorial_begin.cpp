@@ -11,6 +11,7 @@
 #include "game/levels/data/level_data.h"
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
+#include "game/ui/tutorials/menu_lesson.h"
 #include "game/ui/tutorials/tutorial_hand.h"
 
 namespace {
@@ -88,6 +89,7 @@ void TutorialBegin::RunFirstUpgradeTutorial() {
 void TutorialBegin::OnFirstUpgraded() {
     if (Button* button = firstUpgradeButton) button->OnClicked.RemoveAll(this);
     upgradeListened = false;
+    MenuLesson::Release(*this);
     GameLevel::Publish(GameMessages::UnmaskRequest{});
     if (firstUpgradeTurorial) firstUpgradeTurorial->Hide(-1, -1);
     RunContinueTutorial();
@@ -149,5 +151,6 @@ void TutorialBegin::OnReturnToMenu() {
     EndTutorialMerging();
     if (currentLevel != 0 || BotSwitch::IsOn()) return;
     const CharacterCharacteristicButton* upgrade = firstUpgrade;
-    if (!upgrade || upgrade->CanBuy()) RunFirstUpgradeTutorial();
+    // The menu's other lessons come first: the prompt comes back on the next visit.
+    if ((!upgrade || upgrade->CanBuy()) && MenuLesson::Claim(*this)) RunFirstUpgradeTutorial();
 }
