@@ -33,9 +33,10 @@ void Autoplay::Move() {
 bool Autoplay::Merge() {
     const std::vector<Sight::Tile> tiles = Sight::Tiles();
     for (size_t from = tiles.size(); from-- > 0;) {
-        if (!tiles[from].item) continue;
+        if (!tiles[from].item || tiles[from].offer) continue;
         for (size_t onto = 0; onto < from; ++onto) {
-            if (tiles[onto].item != tiles[from].item || tiles[onto].level != tiles[from].level) continue;
+            if (tiles[onto].offer || tiles[onto].item != tiles[from].item || tiles[onto].level != tiles[from].level)
+                continue;
             const std::string move = Describe(tiles[from]) + ">" + tiles[onto].name;
             if (!IsFresh(move)) continue;
             tried.insert(move);
@@ -52,7 +53,8 @@ bool Autoplay::Equip() {
     const Sight::Tile* best = nullptr;
     const std::vector<Sight::Tile> tiles = Sight::Tiles();
     for (const Sight::Tile& tile : tiles)
-        if (tile.item && IsFresh(Describe(tile) + ">Hero") && (!best || tile.level > best->level)) best = &tile;
+        if (tile.item && !tile.offer && IsFresh(Describe(tile) + ">Hero") && (!best || tile.level > best->level))
+            best = &tile;
     if (!best) return false;
     tried.insert(Describe(*best) + ">Hero");
     driver.Drag(best->position, *hero);

@@ -62,6 +62,7 @@ std::vector<Tile> Tiles() {
         if (const ItemCraft* item = tile->PlacedItem(); item && item->itemObject) {
             seen.item = item->itemObject->name;
             seen.level = item->level + 1;
+            seen.offer = tile->CurrentItemType == FieldTile::ItemType::RV;
         }
     }
     const auto number = [](const Tile& tile) { return ParseInt(std::string_view(tile.name).substr(4)).value_or(-1); };
@@ -109,6 +110,7 @@ Json Describe() {
         Json entry = Json::MakeObject({{"name", tile.name}});
         entry.Set("item", tile.item ? Json(*tile.item) : Json());
         entry.Set("level", tile.item ? Json(tile.level) : Json());
+        if (tile.offer) entry.Set("offer", Json(true));
         SetWindowPoint(entry, tile.position);
         tiles.Push(std::move(entry));
     }

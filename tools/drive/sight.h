@@ -23,6 +23,7 @@ struct Tile {
     std::optional<std::string> item;
     int level = 0;  // as the board shows it, from 1
     Vec2 position{0};
+    bool offer = false;  // the item is a video offer's preview, not the player's
 };
 
 // Every visible label, without its markup.

@@ -99,7 +99,8 @@ protected:
             int first = -1, second = -1;
             for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
                 const ItemCraft* item = tiles[i]->PlacedItem();
-                if (!item) continue;
+                // A video offer's preview is not the player's to merge.
+                if (!item || tiles[i]->CurrentItemType == FieldTile::ItemType::RV) continue;
                 if (first < 0 && item->itemObject == recipe->item1) first = i;
                 else if (second < 0 && item->itemObject == recipe->item2) second = i;
             }
@@ -202,12 +203,14 @@ TEST_F(LevelFlowTest, AChestLevelWaitsForTheLidAndOffersAnItemThatGoesOnTheBoard
     chest.OnItemChoose(0);
     EXPECT_FALSE(chest.IsFinished()) << "nothing counts before the lid is up";
     ASSERT_TRUE(RunUntil([&] { return chest.IsOpened(); }, 10));
-    const int before = Find<MergeField>().ItemsCount();
+    // The player's items: a video offer may lay its preview on the board meanwhile.
+    const auto playerItems = [&] { return static_cast<int>(Find<MergeField>().GetPlayerItemsCraft().size()); };
+    const int before = playerItems();
     chest.OnItemChoose(1);
     EXPECT_TRUE(chest.IsFinished());
     chest.OnItemChoose(0);  // a second tap changes nothing
     RunSeconds(1);
-    EXPECT_EQ(Find<MergeField>().ItemsCount(), before + 1);
+    EXPECT_EQ(playerItems(), before + 1);
     ReachMerge();
 }
 

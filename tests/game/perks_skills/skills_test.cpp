@@ -69,7 +69,8 @@ protected:
         int first = -1, second = -1;
         for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
             const ItemCraft* item = tiles[i]->PlacedItem();
-            if (!item) continue;
+            // A video offer's preview is not the player's to merge.
+            if (!item || tiles[i]->CurrentItemType == FieldTile::ItemType::RV) continue;
             if (first < 0 && item->itemObject == recipes[0]->item1) first = i;
             else if (second < 0 && item->itemObject == recipes[0]->item2) second = i;
         }
