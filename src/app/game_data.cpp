@@ -4,9 +4,11 @@
 #include "content/items/item_templates.h"
 #include "content/levels/level_files.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/base/data.h"
 #include "engine/particles/effect.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
+#include "game/items/inventory/item_behaviours.h"
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/perk_cards.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
@@ -26,8 +28,27 @@ void LoadGameData() {
 
     // Perks and skills.
     LoadPerkCards(ItemsDatabase::Get());
-    ItemsDatabase::Get().AddFile("data/skills_cards.json");
+    // A skill's cards are new to the player until the skill is unlocked.
+    const auto findSkill = [](const std::string& name) -> const PlayerSkillAsset* {
+        for (const PlayerSkillAsset* skill : Skills::All())
+            if (skill->skillName == name) return skill;
+        return nullptr;
+    };
+    ItemsDatabase::Get().AddFile("data/skills_cards.json",
+                                 {{"skill", [&](const DataNode& node, InventoryItemArchetype& archetype) {
+                                       auto& container = archetype.AddBehaviour<ItemSkillContainer>();
+                                       container.skillName = node.As<std::string>();
+                                       container.skillCanBeUsed = [findSkill, name = container.skillName] {
+                                           const PlayerSkillAsset* skill = findSkill(name);
+                                           return skill && skill->CanBeUsed();
+                                       };
+                                   }}});
     Skills::Load();
+    for (const InventoryItemArchetype* archetype : ItemsDatabase::Get().All())
+        if (const auto* container = archetype->GetBehaviour<ItemSkillContainer>();
+            container && !findSkill(container->skillName))
+            throw DataError(fmt::format("data/skills_cards.json: {}: no skill is called \"{}\"", archetype->name,
+                                        container->skillName));
 
     // Levels.
     content::LoadLevelFiles();

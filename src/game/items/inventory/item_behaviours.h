@@ -1,6 +1,7 @@
 // What an archetype can be given: a card's look, a drop weight, lootbox texts, or a conversion.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/maths.h"
@@ -60,4 +61,14 @@ class ItemMoneyConvert : public ItemArchetypeBehaviour, public IItemConvertable 
 public:
     void Convert(const InventoryItem& item) override;
     int GetCount() const override;
+};
+
+// The archetype of a skill's cards. The first card is shown as new while its skill cannot be used yet.
+class ItemSkillContainer : public ItemArchetypeBehaviour, public IItemNewInfo {
+public:
+    std::string skillName;
+    // Whether the skill is unlocked; given by whoever reads the skills, which the items do not know.
+    std::function<bool()> skillCanBeUsed;
+
+    bool CanBeNew() const override { return !skillCanBeUsed || !skillCanBeUsed(); }
 };
