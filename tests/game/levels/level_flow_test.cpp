@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/ui/button.h"
+#include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
@@ -25,8 +27,6 @@
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/levels/world/background_generation_service.h"
 #include "game/rewards/chest/bonus_chest.h"
-#include "engine/camera/virtual_camera.h"
-#include "game/core/bindings/cameras_bindings.h"
 #include "support/game_test.h"
 
 namespace {
