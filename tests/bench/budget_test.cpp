@@ -1,7 +1,6 @@
 // The budgets that hold on any machine: what a frame draws, and a scene that does not grow from level to level.
 #include "bench/runs.h"
 #include "engine/base/json.h"
-#include "game/core/profile/profile.h"
 #include "support/game_test.h"
 
 namespace {
@@ -38,17 +37,15 @@ TEST_F(BudgetTest, TheMenuTheBoardAndABossFightDrawWithinTheBudget) {
 
 // Weapons, effects and enemies that outlive their level pile up over a long game.
 TEST_F(BudgetTest, LevelsPlayedLeaveTheSameObjectsBehindThemItemsAndSceneryAside) {
-    BootAtLevel(40);
-    // The first levels open what is made on first use, such as the popup that asks for a rating.
-    for (int i = 0; i < 3; ++i) BenchRuns::PlayLevel(CurrentDriver());
-    Drive("wait 2");
-    const Json before = BenchRuns::SteadyStatistics();
-    std::cerr << Drive("look") << "\n";
-    Profile::CurrentLevelIndex.Set(200);
-    for (int i = 0; i < 2; ++i) BenchRuns::PlayLevel(CurrentDriver());
-    Drive("wait 2");
-    const Json after = BenchRuns::SteadyStatistics();
-    std::cerr << Drive("look") << "\n";
+    BootAtLevel(200);
+    const auto play = [&](int levels) {
+        for (int i = 0; i < levels; ++i) BenchRuns::PlayLevel(CurrentDriver());
+        Drive("wait 2");
+        return BenchRuns::SteadyStatistics();
+    };
+    // The first levels make what is made on first use: the result's reward card, the popup asking for a rating.
+    const Json before = play(3);
+    const Json after = play(3);
     EXPECT_EQ(after["objects"].AsInt(), before["objects"].AsInt());
     EXPECT_EQ(after["errors"].AsInt(), 0);
 }

@@ -17,7 +17,7 @@ Json Game(const GameOptions& options);
 // Fights stepped without drawing, hitting as a player does: the cost of a frame of simulation.
 Json Simulation(const GameOptions& options);
 // The driver's `stats`, but for objects that rightly come and go: the inventory's items, the scenery and traffic
-// of the road, and coins still lying there. Those are counted apart, as itemsAndScenery.
+// of the road, coins still lying there and the last result's cards. Those are counted apart, as itemsAndScenery.
 Json SteadyStatistics();
 
 // Starts the next level from the menu and plays it, as a player who never blocks, until the menu is back.

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Vec2 kWindowSize{940, 1540};
 constexpr Vec2 kCardSize{210, 250};
+constexpr int kDoublingGems = 10;
 
 // The card waits shrunk to nothing and pops when revealed.
 void AddCardFace(DropItemCard& card, GameObject& root) {
@@ -107,8 +109,11 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     row.object->SetActive(false);
     screen.lootboxContinueClip.Active(*row.object, 0);
 
-    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 230}, {560, 150}));
+    // Twice the rewards, for a video or for gems.
+    StackLayout& doubling = AddRow(window, "Doubling", Bottom({0, 230}, {760, 150}), 24);
+    const ButtonParts doubled = AddVideoButton(doubling, "DoubleRewardButton", "CLAIM x2", Sized(440, 150));
     screen.doubleRewardButton = &doubled.button;
+    screen.skipRvButton = &AddGemsButton(doubling, "DoubleForGemsButton", "x2", Sized(296, 150), kDoublingGems);
     const ButtonParts next = AddButton(window, "ContinueButton", "CONTINUE", Bottom({0, 70}, {560, 150}));
     screen.continueButton = &next.button;
     screen.continueButtonText = &next.label;

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 
 class DropItemCardSetup;
+class SkipRvButton;
 class HealthBar;
 class SpriteProgressItem;
 class UiService;
@@ -26,6 +27,9 @@ struct ScreenCanvases {
 Template<HealthBar> HealthBarTemplate();
 Template<SpriteProgressItem> StageMarkerTemplate();
 Template<DropItemCardSetup> RewardCardTemplate();
+
+// A violet button that pays gems instead of a video: what it buys, then its price.
+SkipRvButton& AddGemsButton(Node parent, std::string name, std::string text, const Place& place, int price);
 
 void BuildMenuScreens(UiService& ui, const ScreenCanvases& canvases);
 void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases);

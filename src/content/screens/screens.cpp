@@ -2,7 +2,9 @@
 
 #include "content/screens/screen_parts.h"
 #include "engine/ui/image.h"
+#include "game/items/inventory/items_database.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/layout/screen_fitting.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/menu/tab_badges.h"
@@ -24,6 +26,18 @@ GameObject& AddAboveBanner(Canvas& canvas) {
 }
 
 }  // namespace
+
+SkipRvButton& AddGemsButton(Node parent, std::string name, std::string text, const Place& place, int price) {
+    const ButtonParts parts = AddButton(parent, std::move(name), "", place, theme::kViolet);
+    auto& skip = parts.object.Add<SkipRvButton>();
+    skip.button = &parts.button;
+    skip.defaultPrice = price;
+    skip.currencyArchetype = ItemsDatabase::Get().Find("Gems");
+    if (!text.empty())
+        AddLabel(parts.face, std::move(text), Left({20, 10}, {80, 80}), theme::kButtonText, theme::kGoldText);
+    AddPrice(parts.face, price, true, Right({-20, 10}, {text.empty() ? 200.0f : 170.0f, 70}), theme::kBodyText);
+    return skip;
+}
 
 void BuildScreens(GameplayScene& gameplay) {
     UiService& ui = gameplay.AddService<UiService>("UiService");

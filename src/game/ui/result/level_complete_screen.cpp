@@ -28,6 +28,7 @@
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_object.h"
 #include "game/rewards/lootboxes/lootbox_popups.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/services/integration.h"
 
 namespace {
@@ -66,6 +67,7 @@ void DropItemCardSetup::Display(const InventoryItem& item) {
 void DropItemCardSetup::StartAnimation() { dropItemCard->Show(0); }
 
 void LevelCompleteScreen::Wake() {
+    if (SkipRvButton* skip = skipRvButton) skip->OnRvSkiped.Add(this, &LevelCompleteScreen::SkipMultiplyRewardRv);
     doubleRewardButton->OnClicked.Add(this, &LevelCompleteScreen::SendMultiplyRewardRequest);
     continueButton->OnClicked.Add(this, &LevelCompleteScreen::Continue);
     if (Button* replace = replaceSlotButton) replace->OnClicked.Add(this, &LevelCompleteScreen::OnReplaceClicked);
@@ -109,6 +111,7 @@ void LevelCompleteScreen::Show(float duration, float) {
 
     doubleRewardButton->SetInteractable(true);
     doubleRewardButton->object->SetActive(true);
+    if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(true);
     continueButton->object->SetActive(true);
 
     const UiClip& clip = isBonus ? bonusLevelFinishedAnimationClip : levelFinishedAnimationClip;
@@ -272,6 +275,7 @@ void LevelCompleteScreen::ShowContinueButton() {
 void LevelCompleteScreen::OnRewardsMultiplied() {
     if (Application::IsDevelopmentBuild()) Log::Info("Complete screen received doubled rewards event.");
     doubleRewardButton->object->SetActive(false);
+    if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(false);
     fillTween.Complete();
     labelTween.Complete();
     const float fill = elementProgressionBar->fillAmount;

@@ -23,6 +23,7 @@ class Image;
 class InventoryItem;
 class InventoryItemArchetype;
 class Label;
+class SkipRvButton;
 class LootboxDataService;
 class LootboxReplacePopup;
 struct LevelProcessingData;
@@ -63,6 +64,7 @@ public:
     Ref<GameObject> itemOpenedVFX;
 
     Ref<Button> doubleRewardButton;
+    Ref<SkipRvButton> skipRvButton;  // pays gems instead of the video
     std::string levelCompletedLabelText = "COMPLETED";
     std::string levelFailedLabelText = "FAILED";
     std::string levelIndexDisplayFormat = "LEVEL {0}";
