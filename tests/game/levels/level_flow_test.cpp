@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/ui/button.h"
+#include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
@@ -223,12 +225,24 @@ TEST_F(LevelFlowTest, TheSixthLevelEndsWithTheLocationsBossAndItsWinMovesTheRoad
     EXPECT_NE(dynamic_cast<const BossStage*>(level.Stages[level.Stages.size() - 2].get()), nullptr);
     auto& world = Find<BackgroundGenerationService>();
     EXPECT_EQ(world.CurrentPresetIndex(), 0);
+    const VirtualCamera& camera = *Find<CamerasBindings>().fightingVirtualCamera;
+    const float reach = camera.maxDistance;
+    ReachMerge();
+    EXPECT_FLOAT_EQ(camera.maxDistance, reach) << "an ordinary fighter is framed as ever";
     WinLevel();
+    EXPECT_GT(camera.maxDistance, reach) << "the boss, last, is given more room";
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0]->IsCompletedSuccessfully);
     GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
     RunSeconds(1.5);
     EXPECT_EQ(world.CurrentPresetIndex(), 1);
+    // The next level opens with a chest, then its first fighter.
+    GameLevel::Publish(GameMessages::StartLevelRequest{});
+    auto& chestStage = Find<ChestStageProcessor>();
+    ASSERT_TRUE(RunUntil([&] { return chestStage.Chest() && chestStage.Chest()->IsOpened(); }, 15));
+    chestStage.Chest()->OnItemChoose(0);
+    ReachMerge();
+    EXPECT_FLOAT_EQ(camera.maxDistance, reach) << "the next level's first fighter is framed as before the boss";
 }
 
 TEST_F(LevelFlowTest, ABonusLevelPlaysInItsOwnLookAndKeepsTheIndex) {
