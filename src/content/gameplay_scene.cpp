@@ -10,6 +10,7 @@
 #include "content/screens/screens.h"
 #include "content/services/services_scene.h"
 #include "content/skills/skills.h"
+#include "content/tutorials/tutorials.h"
 
 namespace content {
 
@@ -48,6 +49,7 @@ void BuildGameplayScene(Scene& scene) {
     BuildRewards(gameplay);
 
     // Tutorials.
+    BuildTutorials(gameplay);
 
     BuildAdsAndAnalytics(gameplay);
 

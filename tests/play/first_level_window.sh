@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "first level: $*" >&2
+    echo "first level: $* (level index $(pref CurrentLv), $(events game_start_level) levels started)" >&2
     [[ -f $data/game.log ]] && grep -v "MIVREL\|Quorvale" "$data/game.log" | tail -n 8 | sed 's/^/  log: /' >&2
     exit 1
 }
@@ -73,26 +73,32 @@ tiles=("73 594" "204 594" "336 594" "467 594" "73 725" "204 725" "336 725" "467 
 
 "$build/anvilroad" --data-dir "$data" --size 540x960 --seed 1 --services "$data/services.json" >/dev/null 2>"$data/stderr" &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "Anvil Road" | head -n 1) || fail "no window opened"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Anvil Road" | head -n 1) || fail "no window opened"
 
-# The privacy notice, then the first level starts by itself.
-sleep 2
-click 270 805
-wait_for 20 grep -q "Game started" "$data/game.log" || fail "the game never started"
+# The privacy notice, then the first level starts by itself. A busy machine may take a while to show the
+# notice's button, so the tap comes again until the game starts.
+started() { grep -q "Game started" "$data/game.log" 2>/dev/null; }
+for _ in $(seq 45); do
+    started && break
+    click 270 805
+    sleep 2
+done
+started || fail "the game never started"
 sleep 4
 
-# The two elements that the first level drops make the axe.
-drag 204 594 467 594
-sleep 0.5
+# The two elements that the first level drops make the axe, which goes to the hero; after each enemy
+# falls it comes back to some tile of the board, to be handed over again. So: the merge, then every tile
+# in turn to the hero, striking in between. A slow machine gets more time.
 won() { [[ $(pref CurrentLv) -ge 1 ]]; }
-for _ in $(seq 40); do
-    won && break
-    # The axe comes back to the board after each enemy: hand whatever is there to the hero.
+drag 204 594 467 594
+deadline=$((SECONDS + 400))
+while ! won && ((SECONDS < deadline)); do
     for tile in "${tiles[@]}"; do
         read -r x y <<<"$tile"
         drag "$x" "$y" "${hero[@]}"
+        for _ in 1 2 3; do click "${attack[@]}"; sleep 0.1; done
+        won && break
     done
-    for _ in $(seq 8); do click "${attack[@]}"; sleep 0.2; done
 done
 won || fail "the first level was not won"
 [[ $(events game_complete_level) -ge 1 ]] || fail "the level's end was not reported"
@@ -106,13 +112,13 @@ money=$(pref MoneyAmount)
 
 # The health upgrade, for money or, when that is short, for a video.
 click 100 653
-wait_for 10 bash -c "[[ \$(sqlite3 'file:$data/prefs.sqlite?mode=ro' \"SELECT value FROM prefs WHERE key = 'HealthLv'\") -ge 1 ]]" ||
+wait_for 30 bash -c "[[ \$(sqlite3 'file:$data/prefs.sqlite?mode=ro' \"SELECT value FROM prefs WHERE key = 'HealthLv'\") -ge 1 ]]" ||
     fail "the upgrade was not bought"
 
 # And on to the next level.
 sleep 1
 click 270 763
-wait_for 10 bash -c "[[ \$(grep -c '\"event\":\"game_start_level\"' '$data/services.jsonl') -ge 2 ]]" ||
+wait_for 30 bash -c "[[ \$(grep -c '\"event\":\"game_start_level\"' '$data/services.jsonl') -ge 2 ]]" ||
     fail "the next level did not start"
 
 kill -TERM "$game_pid"

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FirstLevelInAWindow, IsWonWithAPointerThenTheResultAnUpgradeAndTheNextLevelFollow) {
+TEST(RealWindowFirstLevel, IsWonWithAPointerThenTheResultAnUpgradeAndTheNextLevelFollow) {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
     TemporaryDirectory folder;
     const std::string errors = folder.path + "/stderr";

@@ -1,5 +1,6 @@
 // A fight frame with the whole HUD on screen stays within the budget of a fight: few enough triangles
-// and draw calls, and drawn in time in software at 540 x 960.
+// and draw calls. How long it takes to draw depends on the machine and its load, so the frame times
+// belong to the benchmarks, not here.
 #include "engine/base/json.h"
 #include "support/game_test.h"
 
@@ -23,8 +24,6 @@ play button AttackButton 60)");
     const Json frames = Json::Parse(output.substr(output.rfind('\n') + 1));
     EXPECT_LE(frames["triangles"].AsInt(), 20000);
     EXPECT_LE(frames["drawCalls"].AsInt(), 80);
-    EXPECT_LE(frames["medianMs"].AsDouble(), 12);
-    EXPECT_LE(frames["p99Ms"].AsDouble(), 25);
 }
 
 }  // namespace

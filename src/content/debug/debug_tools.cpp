@@ -17,12 +17,21 @@ namespace content {
 
 namespace {
 
-// What the bot presses outside a fight. A fight's attack offers 1 and its block 0, the finishing
-// move 100: a popup outranks the screen under it, and whatever closes a level outranks what starts
-// the next.
+// What the bot presses outside a fight; an upgrade only when it can be paid for. A fight's attack offers 1 and its
+// block 0, the finishing move 100: a popup outranks the screen under it, and whatever closes a level outranks what
+// starts the next.
 const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
-    {"StartButton", 10},  {"ContinueButton", 20}, {"ClaimButton", 30},         {"ReviveFreeButton", 30},
-    {"ChestChoice0", 30}, {"ChestChoice1", 30},   {"ChestContinueButton", 30}, {"DeclineButton", 40},
+    {"StartButton", 10},
+    {"ContinueButton", 20},
+    {"ClaimButton", 30},
+    {"ReviveFreeButton", 30},
+    {"ChestChoice0", 30},
+    {"ChestChoice1", 30},
+    {"ChestContinueButton", 30},
+    {"DeclineButton", 40},
+    {"HealthUpgradeButton", 15, true},
+    {"AttackUpgradeButton", 16, true},
+    {"EarningsUpgradeButton", 14, true},
 };
 
 }  // namespace

@@ -268,6 +268,21 @@ void ReadGeneration(const DataNode& root, LevelGeneratorDesign& g) {
     for (const DataNode& colour : root["perkColors"].Items()) g.perksColors.colors.push_back(colour.As<Color>());
 }
 
+void ReadPredefinedCards(const DataNode& list, std::vector<PredefinedCards>& out) {
+    for (const DataNode& node : list.Items()) {
+        PredefinedCards& entry = out.emplace_back();
+        node.Require("level", entry.level);
+        node.Check(entry.level >= 0, "a level index is not negative");
+        for (const DataNode& card : node["cards"].Items()) {
+            auto& [name, count] = entry.cards.emplace_back();
+            card.Require("item", name);
+            card.Require("count", count);
+            card.Check(count >= 1, "a card reward pays at least one card");
+        }
+        node.Check(!entry.cards.empty(), "a level's cards are listed");
+    }
+}
+
 }  // namespace
 
 const LevelFiles& Levels() {
@@ -278,7 +293,10 @@ const LevelFiles& Levels() {
     ReadData("data/levels/upgrades.json", [&](const DataNode& root) { ReadValue(root, files.progression); });
     ReadData("data/levels/balance.json", [&](const DataNode& root) { ReadBalance(root, files); });
     ReadData("data/world/locations.json", [&](const DataNode& root) { ReadWorld(root, files); });
-    ReadData("data/levels/generation.json", [&](const DataNode& root) { ReadGeneration(root, files.generation); });
+    ReadData("data/levels/generation.json", [&](const DataNode& root) {
+        ReadGeneration(root, files.generation);
+        ReadPredefinedCards(root["rewards"]["predefined"], files.predefinedCards);
+    });
     loaded.done = true;
     return files;
 }

@@ -26,6 +26,12 @@ struct LaneData {
     float speed = 3;
 };
 
+// Cards that a generated level pays instead of its drawn ones, named as in the items' data.
+struct PredefinedCards {
+    int level = 0;
+    std::vector<std::pair<std::string, int>> cards;  // archetype, count
+};
+
 struct LevelFiles {
     std::vector<PredefinedLevel> predefined;
     float completionRun = 1.6f;
@@ -41,6 +47,7 @@ struct LevelFiles {
     std::vector<VehicleKind> vehicles;
     std::vector<LaneData> lanes;
     LevelGeneratorDesign generation;
+    std::vector<PredefinedCards> predefinedCards;
 };
 
 const LevelFiles& Levels();

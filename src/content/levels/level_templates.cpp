@@ -52,7 +52,7 @@ Template<BonusChest> ChestTemplate() {
                 chest.openSFX = Sounds::Get("chest_open");
                 for (int i = 0; i < 3; ++i)
                     chest.itemPlace[i] =
-                        &root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 0.9f});
+                        &root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 1.05f});
                 Canvas& canvas = AddCanvas("ChestChoices", kChestLayer, &root);
                 for (int i = 0; i < 3; ++i) chest.buttons[i] = &AddChoice(canvas, i, i == 2);
                 chest.continueButton =

@@ -1,5 +1,7 @@
 #include "content/levels/levels.h"
 
+#include <stdexcept>
+
 #include "content/characters/character_templates.h"
 #include "content/levels/level_files.h"
 #include "content/levels/level_templates.h"
@@ -12,6 +14,7 @@
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/fights/fight_assets.h"
+#include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/balance/balance_config_setup.h"
 #include "game/levels/balance/balance_service.h"
@@ -77,6 +80,15 @@ void AddGeneration(GameplayScene& gameplay, GameObject& levels, const LevelFiles
     generator.skillsArchetype = ItemsDatabase::Get().Find("Skills");
     generator.perksArchetype = ItemsDatabase::Get().Find("Perks");
     generator.keysArchetype = ItemsDatabase::Get().Find("Keys");
+    for (const PredefinedCards& entry : files.predefinedCards) {
+        LevelGeneratorService::PredefinedRewards& rewards = generator.predefinedRewards.emplace_back();
+        rewards.Level = entry.level;
+        for (const auto& [name, count] : entry.cards) {
+            const InventoryItemArchetype* card = ItemsDatabase::Get().Find(name);
+            if (!card) throw std::runtime_error("data/levels/generation.json: no card is named " + name);
+            rewards.Rewards.push_back(std::make_shared<InventoryItem>(card, count));
+        }
+    }
 
     auto& upgrades = levels.AddChild("CharacterCharacteristicsService").Add<CharacterCharacteristicsService>();
     upgrades.playerUpgradeGenerator = &files.progression;

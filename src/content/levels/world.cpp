@@ -121,8 +121,8 @@ void BuildCameras(GameplayScene& gameplay) {
     bindings.failedVirtualCamera = &failed;
 
     VirtualCamera& chest = AddVirtualCamera(rig, "ChestVirtualCamera", 0);
-    chest.followOffset = {6, 2.6f, -1.5f};
-    chest.trackedObjectOffset = {0, 0.9f, 0};
+    chest.followOffset = {8, 4.5f, -0.6f};
+    chest.trackedObjectOffset = {0, -0.5f, 0};
     bindings.chestVirtualCamera = &chest;
     bindings.xRayVirtualCamera = &AddVirtualCamera(rig, "XrayVirtualCamera", 0);
 }

@@ -20,6 +20,7 @@
 #include "game/rewards/lootboxes/lootbox_slot.h"
 #include "game/rewards/lootboxes/lootbox_world.h"
 #include "game/ui/menu/main_menu_screen.h"
+#include "game/ui/menu/main_tabs.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -98,23 +99,52 @@ void AddSlot(Node row, LootboxDataService& service, int index) {
     Pulse(*slot.selection, 0.04f, 0.8f);
 }
 
+// The menu's two tabs: the upgrades, and the lootboxes in the same place.
 GameObject& BuildSlotsPanel(LootboxDataService& service, UiService& ui, int slots) {
-    GameObject& place = AddNode(*ui.mainMenuScreen->object, "LootboxesRow",
-                                Bottom({0, theme::kBottomBarHeight + 310}, {1000, kSlotSize.y + 20}));
+    GameObject& menu = *ui.mainMenuScreen->object;
+    GameObject& place = AddNode(menu, "LootboxesRow", Bottom({0, theme::kBottomBarHeight + 330}, {1000, 450}));
     GameObject& panel = AddNode(place, "LootboxSlots", Stretch());
     StackLayout& row = AddRow(panel, "Slots", Stretch(), 30);
     for (int i = 0; i < slots; ++i) AddSlot(row, service, i);
-    service.slotsRoot = &place;
+
+    GameObject& strip = AddNode(menu, "MainTabs", Bottom({0, theme::kBottomBarHeight + 785}, {640, 84}));
+    auto& tabs = strip.Add<MainTabs>();
+    tabs.selectedColor = theme::kBlue;
+    tabs.defaultColor = theme::kSlate;
+    StackLayout& buttons = AddRow(strip, "Tabs", Stretch(), 20);
+    buttons.shareLength = buttons.stretchAcross = true;
+    const auto addTab = [&](const char* name, const char* caption, GameObject* root) -> MainTab& {
+        GameObject& object = AddNode(buttons, name, Sized(310, 84));
+        auto& tab = object.Add<MainTab>();
+        Image& face = AddRound(object, Stretch(), kWhite, 30);
+        face.gradient = theme::kSlate;
+        face.takesTouches = true;
+        tab.button = &MakeButton(face);
+        tab.buttonImage = &face;
+        tab.root = root;
+        AddLabel(face, caption, Stretch(10, 6, 10, 6), theme::kBodyText);
+        const Badge badge = AddBadge(face, "!");
+        tab.notification.emplace_back(&badge.object);
+        tabs.tabs.emplace_back(&tab);
+        return tab;
+    };
+    MainTab& upgrades = addTab("UpgradesTab", "UPGRADES", menu.FindChild("Upgrades"));
+    upgrades.buttonImage->gradient = theme::kBlue;
+    MainTab& lootboxes = addTab("LootboxesTab", "LOOTBOXES", &place);
+    place.SetActive(false);
+    // A lootbox that came during the level lands in view.
+    service.OnNewSlotArrival.Add(&tabs, [&lootboxes] { lootboxes.button->Click(); });
+    service.slotsRoot = &strip;
     return panel;
 }
 
 void AddLootLine(GameObject& root) {
-    Put(root, Sized(250, 230));
+    Put(root, Sized(250, 200));
     auto& line = root.Add<LootboxInfoElementUI>();
     AddCard(root, Stretch(), theme::kDeep);
-    line.icon = &AddIcon(root, "icons/money", Top({0, -14}, {120, 120}));
-    line.title = &AddLabel(root, "ITEM", BottomStrip(58, 44, 8), theme::kSmallText, theme::kSoftText);
-    line.amount = &AddLabel(root, "0-0", BottomStrip(10, 52, 8), theme::kBodyText);
+    line.icon = &AddIcon(root, "icons/money", Top({0, -10}, {100, 100}));
+    line.title = &AddLabel(root, "ITEM", BottomStrip(52, 40, 8), theme::kSmallText, theme::kSoftText);
+    line.amount = &AddLabel(root, "0-0", BottomStrip(8, 48, 8), theme::kBodyText);
 }
 
 LootboxInSlotPopup& BuildSlotPopup(LootboxDataService& service, const RewardCanvases& canvases) {
@@ -123,19 +153,19 @@ LootboxInSlotPopup& BuildSlotPopup(LootboxDataService& service, const RewardCanv
     screen.service = &service;
     screen.titleText = &popup.title;
     screen.closeButtons.emplace_back(&AddCloseButton(popup.window, "LootboxPopupClose").button);
-    GameObject& picture = AddNode(popup.window, "Picture", Top({0, -120}, {400, 360}));
+    GameObject& picture = AddNode(popup.window, "Picture", Top({0, -115}, {340, 300}));
     AddRays(picture, Center({0, 0}, {560, 560}), Color::Hex(0xd283ff, 0.35f));
     screen.lootboxImage = &AddImage(picture, "model:lootbox_wood", Stretch(20));
 
-    AddLabel(popup.window, "MAY CONTAIN", TopStrip(500, 50), theme::kSmallText, theme::kSoftText);
+    AddLabel(popup.window, "MAY CONTAIN", TopStrip(425, 50), theme::kSmallText, theme::kSoftText);
     for (int r = 0; r < 2; ++r)
         screen.infoLines.emplace_back(
-            AddRow(popup.window, "LootRow" + std::to_string(r), TopStrip(560 + r * 250, 230, 40), 24).object);
+            AddRow(popup.window, "LootRow" + std::to_string(r), TopStrip(480 + r * 220, 200, 40), 24).object);
     screen.lootboxInfoElementUITemplate = {"LootLine", AddLootLine};
 
     screen.fullSizeButtonText =
-        &AddLabel(popup.window, "OPENING IN PROGRESS", BottomStrip(330, 60, 40), theme::kBodyText, theme::kGoldText);
-    GameObject& bigTimer = AddNode(popup.window, "BigTimer", BottomStrip(240, 80, 200));
+        &AddLabel(popup.window, "OPENING IN PROGRESS", BottomStrip(320, 60, 40), theme::kBodyText, theme::kGoldText);
+    GameObject& bigTimer = AddNode(popup.window, "BigTimer", BottomStrip(232, 80, 200));
     AddRound(bigTimer, Stretch(), theme::kDeep, 40);
     AddIcon(bigTimer, "icons/clock", Left({16, 0}, {64, 64}));
     screen.bigTimerText = &AddLabel(bigTimer, "0 s.", Stretch(80, 0, 20, 0), theme::kButtonText);
@@ -201,18 +231,18 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     GameObject& chest = AddNode(root, "Chest", Center({0, -200}, {560, 560}));
     screen.chest = &chest;
     screen.chestBase = &AddImage(chest, "model:lootbox_wood_base", Stretch());
-    screen.chestLid = &AddImage(chest, "model:lootbox_wood_lid", Top({0, 60}, {560, 300}));
+    screen.chestLid = &AddImage(chest, "model:lootbox_wood_lid", Center({0, 150}, {470, 270}));
     screen.burst = &AddSparkles(chest, Center({0, 80}, {10, 10}));
     screen.burst->count = 26;
 
     GameObject& opening = AddNode(root, "Reveal");
     screen.openingRoot = &opening;
     DropItemCard& card = RewardCard().Instantiate(&opening);
-    Put(*card.object, Center({0, 420}, {210, 250}));
+    Put(*card.object, Center({0, 370}, {210, 250}));
     card.object->SetLocalScale(1.9f);
     screen.bigCard = &card;
-    screen.itemTitle = &AddLabel(opening, "", TopStrip(260, 100, 60), theme::kTitleText, theme::kGoldText);
-    AddLabel(opening, "TAP TO OPEN", BottomStrip(120, 70), theme::kBodyText, theme::kSoftText);
+    screen.itemTitle = &AddLabel(opening, "", TopStrip(160, 100, 60), theme::kTitleText, theme::kGoldText);
+    AddLabel(opening, "TAP TO OPEN", BottomStrip(330, 70), theme::kBodyText, theme::kSoftText);
 
     GameObject& remaining = AddNode(root, "Remaining", Center({220, -40}, {130, 130}));
     AddRound(remaining, Stretch(), Color::Hex(0xe8323f), 65);
@@ -225,7 +255,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     GridLayout& grid = AddGrid(total, "Cards", Stretch(60, 360, 60, 900), {210, 250}, {30, 30});
     screen.totalCardsParent = grid.object;
     screen.totalCardTemplate = RewardCard();
-    const ButtonParts collect = AddButton(total, "LootboxCollectButton", "COLLECT", Bottom({0, 120}, {560, 160}));
+    const ButtonParts collect = AddButton(total, "LootboxCollectButton", "COLLECT", Bottom({0, 240}, {560, 160}));
     screen.continueButton = &collect.button;
 
     screen.cardWhooshClip = Sounds::Get("card_whoosh");

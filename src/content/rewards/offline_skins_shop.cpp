@@ -57,7 +57,7 @@ void BuildOfflineEarnings(GameplayScene& gameplay, const RewardCanvases& canvase
     GameObject& pile = AddNode(popup.window, "Earned", TopStrip(260, 260, 120));
     AddRays(pile, Center({-150, 0}, {420, 420}), theme::kGoldText.WithAlpha(0.4f));
     AddIcon(pile, "icons/money", Center({-150, 0}, {220, 220}));
-    earnings.amountLabel = &AddLabel(pile, "0", Center({120, 0}, {380, 150}), 110, theme::kGoldText, TextAlign::Left);
+    earnings.amountLabel = &AddLabel(pile, "0", Center({190, 0}, {380, 150}), 110, theme::kGoldText, TextAlign::Left);
 
     const ButtonParts twice =
         AddVideoButton(popup.window, "OfflineDoubleButton", "CLAIM x2", Bottom({0, 420}, {620, 160}));

@@ -159,7 +159,7 @@ void BuildMainMenu(UiService& ui, const ScreenCanvases& canvases) {
 }
 
 void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {
-    GameObject& object = AddNode(canvases.menuArea, "BottomMenu", BottomStrip(0, theme::kBottomBarHeight));
+    GameObject& object = AddNode(canvases.tabBarArea, "BottomMenu", BottomStrip(0, theme::kBottomBarHeight));
     auto& bar = object.Add<BottomMenuScreen>();
     ui.bottomMenuScreen = &bar;
     bar.mainMenuScreen = ui.mainMenuScreen.Get();
@@ -172,6 +172,7 @@ void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {
         GameObject& tabObject = AddNode(row, look.name, Sized(230, 170));
         auto& tab = tabObject.Add<BottomMenuTab>();
         Image& face = AddRound(tabObject, Stretch(), kWhite, 30);
+        face.object->name = std::string(look.name) + "Button";
         face.gradient = theme::kSlate;
         face.takesTouches = true;
         tab.button = &MakeButton(face);
@@ -194,7 +195,7 @@ void BuildBottomBar(UiService& ui, const ScreenCanvases& canvases) {
     }
 
     const ButtonParts back =
-        AddIconButton(canvases.menuArea, "BackButton", "icons/back", TopLeft({30, -190}, {120, 120}), theme::kRed);
+        AddIconButton(canvases.tabBarArea, "BackButton", "icons/back", TopLeft({24, -154}, {104, 104}), theme::kRed);
     bar.backButton = &back.button;
 }
 

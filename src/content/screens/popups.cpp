@@ -2,6 +2,7 @@
 #include "content/screens/screen_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/displays/hints_service.h"
 #include "game/ui/popups/rate_us_screen.h"
 #include "game/ui/popups/revive_popup_screen.h"
@@ -10,6 +11,8 @@
 
 namespace content {
 namespace {
+
+constexpr int kReviveGems = 10;
 
 void BuildRevive(UiService& ui, const ScreenCanvases& canvases) {
     const Popup popup = AddPopup(canvases.popups, "RevivePopup", "SECOND CHANCE", {860, 1000}, theme::kRed);
@@ -25,9 +28,11 @@ void BuildRevive(UiService& ui, const ScreenCanvases& canvases) {
 
     const ButtonParts free = AddButton(popup.window, "ReviveFreeButton", "REVIVE", Bottom({0, 200}, {600, 160}));
     screen.reviveFreeButton = &free.button;
-    GameObject& paid = AddNode(popup.window, "PaidChoices", Bottom({0, 200}, {600, 160}));
+    GameObject& paid = AddNode(popup.window, "PaidChoices", Bottom({0, 200}, {640, 160}));
     screen.normalButtonsGroup = &paid;
-    screen.reviveButton = &AddVideoButton(paid, "ReviveButton", "REVIVE", Stretch()).button;
+    StackLayout& choices = AddRow(paid, "Choices", Stretch(), 20);
+    screen.reviveButton = &AddVideoButton(choices, "ReviveButton", "REVIVE", Sized(360, 160)).button;
+    screen.skipRvButton = &AddGemsButton(choices, "ReviveForGemsButton", "", Sized(260, 160), kReviveGems);
     const ButtonParts cancel =
         AddButton(popup.window, "ReviveCancelButton", "NO, THANKS", Bottom({0, 60}, {420, 110}), theme::kRed);
     cancel.label.fontSize = theme::kBodyText;

@@ -4,14 +4,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
 namespace content {
 namespace {
 
-constexpr Vec2 kWindowSize{940, 1420};
+constexpr Vec2 kWindowSize{940, 1540};
 constexpr Vec2 kCardSize{210, 250};
+constexpr int kDoublingGems = 10;
 
 // The card waits shrunk to nothing and pops when revealed.
 void AddCardFace(DropItemCard& card, GameObject& root) {
@@ -68,8 +70,11 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.elementProgressionBar = &bar.fill;
     screen.elementProgressionLabel = &AddLabel(bar.object, "0%", Stretch(), theme::kBodyText);
 
-    // The money, then the rewards, in one row.
-    StackLayout& cards = AddRow(window, "Rewards", TopStrip(660, kCardSize.y, 40), 24);
+    // The prizes between the element and the buttons: the money and the rewards in a row, then the
+    // lootbox. The column keeps to what shows.
+    StackLayout& prizes = AddColumn(window, "Prizes", Center({0, -135}, {860, 0}), 36);
+    prizes.fitHeight = true;
+    StackLayout& cards = AddRow(prizes, "Rewards", Sized(860, kCardSize.y), 24);
     screen.dropItemCardsParent = cards.object;
     GameObject& money = AddNode(cards, "MoneyCard", Sized(kCardSize.x, kCardSize.y));
     auto& moneyCard = money.Add<DropItemCard>();
@@ -79,16 +84,36 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.moneyCard = &moneyCard;
     screen.dropItemCardPrefab = RewardCardTemplate();
 
-    // The lootbox that the level brought.
-    GameObject& lootbox = AddNode(window, "Lootbox", TopStrip(660, 250, 60));
-    AddIcon(lootbox, "icons/chest", Left({40, 0}, {220, 220}));
-    screen.lootboxTitle = &AddLabel(lootbox, "LOOTBOX", Stretch(280, 60, 20, 60), theme::kButtonText, theme::kGoldText);
+    GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 210));
+    AddRound(lootbox, Stretch(), theme::kDeep, 40);
+    screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({30, 0}, {180, 180}));
+    screen.lootboxTitle =
+        &AddLabel(lootbox, "LOOTBOX", Stretch(230, 116, 30, 20), theme::kButtonText, theme::kGoldText);
     lootbox.SetActive(false);
     screen.lootboxObjects.emplace_back(&lootbox);
-    screen.lootboxContinueClip.Active(*cards.object, 0, 0).Active(lootbox, 0).Pop(lootbox, 0);
+    screen.lootboxContinueClip.Pop(lootbox, 0);
 
-    const ButtonParts doubled = AddVideoButton(window, "DoubleRewardButton", "CLAIM x2", Bottom({0, 240}, {560, 150}));
+    // With every slot taken: give one up for this lootbox, or open this one now for a video. They come
+    // with the lootbox's own step.
+    GameObject& choices = AddNode(lootbox, "ReplaceChoices", Stretch(230, 14, 20, 100));
+    choices.SetActive(false);
+    screen.lootboxReplaceInfo.emplace_back(&choices);
+    StackLayout& row = AddRow(choices, "Buttons", Stretch(), 20);
+    row.shareLength = row.stretchAcross = true;
+    const ButtonParts replace = AddButton(row, "ReplaceSlotButton", "REPLACE", Sized(240, 96), theme::kBlue);
+    replace.label.fontSize = theme::kBodyText;
+    screen.replaceSlotButton = &replace.button;
+    const ButtonParts openNow = AddVideoButton(row, "OpenNowButton", "OPEN", Sized(240, 96));
+    openNow.label.fontSize = theme::kBodyText;
+    screen.openNowRVButton = &openNow.button;
+    row.object->SetActive(false);
+    screen.lootboxContinueClip.Active(*row.object, 0);
+
+    // Twice the rewards, for a video or for gems.
+    StackLayout& doubling = AddRow(window, "Doubling", Bottom({0, 230}, {760, 150}), 24);
+    const ButtonParts doubled = AddVideoButton(doubling, "DoubleRewardButton", "CLAIM x2", Sized(440, 150));
     screen.doubleRewardButton = &doubled.button;
+    screen.skipRvButton = &AddGemsButton(doubling, "DoubleForGemsButton", "x2", Sized(296, 150), kDoublingGems);
     const ButtonParts next = AddButton(window, "ContinueButton", "CONTINUE", Bottom({0, 70}, {560, 150}));
     screen.continueButton = &next.button;
     screen.continueButtonText = &next.label;
@@ -98,13 +123,17 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     // The window pops, then the bar fills, the money and the cards come, and the button arms.
     UiClip& finished = screen.levelFinishedAnimationClip;
     finished = popup.animation.clip;
-    finished.Pop(*screen.resultDisplay->object, 0.25f)
+    finished.Active(*row.object, 1e9f, 1e9f)
+        .Pop(*screen.resultDisplay->object, 0.25f)
         .Mark(0.55f, "AnimateElementProgression")
         .Mark(0.8f, "AnimateMoneyReward")
         .Mark(0.9f, "ShowContinueButton");
     UiClip& bonus = screen.bonusLevelFinishedAnimationClip;
     bonus = popup.animation.clip;
-    bonus.Pop(*screen.resultDisplay->object, 0.25f).Mark(0.6f, "AnimateMoneyReward").Mark(0.7f, "ShowContinueButton");
+    bonus.Active(*row.object, 1e9f, 1e9f)
+        .Pop(*screen.resultDisplay->object, 0.25f)
+        .Mark(0.6f, "AnimateMoneyReward")
+        .Mark(0.7f, "ShowContinueButton");
     popup.animation.playOnEnable = false;
     popup.root.SetActive(false);
 }

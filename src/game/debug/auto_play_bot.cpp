@@ -20,6 +20,7 @@
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/receipts_database.h"
 #include "game/items/weapons/equipper.h"
+#include "game/levels/upgrades/character_characteristic_button.h"
 
 namespace {
 
@@ -206,6 +207,12 @@ void AutoPlayBot::AdoptKnownButtons() const {
         BotButton& botButton = button->object->Add<BotButton>();
         botButton.button = button;
         botButton.DefaultPriority = known->priority;
+        if (!known->onlyIfAffordable) continue;
+        for (GameObject* node = button->object; node; node = node->Parent())
+            if (auto* upgrade = node->Get<CharacterCharacteristicButton>()) {
+                button->object->Add<CharacteristicsButtonsInteractionChecker>().Target = upgrade;
+                break;
+            }
     }
 }
 

@@ -48,6 +48,7 @@ public:
     struct KnownButton {
         std::string name;
         float priority = 0;
+        bool onlyIfAffordable = false;  // an upgrade's: pressed only when it can be paid for
     };
     std::vector<KnownButton> knownButtons;
     void AdoptKnownButtons() const;

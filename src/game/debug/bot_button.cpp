@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/ui/button.h"
+#include "game/levels/upgrades/character_characteristic_button.h"
 
 void BotButton::Start() {
     if (!button) button = object->Get<Button>();
@@ -26,3 +27,5 @@ void BotButton::Click() {
     if (!button || IsVetoed() || !button->IsInteractable() || !object->IsActiveInHierarchy()) return;
     button->Click();
 }
+
+bool CharacteristicsButtonsInteractionChecker::IsInteractable() const { return Target && Target->CanBuy(); }

@@ -8,6 +8,7 @@
 #include "game/core/bot_switch.h"
 
 class Button;
+class CharacterCharacteristicButton;
 
 // Any component of this kind on the button's object can veto the bot's press.
 class IBotInteractionProvider {
@@ -22,6 +23,14 @@ public:
     bool IsInteractable() const override { return !check || check(); }
 
     std::function<bool()> check;
+};
+
+// An upgrade's button is worth pressing only when the upgrade can be paid for.
+class CharacteristicsButtonsInteractionChecker : public Component, public IBotInteractionProvider {
+public:
+    bool IsInteractable() const override;
+
+    Ref<CharacterCharacteristicButton> Target;
 };
 
 class BotButton : public Component, public IBotButton {

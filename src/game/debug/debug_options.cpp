@@ -22,6 +22,7 @@
 #include "game/levels/generation/level_generator_service.h"
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/perks_skills/skills/player_skill_service.h"
 #include "game/rewards/lootboxes/lootbox_data.h"
 #include "game/services/integration.h"
 #include "game/services/sdk/ads/quorvale_advertising.h"
@@ -49,6 +50,15 @@ void AddAllPerks() {
             card->CardBackgroundColor = colors[behaviour->Level()];
         inventory->AddItem(perk, 1);
     }
+    inventory->Save();
+}
+
+void AddAllSkills() {
+    Inventory* inventory = SceneInventory();
+    const PlayerSkillService* skills = Scenes::Find<PlayerSkillService>(Search::IncludeInactive);
+    if (!inventory || !skills) throw std::runtime_error("There is no inventory or skill service in this scene");
+    for (const PlayerSkillAsset* skill : skills->skills)
+        if (skill && skill->itemArchetype) inventory->AddItem(skill->itemArchetype, 10);
     inventory->Save();
 }
 
@@ -125,6 +135,7 @@ void DebugOptions::Register() {
         [](bool on) { AutoPlayBot::Options().enableLogs = on; });
 
     console.AddAction("ResetSaves", "Utilities", ResetSaves);
+    console.AddAction("AddAllSkills", "", AddAllSkills);
     console.AddAction("AddAllPerks", "", AddAllPerks);
     console.AddAction("AddKey", "", AddKey);
     for (int element = 0; element < FieldInputUtilities::kElementCount; ++element)

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/bot_switch.h"
+#include "game/core/profile/profile.h"
 #include "game/debug/bot_button.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/merge_field.h"
@@ -155,6 +156,7 @@ class BotPlaythroughTest : public GameTest {
 protected:
     BotPlaythroughTest() {
         options.engine.development = true;
+        options.engine.seed = 2;
         acceptPrivacy = false;
     }
 };
@@ -180,6 +182,25 @@ TEST_F(GameTest, ReleaseBuildsHaveNoBotAndNoPopup) {
     Drive("option EnableBotLogs true\noption UseBot true\nwait 6");
     EXPECT_FALSE(AutoPlayBot::IsBotEnabled());
     EXPECT_FALSE(Logged("Bot trying"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoPlayBotTest, InTheMenuItBuysWhatItCanAffordBeforeItStartsTheLevel) {
+    Profile::Money.Set(1000);
+    Drive("option EnableBotLogs true\nuntil button StartButton 5");
+    Bot().TryClickButton();
+    RunFrames(2);
+    Bot().TryClickButton();
+    EXPECT_TRUE(Logged("Bot clicking AttackUpgradeButton"));
+    EXPECT_LT(Profile::Money.Get(), 1000);
+
+    Profile::Money.Set(0);
+    RunFrames(2);
+    Bot().TryClickButton();
+    EXPECT_TRUE(Logged("Bot clicking StartButton"));
 }
 
 }  // namespace

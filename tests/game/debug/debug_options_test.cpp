@@ -7,11 +7,14 @@
 #include "game/core/timescale_service.h"
 #include "game/debug/auto_play_bot.h"
 #include "game/debug/field_input_utilities.h"
+#include "game/debug/test_scene_tools.h"
 #include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/progress/gameplay_control_service.h"
+#include "game/perks_skills/skills/player_skill_service.h"
 #include "game/rewards/lootboxes/lootbox_data.h"
 #include "game/services/integration.h"
 #include "support/game_test.h"
@@ -101,12 +104,16 @@ TEST_F(DebugOptionsTest, TheBoardActionsFillTheBoardAndAFullOneKeepsNothing) {
 
 TEST_F(DebugOptionsTest, EveryOtherActionRunsWithoutAnError) {
     const int keys = Keys();
+    const PlayerSkillAsset& skill = *Find<PlayerSkillService>().skills.front();
+    Inventory& inventory = Scenes::Current().container.Resolve<Inventory>();
+    const int cards = inventory.GetItemsCount(skill.itemArchetype);
     for (const ConsoleEntry& entry : DebugConsole::Get().Entries()) {
         if (!std::holds_alternative<ConsoleEntry::Action>(entry.control) || entry.name == "ResetSaves") continue;
         Drive("option " + entry.name + "\nwait 0.5");
         EXPECT_EQ(TakeErrors(), 0) << entry.name;
     }
     EXPECT_EQ(Keys(), keys + 1);
+    EXPECT_EQ(inventory.GetItemsCount(skill.itemArchetype), cards + 10);
     EXPECT_TRUE(Logged("debug_panel"));
 }
 
@@ -116,6 +123,35 @@ TEST_F(DebugOptionsTest, ResettingTheSaveWipesItAndQuitsWithTheConsoleOnNextTime
     EXPECT_FALSE(Prefs::HasKey("CurrentLv"));
     EXPECT_TRUE(Profile::AutoEnableCheats.Get());
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(DebugOptionsTest, TheTestSceneToolsFillTheBoardStepThroughTemplatesAndStartTheConsole) {
+    GameObject& tools = GameObject::Create("TestSceneTools");
+    auto& filler = tools.Add<ItemsTestFiller>();
+    filler.fieldInput = &Find<MergeField>();
+    filler.items = {ItemCatalog::Get().Named("Wood"), ItemCatalog::Get().Named("Fire")};
+    Drive("option ClearInventory");
+    const int tiles = static_cast<int>(Find<MergeField>().AllTiles().size());
+    for (int i = 0; i < tiles; ++i) filler.Fill();
+    RunSeconds(1);
+    EXPECT_EQ(Find<MergeField>().ItemsCount(), tiles);
+    const size_t items = Scenes::FindAll<ItemCraft>(Search::IncludeInactive).size();
+    filler.Fill();
+    RunFrames(2);
+    EXPECT_EQ(Scenes::FindAll<ItemCraft>(Search::IncludeInactive).size(), items);
+
+    auto& previewer = tools.Add<PrefabReplace>();
+    previewer.prefabs.resize(3);
+    for (auto [step, index] : {std::pair{-1, 2}, {-1, 1}, {1, 2}, {1, 0}}) {
+        previewer.current = &GameObject::Create("Preview");
+        step > 0 ? previewer.Next() : previewer.Prev();
+        EXPECT_EQ(previewer.CurrentIndex(), index);
+        EXPECT_FALSE(Scenes::FindObject("Preview", Search::IncludeInactive));
+    }
+
+    tools.Add<CheatsEnabler>().EnableCheats();
+    EXPECT_TRUE(DebugConsole::Get().IsStarted());
+    EXPECT_TRUE(Logged("Cheats enabled"));
 }
 
 }  // namespace

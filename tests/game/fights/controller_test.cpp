@@ -33,6 +33,47 @@ TEST_F(ControllerTest, APressSwingsTheBladeIntoTheEnemyThroughTheWholeFight) {
     ASSERT_TRUE(RunUntil([&] { return !heroWindows.back().start; }, 2));
 }
 
+// Armour, a dodge, the knock-back and the death all meet a blade that the animator swung into the
+// enemy's collider, not only a hit sent straight to the pipeline.
+TEST_F(ControllerTest, ASwungBladeMeetsArmourADodgeTheKnockBackAndTheDeath) {
+    Arm(*hero, 10);
+    Calm(*enemy);
+    StartFight();
+
+    enemy->StartArmor.AddModifier(&listener, 100);
+    enemy->SetStartHealth(100);
+    ASSERT_TRUE(PressAttackUntilHit());
+    EXPECT_LT(enemy->Armor, 100);
+    EXPECT_FLOAT_EQ(enemy->Health, 100) << "the armour holds the whole swing";
+    enemy->StartArmor.RemoveModifier(&listener);
+    enemy->UpdateArmor();
+    RunSeconds(1);
+
+    Object dodging;
+    enemy->EvadeChance.maxValue = 1;
+    enemy->EvadeChance.AddModifier(&dodging, 1);
+    ClearHeard();
+    EXPECT_FALSE(PressAttackUntilHit(1.5));
+    EXPECT_GE(Opened(heroWindows), 1) << "the swing was made";
+    EXPECT_NE(Scenes::FindObject("MissMarker"), nullptr);
+    EXPECT_FLOAT_EQ(enemy->Health, 100);
+    enemy->EvadeChance.RemoveModifier(&dodging);
+    RunSeconds(1);
+
+    const float before = enemy->object->Position().z;
+    ASSERT_TRUE(PressAttackUntilHit());
+    EXPECT_LT(enemy->Health, 100);
+    RunSeconds(0.4);
+    EXPECT_GT(enemy->object->Position().z, before + 0.2f) << "an enemy is pushed back, away from the hero";
+
+    enemy->SetStartHealth(1);
+    RunSeconds(1);
+    ASSERT_TRUE(PressAttackUntilHit());
+    EXPECT_EQ(enemyDeaths, 1);
+    EXPECT_TRUE(enemy->ragdollPuppet->IsDead());
+    EXPECT_FALSE(enemy->attachedCollider->IsEnabled());
+}
+
 TEST_F(ControllerTest, NoAttackStartsWhileRunningStunnedLiftedOrOutsideAFight) {
     Arm(*hero);
     Calm(*enemy);

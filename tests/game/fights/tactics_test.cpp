@@ -58,6 +58,22 @@ TEST_F(TacticsTest, AnAssassinLoosesItsWholeSeriesAsFastAsTheComboAllows) {
     EXPECT_TRUE(assassin.IsAlive());
 }
 
+// Each blow of a series starts before the last has faded out, and one rage attack follows another:
+// every one of them must still reach the hero.
+TEST_F(TacticsTest, AnArmedAssassinLandsEveryBlowOfItsSeries) {
+    EnemyAssassinBehaviour four;
+    four.SetupConfig({.seriesMin = 4, .seriesMax = 4, .seriesIntervalMin = 10, .seriesIntervalMax = 10});
+    PlayerController& assassin = Fighter(four);
+    Arm(assassin, 5);
+    StartFight();
+    RunSeconds(11.5 + 3);
+    const auto landed = std::count_if(results.begin(), results.end(), [&](const auto& result) {
+        return result.Receiver.Get() == hero && result.Dealer.Get() == &assassin;
+    });
+    EXPECT_EQ(Attacks(), 4);
+    EXPECT_EQ(landed, 4);
+}
+
 TEST_F(TacticsTest, AGuardHidesBehindItsShieldOpensBeforeItsBlowAndStopsOnceTheShieldIsGone) {
     PlayerController& guard = Fighter(FightAssets::Get().enemyGuard);
     StartFight();

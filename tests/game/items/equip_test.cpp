@@ -137,6 +137,17 @@ TEST_F(EquipTest, AShieldCountsEachBlowOnceHoweverOftenItIsMountedAndACorpseTake
     EXPECT_EQ(next.object->Require<Equipper>().equippedItem.Get(), &sword);
 }
 
+TEST_F(EquipTest, AnEnemyTakesTheWeaponSentInTheCallThatBuildsIt) {
+    enemy->Kill();
+    RunFrames();
+    // The enemy stage builds the enemy and sends its weapon before a frame has passed.
+    PlayerController& next = Spawn("enemy_meadow", 6);
+    ItemCraft& sword = ItemCatalog::Get().Named("Sword")->prefab.Instantiate();
+    GameLevel::Publish(EnemyEquip{.item = &sword});
+    EXPECT_EQ(next.object->Require<Equipper>().equippedItem.Get(), &sword);
+    EXPECT_TRUE(sword.object->IsInside(next.object->Require<Equipper>().oneHandedPivot));
+}
+
 TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain) {
     Calm(*enemy);
     ItemCraft& sword = HandToHero("Sword");

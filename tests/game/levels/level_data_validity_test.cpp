@@ -5,9 +5,13 @@
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_object.h"
 #include "game/items/crafting/receipt_object.h"
+#include "game/items/inventory/inventory_item.h"
+#include "game/items/inventory/inventory_item_archetype.h"
 #include "game/levels/generation/level_generator_service.h"
 #include "game/levels/processing/enemy_builder.h"
 #include "game/levels/progress/gameplay_control_service.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/perks_skills/skills/player_skill_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -44,6 +48,26 @@ TEST_F(LevelDataTest, EveryIndexUpToAThousandGeneratesTheSameLevelWithABoardThat
     const auto bonus = generator.GenerateBonusLevel(12);
     EXPECT_EQ(bonus->Stages.size(), 11u);
     EXPECT_TRUE(MakesAWeapon(*dynamic_cast<const LevelStageStart&>(*bonus->Stages.front()).StartItems));
+}
+
+// The first level that may pay skill cards pays enough to unlock a skill, and the first that may pay perk
+// cards pays two of the same perk, which the perks' first lesson merges.
+TEST_F(LevelDataTest, TheFirstCardLevelsPayASkillsUnlockAndTwoMatchingPerks) {
+    BootAtLevel(5);
+    auto& generator = Find<LevelGeneratorService>();
+    const auto skillCards = generator.GenerateRewardsForLevel(generator.minSkillsDropLevel);
+    ASSERT_EQ(skillCards.size(), 1u);
+    const PlayerSkillAsset* skill = nullptr;
+    for (const PlayerSkillAsset* asset : Find<PlayerSkillService>().skills)
+        if (asset->itemArchetype == skillCards[0]->archetype) skill = asset;
+    ASSERT_NE(skill, nullptr) << "the cards belong to a skill";
+    EXPECT_GE(skillCards[0]->count, skill->upgrades.at(0).cardsCount);
+
+    const auto perkCards = generator.GenerateRewardsForLevel(generator.minPerksDropLevel);
+    ASSERT_EQ(perkCards.size(), 2u);
+    EXPECT_TRUE(perkCards[0]->archetype->IsChildOf(generator.perksArchetype));
+    EXPECT_EQ(perkCards[0]->archetype, perkCards[1]->archetype);
+    EXPECT_NE(perkCards[0], perkCards[1]) << "two cards, not one counted twice";
 }
 
 // A cloud offset may push the difficulty far below zero: an enemy at 0 health would never die.

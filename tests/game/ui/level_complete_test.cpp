@@ -97,3 +97,31 @@ TEST_F(LevelCompleteTest, DoubledRewardsCountTheMoneyOnToTwiceAndTakeTheOfferAwa
 }
 
 }  // namespace
+
+namespace {
+
+// Showing again while the slots are still borrowed (a retry after the slots filled up) used to take the
+// window itself for the place to give them back to.
+TEST_F(LevelCompleteTest, TheBorrowedSlotsGoBackWhereTheyCameFromEvenAfterASecondShowing) {
+    GameObject& menu = GameObject::Create("MenuSlots");
+    GameObject& slots = GameObject::Create("LootboxSlots", &menu);
+    screen.lootboxesPanel = &slots;
+    auto full = Result(0, true);
+    full->Lootbox = std::shared_ptr<LootboxData>(reinterpret_cast<LootboxData*>(new int(0)),
+                                                 [](LootboxData* box) { delete reinterpret_cast<int*>(box); });
+    full->lootboxRepalceRequest = true;
+    Finish(full);
+    EXPECT_EQ(slots.Parent(), screen.lootboxReplaceRoot.Get());
+    screen.Show();
+    EXPECT_EQ(screen.OldLootboxesParent(), &menu);
+    EXPECT_FALSE(screen.replaceSlotButton->AcceptsTaps());
+    screen.Continue();
+    EXPECT_EQ(screen.continueButtonText->text, "SKIP");
+    RunFrames(2);
+    EXPECT_TRUE(screen.replaceSlotButton->AcceptsTaps());
+    screen.Continue();
+    EXPECT_EQ(slots.Parent(), &menu);
+    EXPECT_EQ(screen.OldLootboxesParent(), nullptr);
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 #include "game/ui/menu/main_tabs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
+#include "game/core/profile/profile.h"
+#include "game/ui/menu/tab_badges.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -42,6 +46,48 @@ TEST_F(MainTabsTest, AClickShowsOnlyThatTabsContentEvenWhenItWasShowing) {
     Tab(1).root->SetActive(false);
     Tab(1).button->Click();
     EXPECT_TRUE(Tab(1).root->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+class TabChoiceTest : public MainTabsTest {
+protected:
+    TabChoiceTest() {
+        GameObject::Create("Bus").Add<GameLevel>();
+        GameObject& object = GameObject::Create("MainTabsControlService");
+        object.SetActive(false);
+        control = &object.Add<MainTabsControlService>();
+        control->mainTabs = tabs;
+        control->talentsTab = &Tab(0);
+        control->lootboxesTab = &Tab(1);
+        object.SetActive(true);
+        RunFrames(1);
+    }
+    bool Badge(int index) { return Tab(index).notification[0]->IsActive(); }
+
+    MainTabsControlService* control = nullptr;
+};
+
+TEST_F(TabChoiceTest, WithNothingNewTheTalentsOpenAndANewLootboxTakesTheNextReturn) {
+    EXPECT_EQ(tabs->CurrentTab(), &Tab(0));
+    GameLevel::Publish(GameMessages::LootboxAdded{});
+    GameLevel::Publish(GameMessages::LootboxOpenEnd{});  // a soft check: the badge only
+    EXPECT_EQ(tabs->CurrentTab(), &Tab(0));
+    EXPECT_TRUE(Badge(1));
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    EXPECT_EQ(tabs->CurrentTab(), &Tab(1));
+    EXPECT_FALSE(Badge(1));
+    EXPECT_FALSE(Profile::HasNewLootbox.Get());
+}
+
+TEST_F(TabChoiceTest, WithoutAutoControlTheTabStaysButTheBadgesStillLight) {
+    control->AutoControl = false;
+    GameLevel::Publish(GameMessages::LootboxAdded{});
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    EXPECT_EQ(tabs->CurrentTab(), &Tab(0));
+    EXPECT_TRUE(Badge(1));
 }
 
 }  // namespace

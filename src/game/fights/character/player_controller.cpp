@@ -49,20 +49,34 @@ void PlayerController::SetUpStatistics() {
 void PlayerController::ListenToAnimator() {
     for (StateEvents* events : playerAnimator->GetBehaviours<StateEvents>()) {
         if (events->stateTag == names.criticalStateTag) {
-            events->OnStateEnterEvent.Add(this, &PlayerController::OnCritStateEnter);
+            events->OnStateEnterEvent.Add(this, [this](const AnimatorStateInfo& state) {
+                ++attackStateRuns[state.pathHash];
+                OnCritStateEnter(state);
+            });
             events->OnStateExitEvent.Add(this, [this](const AnimatorStateInfo& state) {
-                if (state.pathHash == static_cast<int>(currentCritAttackState)) CloseCritWindow();
+                if (EndsLastRun(state) && state.pathHash == static_cast<int>(currentCritAttackState)) CloseCritWindow();
             });
         } else if (events->stateTag == names.attackStateTag) {
-            events->OnStateEnterEvent.Add(this, &PlayerController::OnAttackStateEnter);
+            events->OnStateEnterEvent.Add(this, [this](const AnimatorStateInfo& state) {
+                ++attackStateRuns[state.pathHash];
+                OnAttackStateEnter(state);
+            });
             events->OnStateExitEvent.Add(this, [this](const AnimatorStateInfo& state) {
-                if (state.pathHash == static_cast<int>(currentAttackState)) CloseAttackWindow();
+                if (EndsLastRun(state) && state.pathHash == static_cast<int>(currentAttackState)) CloseAttackWindow();
             });
         } else if (events->stateTag == names.castStateTag) {
             events->OnStateEnterEvent.Add(this, [this] { isCastingState = true; });
             events->OnStateExitEvent.Add(this, [this] { isCastingState = false; });
         }
     }
+}
+
+bool PlayerController::EndsLastRun(const AnimatorStateInfo& state) {
+    const auto runs = attackStateRuns.find(state.pathHash);
+    if (runs == attackStateRuns.end()) return true;
+    if (--runs->second > 0) return false;
+    attackStateRuns.erase(runs);
+    return true;
 }
 
 void PlayerController::OnEnable() {

@@ -7,6 +7,7 @@
 // player_controller_progress.cpp (the level's end and the upgrades).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -178,6 +179,11 @@ private:
     // The path hash of the state whose damage window is open, or 0.
     uint32_t currentAttackState = 0;
     uint32_t currentCritAttackState = 0;
+    // Runs of each attack state still playing, by path hash. A state entered again while its last run
+    // is still fading out hears that run's exit after its own enter: only the exit of the last run
+    // closes the window.
+    std::map<int, int> attackStateRuns;
+    bool EndsLastRun(const AnimatorStateInfo& state);
     bool inBlock = false;
     bool isGun = false;
     bool inCritAttackState = false;

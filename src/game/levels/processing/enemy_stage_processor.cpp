@@ -38,6 +38,10 @@ float EnemyStageProcessor::TargetRadius() const {
     return radiusesByScreenType.at(std::min(type, radiusesByScreenType.size() - 1));
 }
 
+bool EnemyStageProcessor::IsBossStage() const {
+    return state && dynamic_cast<const BossStage*>(state->stage.get()) != nullptr;
+}
+
 bool EnemyStageProcessor::IsBonus() const {
     return state && state->levelData->LevelType == LevelData::LevelTypes::BONUS;
 }
@@ -70,6 +74,11 @@ void EnemyStageProcessor::Process(const std::shared_ptr<LevelStageBase>& stage,
     state->serial = ++stagesStarted;
     state->stage = enemyStage;
     state->levelData = levelData;
+    if (camerasBindings && camerasBindings->fightingVirtualCamera) {
+        VirtualCamera& camera = *camerasBindings->fightingVirtualCamera;
+        if (fightCameraReach <= 0) fightCameraReach = camera.maxDistance;
+        camera.maxDistance = IsBossStage() ? fightCameraReach * bossReachFactor : fightCameraReach;
+    }
 
     if (camerasBindings && camerasBindings->targetGroup && playerTransform &&
         !camerasBindings->targetGroup->HasMember(playerTransform))
@@ -165,7 +174,8 @@ void EnemyStageProcessor::Update() {
             if (camerasBindings && camerasBindings->targetGroup) {
                 if (oldEnemy) camerasBindings->targetGroup->RemoveMember(oldEnemy);
                 oldEnemy = enemy->object;
-                camerasBindings->targetGroup->AddMember(enemy->object, 1, TargetRadius());
+                camerasBindings->targetGroup->AddMember(enemy->object, 1,
+                                                        TargetRadius() * (IsBossStage() ? bossRadiusFactor : 1));
             }
         }
     } else if (state->status == EnemyStageStatus::MERGE && state->isPlayerReadyForFight) {

@@ -57,6 +57,9 @@ public:
     Ref<ItemsDropAnimation> itemsDropAnimationHelper;
     Ref<MergeField> mergeField;
     std::array<float, 3> radiusesByScreenType{0.5f, 1.0f, 0.5f};
+    // A boss stands taller and swings wider: the fight camera gives it more room and may stand further off.
+    float bossRadiusFactor = 2;
+    float bossReachFactor = 1.35f;
 
     void Process(const std::shared_ptr<LevelStageBase>& stage, const std::shared_ptr<LevelData>& levelData) override;
 
@@ -73,6 +76,7 @@ public:
     void StopFightingStartMerge(GameMessages::ItemDroppedToField::DropPlacement itemDropPlacement, bool dropItems);
 
 private:
+    float fightCameraReach = 0;  // the fight camera's own greatest distance
     void Inject(const Container& container) override;
     void Start() override;
     void Update() override;
@@ -85,6 +89,7 @@ private:
     void UnequipPlayerAndDropItemsFrom(Vec3 point, bool dropItems, bool bonusUnequip);
     void FinishProcessing(bool success);
     bool IsBonus() const;
+    bool IsBossStage() const;
 
     void OnEquip(const GameMessages::PlayerEquipItemNotification& message);
     void OnBackgroundStateChanged(const GameMessages::BackgroundStateChanged& message);

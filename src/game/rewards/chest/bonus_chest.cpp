@@ -17,6 +17,15 @@
 #include "game/items/crafting/receipts_database.h"
 #include "game/services/integration.h"
 
+namespace {
+
+// After a choice: the lid shuts, then the choices go, then the chest shrinks away.
+constexpr float kChoicesFadeDelay = 0.4f;
+constexpr float kShrinkDelay = 1;
+constexpr float kShrinkTime = 0.4f;
+
+}  // namespace
+
 void BonusChestButton::SetForRV(bool value) {
     const Sprite& face = value ? rvSprite : defaultSprite;
     if (Image* image = mainImage; image && face != Sprite()) image->sprite = face;
@@ -201,6 +210,13 @@ void BonusChest::FinishChest() {
     for (const auto& button : buttons)
         if (button) button->SetInteractable(false);
     if (continueButton) continueButton->object->SetActive(false);
+    // The choices fold away and the shut chest shrinks off the road, where it would stand between the
+    // hero and the next fighter until it goes.
+    Tweens::DelayedCallInGameTime(this, kChoicesFadeDelay, [this] {
+        for (const auto& button : buttons)
+            if (button) button->object->SetActive(false);
+    });
+    Tweens::Scale(object, 0.0f, kShrinkTime).SetDelay(kShrinkDelay);
 }
 
 void BonusChest::MakeAllItemsForRV() {

@@ -37,7 +37,9 @@ void LootboxOpenScreen::FillCard(DropItemCard& card, const LootboxReward& reward
     const InventoryItemArchetype* archetype = reward.archetype;
     const auto* data = archetype ? archetype->GetBehaviour<ItemCardData>() : nullptr;
     if (data) {
-        card.SetupIcon(IconTypeOf(data->iconType), data->cardIcon);
+        // A card that names no size shows its icon whole.
+        const auto type = IconTypeOf(data->iconType);
+        card.SetupIcon(type == DropItemCard::IconType::Undefined ? DropItemCard::IconType::Full : type, data->cardIcon);
         card.SetShadowsEnabled(data->cardsPack);
         card.SetBackgroundColor(data->CardBackgroundColor);
     } else if (archetype) {
@@ -63,10 +65,12 @@ void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
     Show();
     if (continueButton) continueButton->object->SetActive(false);
     const std::string model = lootbox.LootboxPrefab ? lootbox.LootboxPrefab->model : std::string();
+    // Closed, it is the whole model; once open, the box and its lid go their own ways.
     if (!model.empty()) {
-        if (chestBase) chestBase->sprite = Sprite("model:" + model + "_base");
+        if (chestBase) chestBase->sprite = Sprite("model:" + model);
         if (chestLid) chestLid->sprite = Sprite("model:" + model + "_lid");
     }
+    if (chestLid) chestLid->object->SetActive(false);
     if (itemTitle) itemTitle->object->SetActive(false);
     if (bigCard) bigCard->object->SetActive(false);
     if (openingRoot) openingRoot->SetActive(true);
@@ -101,8 +105,11 @@ void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, i
         Tweens::Kill(chest.Get());
         chest->SetLocalPosition(chestOpeningPosition);
         if (chestOpenClip) chestOpenClip->Play();
+        if (chestBase && lootbox.LootboxPrefab)
+            chestBase->sprite = Sprite("model:" + lootbox.LootboxPrefab->model + "_base");
         if (chestLid) {
             GameObject* lid = chestLid->object;
+            lid->SetActive(true);
             Tweens::LocalMove(lid, Vec3(140, 260, 0), kLidFlight).SetEase(Ease::OutQuad).SetUnscaled();
             Tweens::LocalRotate(lid, glm::angleAxis(glm::radians(-35.0f), kForward), kLidFlight).SetUnscaled();
         }

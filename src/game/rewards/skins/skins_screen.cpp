@@ -88,6 +88,7 @@ void SkinsScreen::Rebuild() {
     for (Skin* skin : skinsManager->skins) {
         if (!skin) continue;
         SkinCard& card = skinCardTemplate.Instantiate(cardsParent.Get());
+        card.object->name = "SkinCard" + skin->object->name;
         card.object->SetActive(!skin->IsHidden() || skin->IsAvailable());
         card.DisplaySkin(*skin);
         card.OnClicked.Add(this, &SkinsScreen::OnCardClicked);

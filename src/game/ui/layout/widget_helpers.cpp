@@ -115,6 +115,16 @@ void CanvasGroupAlpha::Update() {
     canvasGroup->interactable = visible;
 }
 
+void ButtonGraphicProxy::Update() {
+    const Graphic* reference = referenceCanvasRenderer;
+    if (!reference) return;
+    if (!graphic) graphic = object->Get<Graphic>();
+    if (Graphic* follower = graphic) {
+        follower->color = reference->color;
+        follower->tint = reference->tint;
+    }
+}
+
 void MultiGraphicsButton::ShowState(ButtonState state, bool instant) {
     if (graphics.empty())
         for (Graphic* graphic : object->GetAllInChildren<Graphic>(Search::IncludeInactive))

@@ -79,6 +79,16 @@ private:
     void Update() override;
 };
 
+// A graphic that wears another's colour and tint, such as an icon on a button that the button tints.
+class ButtonGraphicProxy : public Component {
+public:
+    Ref<Graphic> referenceCanvasRenderer;
+    Ref<Graphic> graphic;  // unset: the one on this object
+
+private:
+    void Update() override;
+};
+
 // Every graphic of the button, its children's too, takes the colour of the button's state.
 class MultiGraphicsButton : public Button {
 public:

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/core/game_level.h"
 #include "game/core/sound/sound_play_service.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/services/integration.h"
 #include "game/ui/popups/settings_screen.h"
 
@@ -18,6 +19,7 @@ void RevivePopupScreen::Start() {
     reviveButton->OnClicked.Add(this, [this] { Revive(false, true); });
     reviveFreeButton->OnClicked.Add(this, [this] { Revive(true, false); });
     reviveCancelButton->OnClicked.Add(this, &RevivePopupScreen::ReviveCancelClicked);
+    if (SkipRvButton* skip = skipRvButton) skip->OnRvSkiped.Add(this, [this] { Revive(true, false); });
 }
 
 void RevivePopupScreen::Show(float duration, float delay) {

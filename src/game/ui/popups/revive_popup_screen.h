@@ -10,6 +10,7 @@
 class Button;
 class Label;
 class SettingsScreen;
+class SkipRvButton;
 
 class RevivePopupScreen : public ScreenBase {
 public:
@@ -17,6 +18,7 @@ public:
     float maxTimer = 10;                 // game seconds
     Ref<GameObject> normalButtonsGroup;  // the paid choices
     Ref<Button> reviveButton, reviveFreeButton, reviveCancelButton;
+    Ref<SkipRvButton> skipRvButton;  // pays gems instead of the video, which makes the revive free
     Ref<SettingsScreen> settingsScreen;
 
     void SetMetadata(const GameMessages::PlayerReviveRequest& message) { metadata = message; }

@@ -29,7 +29,7 @@ void SettingsScreen::Init() {
     soundSlider->OnValueChanged.Add(this, &SettingsScreen::SoundChanged);
     musicSlider->OnValueChanged.Add(this, &SettingsScreen::MusicChanged);
     closeButton->OnClicked.Add(this, &SettingsScreen::CloseButtonClicked);
-    if (cmpButton) cmpButton->OnClicked.Add(this, [] { Privacy::ShowUpdateConsentForm(); });
+    if (cmpButton) cmpButton->OnClicked.Add(this, &SettingsScreen::OpenPrivacySettings);
 }
 
 void SettingsScreen::SoundChanged(float value) {
@@ -43,6 +43,8 @@ void SettingsScreen::MusicChanged(float value) {
     musicOnImage->SetActive(value > 0);
     musicOffImage->SetActive(value <= 0);
 }
+
+void SettingsScreen::OpenPrivacySettings() { Privacy::ShowUpdateConsentForm(); }
 
 void SettingsScreen::CloseButtonClicked() {
     SoundPlayService::CommonGameSounds().buttonClick->Play();

@@ -22,6 +22,8 @@ public:
     void SoundChanged(float value);
     void MusicChanged(float value);
     void CloseButtonClicked();
+    // The consent platform's form to change the choices made.
+    void OpenPrivacySettings();
 
 private:
     void Inject(const Container& container) override;

@@ -4,12 +4,15 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/platform/application.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/screens/drop_item_card.h"
@@ -21,6 +24,11 @@
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/item_behaviours.h"
 #include "game/levels/data/level_data.h"
+#include "game/rewards/lootboxes/lootbox_data.h"
+#include "game/rewards/lootboxes/lootbox_data_service.h"
+#include "game/rewards/lootboxes/lootbox_object.h"
+#include "game/rewards/lootboxes/lootbox_popups.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/services/integration.h"
 
 namespace {
@@ -59,13 +67,20 @@ void DropItemCardSetup::Display(const InventoryItem& item) {
 void DropItemCardSetup::StartAnimation() { dropItemCard->Show(0); }
 
 void LevelCompleteScreen::Wake() {
+    if (SkipRvButton* skip = skipRvButton) skip->OnRvSkiped.Add(this, &LevelCompleteScreen::SkipMultiplyRewardRv);
     doubleRewardButton->OnClicked.Add(this, &LevelCompleteScreen::SendMultiplyRewardRequest);
     continueButton->OnClicked.Add(this, &LevelCompleteScreen::Continue);
+    if (Button* replace = replaceSlotButton) replace->OnClicked.Add(this, &LevelCompleteScreen::OnReplaceClicked);
+    if (Button* openNow = openNowRVButton) openNow->OnClicked.Add(this, &LevelCompleteScreen::OnOpenNowRVClicked);
     GameLevel::Subscribe<GameMessages::LootboxOpenEnd>(this, [this] { OnLootboxOpenEnd(); });
     windowAnimation->OnEvent.Add(this, &LevelCompleteScreen::OnClipEvent);
 }
 
 void LevelCompleteScreen::Init() {
+    // The lootboxes' own screens are built after this one.
+    if (!lootboxDataService) lootboxDataService = Scenes::Find<LootboxDataService>(Search::IncludeInactive);
+    if (!lootboxReplacePopup) lootboxReplacePopup = Scenes::Find<LootboxReplacePopup>(Search::IncludeInactive);
+    if (!camerasBindings) camerasBindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
     GameLevel::Subscribe<GameMessages::LevelRewardsMultiplied>(this, [this] { OnRewardsMultiplied(); });
     GameLevel::Subscribe(this, &LevelCompleteScreen::OnLootboxReplaced);
 }
@@ -96,6 +111,7 @@ void LevelCompleteScreen::Show(float duration, float) {
 
     doubleRewardButton->SetInteractable(true);
     doubleRewardButton->object->SetActive(true);
+    if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(true);
     continueButton->object->SetActive(true);
 
     const UiClip& clip = isBonus ? bonusLevelFinishedAnimationClip : levelFinishedAnimationClip;
@@ -123,6 +139,7 @@ void LevelCompleteScreen::Show(float duration, float) {
         if (part) part->SetActive(false);
     for (GameObject* part : lootboxReplaceInfo)
         if (part) part->SetActive(false);
+    if (Button* openNow = openNowRVButton) openNow->object->SetActive(false);
 
     if (success) {
         for (const auto& entry : progressData->Rewards) {
@@ -144,9 +161,17 @@ void LevelCompleteScreen::ShowLootbox() {
     hasLootbox = true;
     for (GameObject* part : lootboxObjects)
         if (part) part->SetActive(true);
+    const LootboxData& lootbox = *progressData->Lootbox;
+    if (const LootboxDataService* service = lootboxDataService)
+        if (const LootboxObject* kind = service->GetLootboxPrefab(lootbox.id)) {
+            lootboxTitle->text = kind->lootboxName;
+            if (Image* tinted = lootboxColoredImage) tinted->color = kind->lootboxGraphicColor;
+        }
     if (!progressData->lootboxRepalceRequest) return;
     for (GameObject* part : lootboxReplaceInfo)
         if (part) part->SetActive(true);
+    if (Button* openNow = openNowRVButton)
+        openNow->object->SetActive(lootboxDataService && lootboxDataService->CanBeOpenedRV(lootbox));
     // A second showing while the panel is still borrowed keeps where it really came from.
     if (lootboxesPanel && !oldLootboxesParent) {
         oldLootboxesParent = lootboxesPanel->Parent();
@@ -164,7 +189,22 @@ DropItemCardSetup& LevelCompleteScreen::AddCard(const InventoryItem& item) {
 void LevelCompleteScreen::Hide(float duration, float delay) { ScreenBase::Hide(duration, delay); }
 
 void LevelCompleteScreen::Update() {
-    doubleRewardButton->SetInteractable(Application::IsEditor() || Integration::IsRvAvailable());
+    const bool videoReady = Application::IsEditor() || Integration::IsRvAvailable();
+    doubleRewardButton->SetInteractable(videoReady);
+    if (Button* openNow = openNowRVButton) openNow->SetInteractable(videoReady);
+}
+
+void LevelCompleteScreen::OnReplaceClicked() {
+    LootboxReplacePopup* popup = lootboxReplacePopup;
+    if (!popup || !progressData || !progressData->Lootbox) return;
+    popup->Show();
+    popup->Display(*progressData->Lootbox);
+}
+
+void LevelCompleteScreen::OnOpenNowRVClicked() {
+    if (!progressData || !progressData->Lootbox) return;
+    if (LootboxDataService* service = lootboxDataService) service->BoostLootboxRV(progressData->Lootbox);
+    if (LootboxReplacePopup* popup = lootboxReplacePopup) popup->Hide();
 }
 
 void LevelCompleteScreen::OnClipEvent(const std::string& name) {
@@ -235,6 +275,7 @@ void LevelCompleteScreen::ShowContinueButton() {
 void LevelCompleteScreen::OnRewardsMultiplied() {
     if (Application::IsDevelopmentBuild()) Log::Info("Complete screen received doubled rewards event.");
     doubleRewardButton->object->SetActive(false);
+    if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(false);
     fillTween.Complete();
     labelTween.Complete();
     const float fill = elementProgressionBar->fillAmount;
@@ -277,6 +318,9 @@ void LevelCompleteScreen::Continue() {
         windowAnimation->Play(lootboxContinueClip);
         return;
     }
+    // The camera that looked at the fallen hero steps back.
+    if (const CamerasBindings* bindings = camerasBindings)
+        if (VirtualCamera* failed = bindings->failedVirtualCamera) failed->priority = 0;
     if (GameObject* parent = oldLootboxesParent) {
         lootboxesPanel->SetParent(parent, Keep::LocalPose);
         Log::Info("Reparent lootboxes panel to {}", parent->name);

@@ -17,11 +17,15 @@
 
 class AlphaGroup;
 class Button;
+class CamerasBindings;
 class DropItemCard;
 class Image;
 class InventoryItem;
 class InventoryItemArchetype;
 class Label;
+class SkipRvButton;
+class LootboxDataService;
+class LootboxReplacePopup;
 struct LevelProcessingData;
 
 namespace GameMessages {
@@ -60,6 +64,7 @@ public:
     Ref<GameObject> itemOpenedVFX;
 
     Ref<Button> doubleRewardButton;
+    Ref<SkipRvButton> skipRvButton;  // pays gems instead of the video
     std::string levelCompletedLabelText = "COMPLETED";
     std::string levelFailedLabelText = "FAILED";
     std::string levelIndexDisplayFormat = "LEVEL {0}";
@@ -68,11 +73,16 @@ public:
     std::string skipContinue = "SKIP";
 
     Ref<Label> lootboxTitle;
+    Ref<Image> lootboxColoredImage;  // takes the colour of the lootbox's kind
     std::vector<Ref<GameObject>> lootboxObjects;
     Ref<GameObject> lootboxReplaceRoot;
     std::vector<Ref<GameObject>> lootboxReplaceInfo;
     // The menu's slots, borrowed while a new lootbox waits for room.
     Ref<GameObject> lootboxesPanel;
+    Ref<Button> replaceSlotButton, openNowRVButton;
+    Ref<LootboxReplacePopup> lootboxReplacePopup;
+    Ref<LootboxDataService> lootboxDataService;
+    Ref<CamerasBindings> camerasBindings;
 
     Ref<DropItemCard> moneyCard;
     Template<DropItemCardSetup> dropItemCardPrefab;
@@ -88,6 +98,8 @@ public:
     void SendMultiplyRewardRequest();
     void SkipMultiplyRewardRv();
     void Continue();
+    void OnReplaceClicked();
+    void OnOpenNowRVClicked();
 
     void AnimateElementProgression();
     void AnimateMoneyReward();

@@ -15,17 +15,19 @@ TEST_F(ProfileRestartTest, SlotsAndRecordsSurviveARestart) {
     Profile::Skills().Data->SetLevel("Rage", 2);
     Profile::Skills().Save();
     RunFrames();
-    Profile::Skins().Data->currentSkinID = 3;
+    Profile::Skins().Data->currentSkinID = 12;
     Profile::Skins().Save();
+    // Quitting stores the time of leaving over the one set above.
+    const int64_t leftAt = JsonDateTime::UtcNow().value;
 
     Boot();
     EXPECT_EQ(Profile::Money.Get(), 1234);
     EXPECT_FALSE(Profile::IsFatalityFirst.Get());
     EXPECT_FLOAT_EQ(Profile::SoundVolume.Get(), 0.25f);
-    EXPECT_EQ(Profile::LastEntryTime.Get().value, 132223104000000000);
+    EXPECT_EQ(Profile::LastEntryTime.Get().value, leftAt);
     EXPECT_EQ(Profile::Skills().Data->GetLevel("Rage"), 2);
-    EXPECT_EQ(Profile::Skins().Data->CurrentSkinID(), 3);
-    EXPECT_EQ(Prefs::GetString("Skins"), R"({"currentSkinID":3,"availability":[]})");
+    EXPECT_EQ(Profile::Skins().Data->CurrentSkinID(), 12);
+    EXPECT_EQ(Prefs::GetString("Skins"), R"({"currentSkinID":12,"availability":[]})");
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+// The budgets that hold on any machine: what a frame draws, and a scene that does not grow from level to level.
+#include "bench/runs.h"
+#include "engine/base/json.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kTriangles = 20'000;
+constexpr int kDrawCalls = 80;
+
+class BudgetTest : public GameTest {
+protected:
+    // The figures of `render` after the script has run.
+    Json Render(const std::string& script) {
+        std::string output = Drive(script + "\nrender 20");
+        output.erase(output.find_last_not_of('\n') + 1);
+        return Json::Parse(output.substr(output.rfind('\n') + 1));
+    }
+};
+
+TEST_F(BudgetTest, TheMenuTheBoardAndABossFightDrawWithinTheBudget) {
+    BootAtLevel(41);  // every sixth level has a boss
+    const std::pair<const char*, const char*> moments[] = {
+        {"menu", "wait 1"},
+        {"board", "tap StartButton\nwait 3"},
+        {"boss fight", "play button AttackButton 120\ntap AttackButton"},
+        {"blows landing", "tap AttackButton\ntap AttackButton\ntap AttackButton"},
+    };
+    for (const auto& [moment, script] : moments) {
+        SCOPED_TRACE(moment);
+        const Json drawn = Render(script);
+        EXPECT_GT(drawn["triangles"].AsInt(), 1000) << "the world is drawn at all";
+        EXPECT_LE(drawn["triangles"].AsInt(), kTriangles);
+        EXPECT_LE(drawn["drawCalls"].AsInt(), kDrawCalls);
+    }
+}
+
+// Weapons, effects and enemies that outlive their level pile up over a long game.
+TEST_F(BudgetTest, LevelsPlayedLeaveTheSameObjectsBehindThemItemsAndSceneryAside) {
+    BootAtLevel(200);
+    const auto play = [&](int levels) {
+        for (int i = 0; i < levels; ++i) BenchRuns::PlayLevel(CurrentDriver());
+        Drive("wait 2");
+        return BenchRuns::SteadyStatistics();
+    };
+    // The first levels make what is made on first use: the result's reward card, the popup asking for a rating.
+    const Json before = play(3);
+    const Json after = play(3);
+    EXPECT_EQ(after["objects"].AsInt(), before["objects"].AsInt());
+    EXPECT_EQ(after["errors"].AsInt(), 0);
+}
+
+}  // namespace

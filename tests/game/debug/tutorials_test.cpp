@@ -1,0 +1,153 @@
+// The first level's prompts, and the overlay that every prompt shares, in the real gameplay scene.
+#include <fmt/format.h>
+
+#include "drive/sight.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
+#include "game/core/profile/profile.h"
+#include "game/fights/character/player_controller.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/ui/tutorials/tutorial_begin.h"
+#include "game/ui/tutorials/tutorial_hand.h"
+#include "game/ui/tutorials/unmask_request_handler.h"
+#include "support/game_test.h"
+
+namespace {
+
+class TutorialsTest : public GameTest {
+protected:
+    static TutorialBegin& Begin() { return Find<TutorialBegin>(); }
+
+    static std::string TileHolding(std::string_view kind) {
+        const auto& tiles = Find<MergeField>().AllTiles();
+        for (size_t i = 0; i < tiles.size(); ++i)
+            if (const ItemCraft* item = tiles[i]->PlacedItem(); item && item->itemObject->name == kind)
+                return fmt::format("Tile{}", i);
+        return {};
+    }
+
+    static Vec2 HandAt() { return *Sight::Locate("MergeHand"); }
+    static Vec2 TileAt(const std::string& tile) { return *Sight::Locate(tile); }
+
+    // The hand sits on the first item before the swipe starts, and on the second as it ends: within
+    // half a tile of its middle.
+    void ExpectHandFromTo(const std::string& from, const std::string& to) {
+        ASSERT_TRUE(RunUntil([&] { return Begin().tutorialAnimator->HandMoveFraction() == 0; }, 3));
+        EXPECT_LT(glm::distance(HandAt(), TileAt(from)), 60.0f);
+        ASSERT_TRUE(RunUntil([&] { return Begin().tutorialAnimator->HandMoveFraction() == 1; }, 3));
+        EXPECT_LT(glm::distance(HandAt(), TileAt(to)), 60.0f);
+    }
+};
+
+TEST_F(TutorialsTest, TheFirstLevelIsPlayedByFollowingTheHandAndThePrompts) {
+    Profile::Money.Set(0);
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return !TileHolding("Wood").empty() && !TileHolding("Stone").empty(); }, 20));
+    RunSeconds(1.5);
+    ASSERT_TRUE(Begin().IsMergingShown());
+    EXPECT_TRUE(Sight::ShowsText("MERGE"));
+    ExpectHandFromTo(TileHolding("Wood"), TileHolding("Stone"));
+
+    // Tapping elsewhere does no harm; the merge sends the hand on to the hero.
+    Drive("tap 270,900\nwait 0.5");
+    EXPECT_TRUE(Begin().IsMergingShown());
+    const std::string axe = TileHolding("Stone");
+    Drive(fmt::format("drag {} {}\nwait 1", TileHolding("Wood"), axe));
+    ASSERT_EQ(TileHolding("StoneAxe"), axe);
+    EXPECT_EQ(Begin().tutorialAnimator->State(), 2);
+
+    Drive(fmt::format("drag {} Hero\nwait 1", axe));
+    EXPECT_FALSE(Begin().IsMergingShown());
+    ASSERT_TRUE(RunUntil([&] { return Begin().IsFightShown(); }, 10));
+    Drive("until text \"TAP TO HIT!\" 1\ntap AttackButton\nwait 0.3\ntap AttackButton\nwait 0.3");
+    EXPECT_TRUE(Begin().IsFightShown());
+    Drive("tap AttackButton\nwait 0.3");
+    EXPECT_FALSE(Begin().IsFightShown());
+    EXPECT_FALSE(Sight::ShowsText("TAP TO HIT!"));
+}
+
+TEST_F(TutorialsTest, AfterTheFirstLevelTheUpgradeIsTheOnlyWayOnAndThenTheNextLevelIsPointedAt) {
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return Begin().IsMergingShown(); }, 20));
+    // Lost, with the money for the upgrade.
+    Profile::Money.Set(1000);
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    RunSeconds(1);
+    const std::string look = Drive("look");
+    EXPECT_NE(look.find("HealthUpgradeButton"), std::string::npos) << look;
+    EXPECT_EQ(look.find("StartButton"), std::string::npos) << "the overlay shuts out the rest";
+    EXPECT_TRUE(Sight::ShowsText("MAKE YOUR HERO STRONGER"));
+
+    Drive("tap HealthUpgradeButton\nwait 0.5");
+    EXPECT_LT(Profile::Money.Get(), 1000);
+    EXPECT_FALSE(Sight::ShowsText("MAKE YOUR HERO STRONGER"));
+    EXPECT_TRUE(Begin().IsContinueShown());
+    Drive("tap StartButton\nwait 1");
+
+    // Without the money the prompt never shuts the player in.
+    Profile::Money.Set(0);
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    RunSeconds(1);
+    EXPECT_FALSE(Sight::ShowsText("MAKE YOUR HERO STRONGER"));
+    EXPECT_NE(Drive("look").find("StartButton"), std::string::npos);
+}
+
+TEST_F(TutorialsTest, TheNextLevelsPromptComesBackAfterARestartAndGoesWithThatLevel) {
+    BootAtLevel(1);
+    RunSeconds(1);
+    EXPECT_TRUE(Begin().IsContinueShown());
+    EXPECT_TRUE(Sight::ShowsText("NEXT LEVEL!"));
+    Drive("tap StartButton\nwait 1");
+    EXPECT_FALSE(Begin().IsContinueShown());
+}
+
+TEST_F(TutorialsTest, TheOverlayKeepsAHoleUntilToldOtherwiseAndCanBlockUnseen) {
+    Boot();
+    const UnmaskRequestHandler& handler = Find<UnmaskRequestHandler>();
+    GameObject* start = Scenes::FindObject("StartButton", Search::IncludeInactive);
+    ASSERT_TRUE(start && start->Get<Button>());
+    Button& attack = *start->Get<Button>();
+    UiRect& hole = UiRect::Of(*attack.object);
+    const auto request = [](GameMessages::UnmaskRequest message) { GameLevel::Publish(message); };
+
+    request({.enableFade = true, .fitTarget = &hole, .image = attack.image, .fitTarget2 = &hole});
+    EXPECT_TRUE(handler.root->IsActive());
+    EXPECT_EQ(handler.unmask->first.target.Get(), &hole);
+    EXPECT_FALSE(handler.unmask->second.enabled) << "a second hole with no shape stays shut";
+
+    request({});
+    EXPECT_FALSE(handler.root->IsActive());
+    request({.enableFade = true, .disableVisualBlackOverlay = true});
+    EXPECT_TRUE(handler.root->IsActive());
+    EXPECT_EQ(handler.unmask->first.target.Get(), &hole);
+    EXPECT_EQ(handler.overlayGroup->alpha, 0);
+    EXPECT_TRUE(handler.unmask->Covers({5, 5}));
+    request({});
+}
+
+// A development build whose bot plays: no prompt at all.
+class BotTutorialsTest : public TutorialsTest {
+protected:
+    BotTutorialsTest() { options.engine.development = true; }
+};
+
+TEST_F(BotTutorialsTest, TheBotIsNeverPrompted) {
+    Boot();
+    Drive("option UseBot true");
+    bool prompted = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            prompted = prompted || Begin().IsMergingShown() || Begin().IsFightShown() || Begin().IsContinueShown() ||
+                       Sight::ShowsText("MAKE YOUR HERO STRONGER");
+            return Profile::CurrentLevelIndex.Get() >= 2;
+        },
+        600));
+    EXPECT_FALSE(prompted);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// Whole-game runs of the rewards, driven by taps as a player would, with the wall clock moved.
+#include "engine/base/json.h"
+#include "engine/platform/prefs.h"
+#include "game/core/profile/profile.h"
+#include "game/items/inventory/inventory_item_archetype.h"
+#include "game/rewards/lootboxes/lootbox_data_service.h"
+#include "game/rewards/lootboxes/lootbox_open_service.h"
+#include "game/rewards/money/money_spawner.h"
+#include "game/rewards/offline/offline_earnings.h"
+#include "game/rewards/skins/skins.h"
+#include "game/rewards/skins/skins_screen.h"
+#include "support/game_test.h"
+
+namespace {
+
+// A hero far stronger than level 25 wins it with bare fists.
+void StrongHeroAtFirstLootboxLevel() {
+    Profile::CurrentLevelIndex.Set(25);
+    Profile::HealthLevel.Set(300);
+    Profile::AttackLevel.Set(300);
+}
+
+void SetGems(int gems) {
+    Prefs::SetString("INVENTORY", fmt::format(R"({{"Data":["{{\"Count\":{},\"ArchetypeId\":1002}}"]}})", gems));
+}
+
+int Gems() {
+    const Json inventory = Json::Parse(Prefs::GetString("INVENTORY"));
+    for (const Json& entry : inventory["Data"].Items()) {
+        const Json item = Json::Parse(entry.AsString());
+        if (item["ArchetypeId"].AsInt() == 1002) return item["Count"].AsInt();
+    }
+    return 0;
+}
+
+Json SavedSlots() { return Json::Parse(Prefs::GetString("Lootboxes_Json"))["lootboxDatas"]; }
+
+// Starts the level, punches until it is won, and goes back to the menu past the lootbox and the prompt.
+constexpr const char* kWinTheLevel = R"(
+services {"rewarded": "watched", "interstitial": "unavailable"}
+wait 1
+tap StartButton
+wait 3
+)";
+
+std::string Punches(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "key K\nwait 0.25\n";
+    return lines + "until text CONTINUE 30\nwait 2\n";
+}
+
+class RewardsPlayTest : public GameTest {};
+
+TEST_F(RewardsPlayTest, ALootboxDropsIsStartedSurvivesARestartAndOpensWhenItsTimeIsUp) {
+    Boot(StrongHeroAtFirstLootboxLevel);
+    Drive(std::string(kWinTheLevel) + Punches(160) + R"(
+tap ContinueButton
+wait 1.5
+tap ContinueButton
+wait 1
+tap DeclineButton
+wait 0.5
+tap LootboxSlot0
+until text "START OPENING" 2
+wait 0.5
+tap StartOpeningButton
+wait 1
+)");
+    ASSERT_EQ(SavedSlots().Items().size(), 3u);
+    EXPECT_TRUE(SavedSlots().Items()[0]["isStartedOpening"].AsBool());
+
+    Boot();  // a restart on the same save
+    Drive(R"(
+wait 1
+tap LootboxesTab
+until text "m." 2
+clock 900
+wait 0.5
+until text OPEN 2
+tap LootboxSlot0
+wait 1
+)");
+    // A tap for each reward, then the totals.
+    const Lootbox* opening = Find<LootboxOpenService>().Current();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(SavedSlots().Items()[0].IsNull()) << "taken out of its slot as it was paid";
+    for (size_t i = 0; i < opening->Rewards.size(); ++i) Drive("tap LootboxOpeningTap\nwait 0.6\n");
+    Drive(R"(
+tap LootboxOpeningTap
+until text COLLECT 3
+wait 1.5
+tap LootboxCollectButton
+wait 0.5
+)");
+    EXPECT_FALSE(Find<LootboxOpenService>().IsOpen());
+    EXPECT_TRUE(SavedSlots().Items()[0].IsNull()) << "opened and gone";
+    EXPECT_FALSE(Find<LootboxDataService>().CurrentLootboxes()[0]);
+}
+
+// Three slots already full: a crystal box three hours from ready, a royal chest and a wooden box.
+void FullSlots() {
+    StrongHeroAtFirstLootboxLevel();
+    SetGems(100);
+    Profile::IsFirstLootbox.Set(false);
+    const int64_t now = (1'800'000'000 * WallClock::kTicksPerSecond) + WallClock::kUnixEpochTicks;
+    const auto box = [&](int id, bool started, double left) {
+        const int64_t end = started ? now + static_cast<int64_t>(left * WallClock::kTicksPerSecond) : 0;
+        return fmt::format(
+            R"({{"id":{},"config":null,"isValid":true,"isStartedOpening":{},"startOpenTime":{{"value":{}}},)"
+            R"("endOpenTime":{{"value":{}}},"overrideOpenTime":0}})",
+            id, started, started ? now : 0, end);
+    };
+    Prefs::SetString("Lootboxes_Json", "{\"lootboxDatas\":[" + box(102, true, 3 * 3600) + "," + box(103, false, 0) +
+                                           "," + box(101, false, 0) + "]}");
+}
+
+TEST_F(RewardsPlayTest, AVideoSpeedsALootboxUpAndGemsOpenOneAtOnce) {
+    Boot(FullSlots);
+    Drive(R"(
+services {"rewarded": "watched", "interstitial": "unavailable"}
+wait 31
+tap LootboxesTab
+wait 0.3
+tap LootboxSlot0
+until text "OPENING IN PROGRESS" 2
+wait 0.5
+)");
+    Drive(R"(
+tap OpenNowVideoButton
+wait 2
+)");
+    const double left = Find<LootboxDataService>().CurrentLootboxes()[0]->GetRemainingSeconds();
+    EXPECT_LT(left, 3 * 3600 - 7200) << "two hours off";
+    EXPECT_GT(left, 3 * 3600 - 7200 - 60);
+
+    Drive(R"(
+tap LootboxPopupClose
+wait 0.5
+tap LootboxSlot1
+until text "ROYAL CHEST" 2
+wait 0.5
+tap OpenNowGemsButton
+wait 1
+)");
+    const Lootbox* opened = Find<LootboxOpenService>().Current();
+    ASSERT_NE(opened, nullptr);
+    int won = 0;
+    for (const LootboxReward& reward : opened->Rewards)
+        if (reward.archetype && reward.archetype->archetypeId == 1002) won += reward.count;
+    EXPECT_EQ(Gems(), 100 - 80 + won) << "the royal chest's full price, and what it held";
+    EXPECT_TRUE(SavedSlots().Items()[1].IsNull());
+}
+
+TEST_F(RewardsPlayTest, ANewLootboxTakesTheChosenSlotOfAFullRow) {
+    Boot(FullSlots);
+    Drive(std::string(kWinTheLevel) + Punches(160) + R"(
+tap ContinueButton
+wait 1.5
+until text "SLOTS ARE FULL" 2
+tap LootboxSlot1
+until text "WILL BE LOST" 2
+wait 0.5
+tap ReplaceButton
+wait 0.5
+)");
+    EXPECT_EQ(SavedSlots().Items()[1]["id"].AsInt(), 101) << "the royal chest gave way to the new wooden box";
+    EXPECT_FALSE(SavedSlots().Items()[1]["isStartedOpening"].AsBool());
+    EXPECT_EQ(SavedSlots().Items()[0]["id"].AsInt(), 102);
+}
+
+TEST_F(RewardsPlayTest, OfflineMoneyIsClaimedAndDoubledAndABackwardClockPaysNothing) {
+    Boot([] {
+        Profile::CurrentLevelIndex.Set(3);
+        Profile::EarningsLevel.Set(2);
+        Profile::LastEntryTime.Set(
+            JsonDateTime{(1'800'000'000 - 5 * 3600) * WallClock::kTicksPerSecond + WallClock::kUnixEpochTicks});
+    });
+    const int before = MoneyReceiver::CurrentMoney();
+    Drive(R"(
+services {"rewarded": "watched", "interstitial": "unavailable"}
+tap OfflineEarningsButton
+until text "WELCOME BACK" 2
+wait 0.5
+tap OfflineDoubleButton
+wait 2
+)");
+    const int earned = MoneyReceiver::CurrentMoney() - before;
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(earned % 2, 0) << "paid twice over";
+
+    // The player leaves, and comes back with the clock set a day earlier.
+    Drive(R"(
+background
+foreground
+clock -86400
+)");
+    Boot();
+    Drive(R"(wait 0.5)");
+    EXPECT_FALSE(Find<OfflineEarnings>().object->IsActiveInHierarchy() && Find<OfflineEarnings>().EarnAmount() > 0);
+    EXPECT_EQ(Find<OfflineEarnings>().EarnAmount(), 0);
+}
+
+TEST_F(RewardsPlayTest, AVideoUnlocksASkinThatIsThenWornAndGemsBuyMoney) {
+    Boot([] {
+        Profile::CurrentLevelIndex.Set(3);
+        SetGems(80);
+    });
+    Drive(R"(
+services {"rewarded": "watched", "interstitial": "unavailable"}
+tap SkinsTab
+until text "SKINS" 2
+wait 0.5
+tap SkinCardKnight
+wait 2
+)");
+    const auto& cards = Find<SkinsScreen>().Cards();
+    ASSERT_EQ(cards.size(), 6u);
+    EXPECT_TRUE(cards[1]->CurrentSkin()->IsAvailable());
+    Drive(R"(
+tap SkinCardKnight
+wait 0.5
+)");
+    EXPECT_EQ(Json::Parse(Prefs::GetString("Skins"))["currentSkinID"].AsInt(), 12);
+
+    const int before = MoneyReceiver::CurrentMoney();
+    Drive(R"(
+tap ShopTab
+until text "CASH" 2
+wait 0.5
+tap ExchangeButton80
+wait 0.5
+)");
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_GT(MoneyReceiver::CurrentMoney(), before);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "bench/table.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/json.h"
+
+namespace {
+
+// The budgets, as the architecture gives them.
+constexpr double kStartTimes = 3;       // times the empty window's start
+constexpr double kExtraMegabytes = 40;  // above the empty window's peak
+constexpr double kMedianMs = 12;        // a frame drawn in software at 540 x 960
+constexpr double kP99Ms = 25;           // 99 frames in 100 under this
+constexpr int kTriangles = 20'000;      // after culling and batching
+constexpr int kDrawCalls = 80;
+constexpr double kSimulationMs = 0.1;  // a frame of a fight, not drawn
+
+Json Read(const std::string& folder, const std::string& name) {
+    std::ifstream file(folder + "/" + name + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return Json::Parse(text.str());
+}
+
+const char* Verdict(bool met) { return met ? "yes" : "NO"; }
+
+class Table {
+public:
+    void Row(std::string_view what, std::string_view budget, std::string_view measured, std::string_view empty,
+             bool met) {
+        text += fmt::format("{:<34} {:<16} {:<18} {:<14} {}\n", what, budget, measured, empty, Verdict(met));
+    }
+
+    void Frames(std::string_view what, const Json& frames, const Json& empty) {
+        const double median = frames["medianMs"].AsDouble(), p99 = frames["p99Ms"].AsDouble();
+        Row(what, fmt::format("{} / {} ms", kMedianMs, kP99Ms), fmt::format("{:.1f} / {:.1f} ms", median, p99),
+            fmt::format("{:.1f} / {:.1f} ms", empty["medianMs"].AsDouble(), empty["p99Ms"].AsDouble()),
+            median <= kMedianMs && p99 <= kP99Ms);
+        const int triangles = frames["triangles"].AsInt(), calls = frames["drawCalls"].AsInt();
+        Row("  triangles / draw calls", fmt::format("{} / {}", kTriangles, kDrawCalls),
+            fmt::format("{} / {}", triangles, calls), "0 / 0", triangles <= kTriangles && calls <= kDrawCalls);
+    }
+
+    std::string text =
+        fmt::format("{:<34} {:<16} {:<18} {:<14} {}\n", "what", "budget", "measured", "empty window", "met");
+};
+
+}  // namespace
+
+std::string BudgetTable(const std::string& folder) {
+    const Json window = Read(folder, "window"), game = Read(folder, "game");
+    const Json simulation = Read(folder, "simulation"), growth = Read(folder, "growth");
+    Table table;
+
+    const double emptyStart = window["startSeconds"].AsDouble(), start = game["startSeconds"].AsDouble();
+    table.Row("start to the menu's first frame", fmt::format("{:.2f} s", kStartTimes * emptyStart),
+              fmt::format("{:.2f} s", start), fmt::format("{:.2f} s", emptyStart), start <= kStartTimes * emptyStart);
+    const double emptyPeak = window["peakMb"].AsDouble(), peak = game["peakMb"].AsDouble();
+    table.Row("peak memory", fmt::format("{:.0f} MB", emptyPeak + kExtraMegabytes), fmt::format("{:.0f} MB", peak),
+              fmt::format("{:.0f} MB", emptyPeak), peak <= emptyPeak + kExtraMegabytes);
+
+    const Json& emptyFrame = window["frame"];
+    table.Frames("menu frame, median / 99th", game["menu"], emptyFrame);
+    table.Frames("board frame, median / 99th", game["board"], emptyFrame);
+    table.Frames("boss fight frame, median / 99th", game["fight"], emptyFrame);
+
+    const double perFrame = simulation["meanMs"].AsDouble();
+    table.Row("fight simulated, not drawn", fmt::format("{} ms, 150x", kSimulationMs),
+              fmt::format("{:.3f} ms, {:.0f}x", perFrame, simulation["timesRealTime"].AsDouble()), "",
+              perFrame <= kSimulationMs);
+
+    const Json &early = growth["40"], &late = growth["200"];
+    for (const char* count : {"objects", "subscriptions", "tweens"}) {
+        const int before = early[count].AsInt(), after = late[count].AsInt();
+        table.Row(fmt::format("{}, level 40 -> 200{}", count,
+                              count == std::string_view("objects") ? ", items and scenery aside" : ""),
+                  "no growth", fmt::format("{} -> {}", before, after), "", after <= before);
+    }
+    const double before = early["rssMb"].AsDouble(), after = late["rssMb"].AsDouble();
+    table.Row("memory without drawing, 40 -> 200", "no growth", fmt::format("{:.1f} -> {:.1f} MB", before, after), "",
+              after <= before + 1);
+    return table.text;
+}
