@@ -31,7 +31,7 @@ SkillCard& AddSkillCard(Node parent, int index) {
     card.levelText = &AddLabel(face, "", TopStrip(244, 40, 20), theme::kSmallText, theme::kGoldText);
     card.cardsText = &AddLabel(face, "", BottomStrip(34, 60, 30), theme::kBodyText);
     const ButtonParts action = AddButton(face, "SkillUpgrade" + std::to_string(index), "", BottomStrip(20, 92, 24));
-    action.button.SetInteractable(false);  // the card's own tap does it
+    // Drawn as a button; the card under it takes the tap.
     action.face.takesTouches = false;
     card.upgradeGraphics.emplace_back(&action.object);
     card.upgradeButtonLabel = &action.label;
