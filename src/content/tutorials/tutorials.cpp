@@ -5,9 +5,12 @@
 #include "game/core/screens/screen_base.h"
 #include "game/levels/bonus/bonus_level_service.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
+#include "game/perks_skills/skills/player_skill_service.h"
+#include "game/perks_skills/skills/ui/abilities_screen.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_popups.h"
 #include "game/rewards/lootboxes/lootbox_slot.h"
+#include "game/ui/menu/bottom_menu.h"
 #include "game/ui/menu/main_menu_screen.h"
 #include "game/ui/menu/main_tabs.h"
 #include "game/ui/menu/tab_badges.h"
@@ -19,6 +22,7 @@
 #include "game/ui/tutorials/tutorial_hand.h"
 #include "game/ui/tutorials/tutorial_lootboxes.h"
 #include "game/ui/tutorials/tutorial_merge.h"
+#include "game/ui/tutorials/tutorial_skills.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
 
 namespace content {
@@ -142,6 +146,27 @@ void BuildTutorialLootboxes(GameplayScene& gameplay, GameObject& root, Canvas& h
     hand.SetActive(false);
 }
 
+void BuildTutorialSkills(GameplayScene& gameplay, GameObject& root, Canvas& hands) {
+    auto& tutorial = root.Add<TutorialSkills>();
+    tutorial.playerSkillService = &gameplay.Find<PlayerSkillService>();
+    tutorial.abilitiesScreen = &gameplay.Find<AbilitiesScreen>();
+    if (GameObject* tab = Scenes::FindObject("SkillsTab", Search::IncludeInactive))
+        tutorial.skillsTab = tab->Get<BottomMenuTab>();
+    if (BottomMenuScreen* bar = gameplay.Find<UiService>().bottomMenuScreen.Get())
+        tutorial.skillsCloseButton = bar->backButton;
+    if (tutorial.skillsTab && tutorial.skillsTab->closeButton)
+        tutorial.skillsCloseButton = tutorial.skillsTab->closeButton;
+
+    // Above the bottom menu, clear of the skill cards and their description.
+    ScreenBase& screen = AddPrompt(hands, "SkillsPrompt", "LEARN A SKILL", Bottom({0, 560}, {720, 100}));
+    tutorial.tutorialRoot = &screen;
+    GameObject& hand = *AddHand(hands).object->Parent();
+    hand.name = "SkillsHand";
+    tutorial.hand = &hand.Add<TutorialHand>();
+    hand.SetActive(false);
+    tutorial.fightPrompt = &AddPromptOn("SkillButton", "SkillUsePrompt", "USE YOUR SKILL!", {0, 300});
+}
+
 void BuildTutorialBonus(GameplayScene& gameplay, GameObject& root) {
     BonusLevelService& service = gameplay.Find<BonusLevelService>();
     auto& tutorial = root.Add<TutorialBonus>();
@@ -164,6 +189,7 @@ void BuildTutorials(GameplayScene& gameplay) {
     BuildTutorialBegin(gameplay, root, hands);
     BuildTutorialBonus(gameplay, root);
     BuildTutorialLootboxes(gameplay, root, hands);
+    BuildTutorialSkills(gameplay, root, hands);
     BuildMergeHint<TutorialMergeSecond>(root, hands, "MergeSecond", "MERGE THESE TWO");
     BuildMergeHint<TutorialMergeDifferent>(root, hands, "MergeDifferent", "DIFFERENT ITEMS MERGE TOO");
 }
