@@ -12,6 +12,7 @@
 #include "game/levels/world/background_block.h"
 #include "game/levels/world/background_generation_service.h"
 #include "game/levels/world/background_vehicles.h"
+#include "game/ui/cameras/camera_helpers.h"
 
 namespace content {
 namespace {
@@ -85,6 +86,7 @@ void BuildCameras(GameplayScene& gameplay) {
     GameObject& rig = GameObject::Create("VirtualCameras");
     GameObject& group = rig.AddChild("FightTargets");
     bindings.targetGroup = &group.Add<TargetGroup>();
+    group.Add<CamAddTargetRequestHandler>().camerasBindings = &bindings;  // a skill's extra targets
     GameObject* hero = gameplay.hero;
 
     VirtualCamera& main = AddVirtualCamera(rig, "MainVirtualCamera", 10);

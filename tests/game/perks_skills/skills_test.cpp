@@ -1,10 +1,16 @@
 #include "drive/sight.h"
+#include "engine/camera/target_group.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/prefs.h"
+#include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/fights/character/player_controller.h"
+#include "game/fights/tactics/player_ai.h"
 #include "game/items/board/field_tile.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_craft.h"
@@ -19,6 +25,7 @@
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
+#include "game/perks_skills/skills/behaviours/tornado_skill_behaviour.h"
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "support/game_test.h"
 
@@ -176,7 +183,7 @@ TEST_F(SkillsTest, SuperSpeedQuickensTheHeroAndSlowsTheEnemyUntilItEnds) {
 namespace {
 
 TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":4,"levels":{"Ice Prison":3}})"); });
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":5,"levels":{"Ice Prison":3}})"); });
     auto* prisonSkill = dynamic_cast<IcePrisonSkillBehaviour*>(Service().CurrentSkillBehaviour());
     ASSERT_NE(prisonSkill, nullptr);
     StartFight();
@@ -240,6 +247,94 @@ TEST_F(SkillsTest, TheEyeLaserBurnsItsFoeOnceAndNeedsOne) {
     ASSERT_EQ(burns.size(), 1u);
     EXPECT_GE(burns[0], 90);
     EXPECT_EQ(Scenes::FindObject("EyeLaser"), nullptr) << "the beam stayed";
+}
+
+}  // namespace
+
+namespace {
+
+class TornadoTest : public SkillsTest {
+protected:
+    TornadoSkillBehaviour& Skill() {
+        auto* tornado = dynamic_cast<TornadoSkillBehaviour*>(Service().CurrentSkillBehaviour());
+        EXPECT_NE(tornado, nullptr);
+        return *tornado;
+    }
+    TargetGroup& CameraGroup() { return *Find<CamerasBindings>().targetGroup; }
+    // The foe stands, fights and is framed as before the wind took it.
+    void ExpectLetGo(PlayerController& enemy, const PlayerDeathBehaviour* death, const GameObject* body) {
+        EXPECT_FALSE(enemy.ragdollPuppet->IsDead());
+        EXPECT_TRUE(enemy.attachedCollider->IsEnabled());
+        EXPECT_TRUE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
+        EXPECT_EQ(enemy.playerDeathBehaviour, death);
+        EXPECT_FALSE(CameraGroup().HasMember(body)) << "the camera still follows the body";
+        EXPECT_EQ(enemy.ragdollPuppet->Bodies().front()->drag, 0);
+    }
+};
+
+TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":4,"levels":{"Tornado":2}})"); });
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    enemy.SetStartHealth(5000);  // outlives two tornadoes
+    const PlayerDeathBehaviour* death = enemy.playerDeathBehaviour;
+    RigidBody& hips = *enemy.ragdollPuppet->Bodies().front();
+    const Vec3 start = enemy.object->Position();
+    float background = 0;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
+        if (hit.Receiver.Get() == &enemy && hit.Flags == DamageFlags::Background) background += hit.Amount;
+    });
+
+    Service().UseCurrentSkill();
+    ASSERT_NE(Skill().Tornado(), nullptr);
+    EXPECT_TRUE(Service().IsSkillUsing());
+    EXPECT_TRUE(enemy.ragdollPuppet->IsDead());
+    EXPECT_FALSE(enemy.attachedCollider->IsEnabled());
+    RunFrames(1);
+    EXPECT_TRUE(CameraGroup().HasMember(hips.object));
+    float highest = 0;
+    (void)RunUntil(
+        [&] {
+            highest = std::max(highest, hips.object->Position().y - start.y);
+            return false;
+        },
+        2.5);
+    EXPECT_GT(highest, 1.0f) << "the wind never lifted the body";
+    // 20 a second of game time, a tenth more for each point of strength; the fight's clock runs slow.
+    EXPECT_GT(background, 1.5f * Hero().WithStrength(20));
+    EXPECT_LT(background, 2.6f * Hero().WithStrength(20));
+
+    ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 6));
+    EXPECT_EQ(Skill().Tornado()->IsActive(), false);
+    ExpectLetGo(enemy, death, hips.object);
+    EXPECT_NEAR(enemy.object->Position().x, start.x, 1e-3);
+    RunSeconds(5.5);
+    EXPECT_EQ(Scenes::FindObject("Whirlwind"), nullptr) << "the wind stayed";
+
+    // Choosing another skill mid-way sets the foe down at once.
+    Service().UseCurrentSkill();
+    RunSeconds(1);
+    Service().SetCurrentPlayerSkillIndex(-1);
+    RunFrames(2);
+    ExpectLetGo(enemy, death, hips.object);
+    EXPECT_EQ(Scenes::FindObject("Whirlwind"), nullptr);
+}
+
+TEST_F(TornadoTest, AFoeThatDiesInTheWindFallsAndNothingStays) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":4,"levels":{"Tornado":1}})"); });
+    StartFight();
+    Ref<PlayerController> enemy = PlayerController::enemy.Get();
+    const GameObject* body = enemy->ragdollPuppet->Bodies().front()->object;
+    Service().UseCurrentSkill();
+    RunSeconds(1);
+    enemy->Kill();
+    RunFrames(2);
+    EXPECT_FALSE(Service().IsSkillUsing());
+    if (enemy) {
+        EXPECT_TRUE(enemy->ragdollPuppet->IsDead()) << "a corpse stood up again";
+    }
+    ASSERT_TRUE(RunUntil([&] { return !CameraGroup().HasMember(body) && !Scenes::FindObject("Whirlwind"); }, 10));
 }
 
 }  // namespace

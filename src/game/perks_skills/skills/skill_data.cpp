@@ -7,6 +7,7 @@
 #include "game/perks_skills/skills/behaviours/rage_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
+#include "game/perks_skills/skills/behaviours/tornado_skill_behaviour.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 
 // Found by the readers of lists, beside their records.
@@ -37,6 +38,15 @@ void ReadValue(const DataNode& node, AsteroidSettings& settings) {
                "a fall takes time, hurts and can be seen");
 }
 
+void ReadValue(const DataNode& node, TornadoSettings& settings) {
+    node.Require("damagePerSecond", settings.damagePerSecond);
+    node.Read("speed", settings.speed);
+    node.Read("pointSpeed", settings.pointSpeed);
+    node.Read("attractionForce", settings.attractionForce);
+    node.Check(settings.damagePerSecond >= 0 && settings.attractionForce > 0 && settings.speed > 0,
+               "a tornado lifts its foe, whirls and never heals");
+}
+
 void ReadValue(const DataNode& node, RageSettings& settings) {
     node.Require("duration", settings.duration);
     node.Require("damageMultiplier", settings.damageMultiplier);
@@ -54,8 +64,10 @@ void ReadValue(const DataNode& node, SuperSpeedSettings& settings) {
 
 namespace {
 
-enum class SkillKind { rage, superSpeed, eyeLaser, icePrison, asteroid };
-constexpr auto EnumNames(SkillKind) { return std::array{"rage", "superSpeed", "eyeLaser", "icePrison", "asteroid"}; }
+enum class SkillKind { rage, superSpeed, eyeLaser, icePrison, asteroid, tornado };
+constexpr auto EnumNames(SkillKind) {
+    return std::array{"rage", "superSpeed", "eyeLaser", "icePrison", "asteroid", "tornado"};
+}
 
 template <class Behaviour, class Settings>
 Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::string& name, size_t levels) {
@@ -69,6 +81,8 @@ Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::st
     const bool resetOnDeath = node.Get("resetOnEnemyDeath", true);
     const MultiAudioClip* cast = nullptr;
     node.Require("castSound", cast);
+    const MultiAudioClip* loop = nullptr;
+    if constexpr (requires(Behaviour & b) { b.loopSFX; }) node.Require("loopSound", loop);
     return {name, [=](GameObject& root) {
                 auto& skill = root.Add<Behaviour>();
                 skill.leveledSettings = settings;
@@ -76,6 +90,7 @@ Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::st
                 skill.castSFX = cast;
                 if constexpr (requires { skill.destroySFX; }) skill.destroySFX = ending;
                 if constexpr (requires { skill.explosionSFX; }) skill.explosionSFX = ending;
+                if constexpr (requires { skill.loopSFX; }) skill.loopSFX = loop;
             }};
 }
 
@@ -138,6 +153,10 @@ void Load() {
                 case SkillKind::asteroid:
                     skill->playerSkillBehaviour =
                         SkillTemplate<AsteroidSkillBehaviour, AsteroidSettings>(node, skill->skillName, levels);
+                    break;
+                case SkillKind::tornado:
+                    skill->playerSkillBehaviour =
+                        SkillTemplate<TornadoSkillBehaviour, TornadoSettings>(node, skill->skillName, levels);
                     break;
             }
             Listed().push_back(skill.get());
