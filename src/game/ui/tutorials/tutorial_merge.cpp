@@ -41,8 +41,6 @@ void SwipeBetween(TutorialHand* hand, GameObject* start, GameObject* end) {
 bool TutorialMergeSecond::IsTutorialFinished() { return Profile::TutorialMergeSecondFinished.Get(); }
 void TutorialMergeSecond::SetTutorialFinished(bool finished) { Profile::TutorialMergeSecondFinished.Set(finished); }
 
-bool TutorialMergeSecond::IsHintShown() const { return mergeRoot && mergeRoot->IsActive(); }
-
 void TutorialMergeSecond::Start() {
     Hide();
     if (IsTutorialFinished() || BotSwitch::IsOn() || !GlobalSettings::IsMergeSecondTutorialEnabled.Get()) {
@@ -142,8 +140,6 @@ bool TutorialMergeDifferent::IsTutorialFinished() { return Profile::TutorialMerg
 void TutorialMergeDifferent::SetTutorialFinished(bool finished) {
     Profile::TutorialMergeDifferentFinished.Set(finished);
 }
-
-bool TutorialMergeDifferent::IsHintShown() const { return mergeRoot && mergeRoot->IsActive(); }
 
 void TutorialMergeDifferent::Start() {
     if (mergeRoot) mergeRoot->SetActive(false);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "game/core/messages/board_messages.h"
 #include "game/core/messages/fight_messages.h"
 #include "game/core/messages/level_messages.h"
@@ -11,17 +12,27 @@
 class ItemObject;
 class TutorialHand;
 
-class TutorialMergeSecond : public Component {
+// What both hints share: the hand, the object that shows it, and the two board items it swipes between.
+class MergeHint : public Component {
 public:
-    static bool IsTutorialFinished();
-    static void SetTutorialFinished(bool finished);
-
-    bool IsHintShown() const;
+    bool IsHintShown() const { return mergeRoot && mergeRoot->IsActive(); }
     GameObject* HandStart() const { return handStartPos; }
     GameObject* HandEnd() const { return handEndPos; }
 
     Ref<TutorialHand> tutorialAnimator;
     Ref<GameObject> mergeRoot;
+
+protected:
+    bool listening = false;
+    Ref<GameObject> handStartPos;
+    Ref<GameObject> handEndPos;
+};
+
+class TutorialMergeSecond : public MergeHint {
+public:
+    static bool IsTutorialFinished();
+    static void SetTutorialFinished(bool finished);
+
     int tutorialLevel = 1;
 
 private:
@@ -36,23 +47,13 @@ private:
     void OnFightingStateChange(const GameMessages::FightingStateChange& change);
     void PointAtAPair();
     void Hide();
-
-    bool listening = false;
-    Ref<GameObject> handStartPos;
-    Ref<GameObject> handEndPos;
 };
 
-class TutorialMergeDifferent : public Component {
+class TutorialMergeDifferent : public MergeHint {
 public:
     static bool IsTutorialFinished();
     static void SetTutorialFinished(bool finished);
 
-    bool IsHintShown() const;
-    GameObject* HandStart() const { return handStartPos; }
-    GameObject* HandEnd() const { return handEndPos; }
-
-    Ref<TutorialHand> tutorialAnimator;
-    Ref<GameObject> mergeRoot;
     int tutorialLevel = 3;
 
 private:
@@ -65,8 +66,5 @@ private:
     void OnPlayerMovement(const SetPlayerMovement& message);
     void OnMerged(const GameMessages::Merged& message);
 
-    bool listening = false;
-    Ref<GameObject> handStartPos;
-    Ref<GameObject> handEndPos;
     const ItemObject* firstItem = nullptr;  // what the first placed item was
 };
