@@ -3,6 +3,7 @@
 #include "drive/sight.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/image.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
@@ -18,6 +19,7 @@
 #include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/perks_skills/perks/ui/enemy_perks_list.h"
 #include "support/game_test.h"
 
 namespace {
@@ -33,9 +35,11 @@ constexpr const char* kBoard = R"({"fields":[{"unlockedTiles":[0,1,2,3,4,5,6,7,8
 
 class PerksInFightTest : public GameTest {
 protected:
-    void SetUp() override {
-        Boot([] {
-            Profile::CurrentLevelIndex.Set(3);
+    void SetUp() override { BootWithBoard(3); }
+    // From the first levels on, which the designers made, enemies are generated and given perks too.
+    void BootWithBoard(int level) {
+        Boot([level] {
+            Profile::CurrentLevelIndex.Set(level);
             Prefs::SetString("Perks_Field", kBoard);
         });
     }
@@ -53,10 +57,13 @@ protected:
     // Into the first fight, with a weapon from the board.
     void StartFight() {
         EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        Drive("tap StartButton");
+        Drive("wait 1\ntap StartButton");
         using Status = EnemyStageProcessor::EnemyStageStatus;
-        ASSERT_TRUE(
-            RunUntil([&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; }, 30));
+        const auto merging = [&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; };
+        // A level may open with a chest: any of its gifts will do.
+        if (RunUntil([&] { return merging() || Sight::Locate("ChestChoice0"); }, 30) && !merging())
+            Drive("tap ChestChoice0");
+        ASSERT_TRUE(RunUntil(merging, 30));
         MergeField& board = Find<MergeField>();
         for (int attempt = 0; attempt < 2 && !stages.EquippedItem(); ++attempt) {
             for (ItemCraft* item : board.GetPlayerItemsCraft()) {
@@ -181,6 +188,42 @@ TEST_F(PerksInFightTest, TheHealingAuraGlowsOnTheChestAsItHeals) {
     ASSERT_TRUE(RunUntil([&] { return Hero().Health > Hero().MaxHealth() / 2; }, 3.5));
     EXPECT_NEAR(Hero().Health, Hero().MaxHealth() * 0.52f, 0.01f * Hero().MaxHealth());
     EXPECT_TRUE(aura.healParticle->IsAlive()) << "a heal without its glow";
+}
+
+TEST_F(PerksInFightTest, TheHudShowsTheEnemysPerksByLevelUntilTheNextEnemy) {
+    BootWithBoard(23);
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    // The hero's perks are worth four: the enemies are given perks to match.
+    const auto carried = On<PlayerPerkBehaviour>(enemy);
+    ASSERT_FALSE(carried.empty());
+    const EnemyPerksList& row = Find<EnemyPerksList>();
+    ASSERT_EQ(row.Displays().size(), carried.size());
+    RunFrames(2);
+    // Just above the enemy's bar.
+    ASSERT_TRUE(row.row->object->IsActiveInHierarchy());
+    const float enemyX = row.row->object->Position().x;
+    EXPECT_GT(enemyX, Hero().object->Position().x) << "the row is not over the enemy";
+    for (const Ref<PerkSimpleDisplay>& icon : row.Displays()) {
+        ASSERT_TRUE(icon && icon->icon && icon->background);
+        EXPECT_TRUE(icon->object->IsActiveInHierarchy());
+        EXPECT_TRUE(icon->icon->sprite);
+    }
+
+    const auto* card = ItemsDatabase::Get().Named("Vampir1");
+    GameLevel::Publish(GameMessages::CharacterSpawned{.Character = &Hero()});
+    EXPECT_EQ(row.Displays().size(), carried.size()) << "the hero's arrival cleared the enemy's row";
+    GameLevel::Publish(GameMessages::CharacterSpawned{.Character = &enemy, .Perks = {{card, 0}, {card, 3}}});
+    RunFrames(2);
+    ASSERT_EQ(row.Displays().size(), 2u);
+    EXPECT_NE(row.Displays()[0]->background->color, row.Displays()[1]->background->color) << "levels look alike";
+    EXPECT_EQ(row.row->object->GetAllInChildren<PerkSimpleDisplay>(Search::IncludeInactive).size(), 2u)
+        << "the last enemy's icons stay";
+    GameLevel::Publish(GameMessages::CharacterSpawned{.Character = &enemy});
+    RunFrames(2);
+    EXPECT_TRUE(row.Displays().empty());
+    EXPECT_TRUE(row.row->object->GetAllInChildren<PerkSimpleDisplay>(Search::IncludeInactive).empty());
+    EXPECT_FALSE(row.row->object->IsActive()) << "an empty row shows";
 }
 
 }  // namespace
