@@ -9,6 +9,7 @@
 #include "game/fights/character/player_controller.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/perks_skills/skills/ui/abilities_screen.h"
+#include "game/perks_skills/skills/ui/skill_tab_interaction_checker.h"
 #include "game/ui/layout/screen_fitting.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/screens/ui_service.h"
@@ -99,6 +100,9 @@ void BuildSkillsScreen(GameplayScene& gameplay) {
             tab->notImplemented = false;
         }
     }
+    // The bot goes to the tab only when it can spend cards there.
+    if (GameObject* tabButton = Scenes::FindObject("SkillsTabButton", Search::IncludeInactive))
+        tabButton->Add<SkillTabInteractionChecker>();
     root.SetActive(false);
 }
 
