@@ -4,6 +4,7 @@
 
 #include "content/gameplay_scene.h"
 #include "content/theme/widgets.h"
+#include "game/levels/generation/level_generator_service.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/perks_skills/skills/ui/abilities_screen.h"
 #include "game/ui/menu/bottom_menu.h"
@@ -62,6 +63,8 @@ void BuildSkillsScreen(GameplayScene& gameplay) {
             if (tab->buttonName != "SKILLS") continue;
             tab->screen = &screen;
             tab->notImplemented = false;
+            // It opens on the way back from the first level that can pay skill cards, when the lesson starts.
+            tab->unlockLevel = gameplay.Find<LevelGeneratorService>().minSkillsDropLevel + 1;
         }
     }
     root.SetActive(false);
