@@ -1,6 +1,7 @@
 #include "content/items/item_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "game/fights/fight_test.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_catalog.h"
@@ -146,6 +147,17 @@ TEST_F(EquipTest, AnEnemyTakesTheWeaponSentInTheCallThatBuildsIt) {
     GameLevel::Publish(EnemyEquip{.item = &sword});
     EXPECT_EQ(next.object->Require<Equipper>().equippedItem.Get(), &sword);
     EXPECT_TRUE(sword.object->IsInside(next.object->Require<Equipper>().oneHandedPivot));
+}
+
+TEST_F(EquipTest, AWeaponMountedInTheCallThatMakesItStillPlaysItsEquipEffect) {
+    ItemCraft& blade = ItemCatalog::Get().Named("LaserSword")->prefab.Instantiate();
+    std::vector<Renderer*> beam;
+    for (Renderer* part : blade.object->GetAllInChildren<Renderer>(Search::IncludeInactive))
+        if (!part->IsEnabled()) beam.push_back(part);
+    ASSERT_FALSE(beam.empty());
+    GameLevel::Publish(EnemyEquip{.item = &blade});
+    RunSeconds(0.5);
+    for (const Renderer* part : beam) EXPECT_TRUE(part->IsEnabled()) << part->object->name;
 }
 
 TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain) {
