@@ -19,6 +19,7 @@ namespace {
 // The build rasterises each sprite at one pixel a layout unit.
 constexpr float kPixelsPerUnit = 1;
 constexpr int kPageSize = 2048;
+constexpr int kPageRows = 64;  // a page's height is a multiple of this
 // Room around each sprite, so that smaller mip levels do not bleed into their neighbours.
 constexpr int kPadding = 8;
 // Model pictures are square, and this large in layout units.
@@ -68,16 +69,13 @@ struct SpriteAtlas {
     const Sprite::Record& Find(std::string_view name);
     void ReadBorders();
     void Pack();
-    Bitmap Page(int page) const;
+    void PaintPage(int page, const std::function<void(const Bitmap&, IVec2)>& place) const;
     const Texture& PageTexture(int page);
     static Bitmap Changed(const Sprite::Record& record, SpriteLook look);
     TextureRegion Region(const Sprite::Record& record, SpriteLook look);
 
-    IVec2 PageSize(int page) const {
-        int height = 64;
-        while (height < pageHeights[page]) height *= 2;
-        return {kPageSize, height};
-    }
+    // As tall as what is on it: a page sits whole in memory, and OpenGL ES 3 takes any height.
+    IVec2 PageSize(int page) const { return {kPageSize, (pageHeights[page] + kPageRows - 1) / kPageRows * kPageRows}; }
 };
 
 const Sprite::Record& SpriteAtlas::Find(std::string_view name) {
@@ -151,22 +149,23 @@ void SpriteAtlas::Pack() {
     packed = true;
 }
 
-Bitmap SpriteAtlas::Page(int page) const {
-    Bitmap bitmap(PageSize(page).x, PageSize(page).y);
+void SpriteAtlas::PaintPage(int page, const std::function<void(const Bitmap&, IVec2)>& place) const {
     for (const auto& [name, record] : records) {
         if (record->page != page) continue;
         try {
-            bitmap.Paste(Bitmap::Load(record->path), record->corner.x, record->corner.y);
+            place(Bitmap::Load(record->path), record->corner);
         } catch (const std::exception& error) {
             Log::Exception(error, "sprite atlas");
         }
     }
-    return bitmap;
 }
 
 const Texture& SpriteAtlas::PageTexture(int page) {
     std::unique_ptr<Texture>& texture = textures[page];
-    if (!texture) texture = std::make_unique<Texture>([this, page] { return Page(page); }, kSmoothWhenSmall);
+    if (!texture) {
+        texture = std::make_unique<Texture>(
+            PageSize(page), [this, page](const auto& place) { PaintPage(page, place); }, kSmoothWhenSmall);
+    }
     return *texture;
 }
 
