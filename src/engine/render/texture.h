@@ -40,6 +40,11 @@ public:
     unsigned Bind() const;
     // The source has changed: ask it again at the next Bind.
     void Invalidate() { isStale = true; }
+    // For a texture made of pieces: a new size, and the pieces are asked again at the next Bind.
+    void Resize(IVec2 newSize) {
+        size = newSize;
+        isStale = true;
+    }
     // Replaces part of the image at once, for an atlas that grows while it is drawn from. Needs GL.
     void Update(const Bitmap& patch, int x, int y);
 
