@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr float kHeldScale = 1.12f;  // a card or piece in the hand stands out a little
+
 void PlayCommon(const MultiAudioClip* CommonGameSounds::*sound) {
     if (const MultiAudioClip* clip = Sounds::Common().*sound) clip->Play();
 }
@@ -176,7 +178,7 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& point
     heldOffset = Vec2(handle.object->Position()) - pointer.pressPosition;
     GameObject& layer = dragLayer ? *dragLayer->object : *object;
     handle.object->SetParent(&layer);
-    handle.object->SetLocalScale(Vec3(1.12f));
+    handle.object->SetLocalScale(Vec3(kHeldScale));
     if (listViewport) listViewport->StopMovement();
     // Its other look comes along, unseen until the finger crosses between list and page.
     if (handle.onPage) {
@@ -221,12 +223,15 @@ void PlayerPerksScreen::Blend() {
     if (!held || !field || !listViewport) return;
     const Vec3 at = held->Position();
     const float fraction = MorphFraction(at.y, field->WorldRect(), listViewport->Frame().WorldRect());
+    // The card shrinks into the piece as the piece grows out of it.
     if (heldCard) {
         heldCard->SetHideFraction(fraction);
+        heldCard->object->SetLocalScale(Vec3(kHeldScale * (1 - 0.5f * fraction)));
         if (heldCard->object != held.Get()) heldCard->object->SetPosition(at);
     }
     if (heldPiece) {
         heldPiece->SetFraction(fraction);
+        heldPiece->object->SetLocalScale(Vec3(kHeldScale * (0.6f + 0.4f * fraction)));
         if (heldPiece->object != held.Get()) heldPiece->object->SetPosition(at);
     }
 }
