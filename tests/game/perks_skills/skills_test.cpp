@@ -200,12 +200,17 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     EXPECT_TRUE(prisonSkill->Prison()->Frozen());
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed - 1);
     EXPECT_EQ(enemy.damageProcessorsList.size(), 1u);
+    // Held fast: it neither fights nor is knocked back.
+    EXPECT_EQ(enemy.DamageMoveAmount, 0);
+    EXPECT_FALSE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
     RunSeconds(1);
     EXPECT_LT(enemy.Health, health) << "the frost bit nothing";
     RunSeconds(2.5);
     EXPECT_EQ(prisonSkill->Prison(), nullptr);
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed);
     EXPECT_TRUE(enemy.damageProcessorsList.empty());
+    EXPECT_EQ(enemy.DamageMoveAmount, 1);
+    EXPECT_TRUE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
 
     // Choosing another skill before the ice closes: the freeze never comes, nothing stays behind.
     Service().UseCurrentSkill();
