@@ -7,6 +7,7 @@
 #include "content/theme/widgets.h"
 #include "engine/camera/virtual_camera.h"
 #include "game/fights/character/player_controller.h"
+#include "game/levels/generation/level_generator_service.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/perks_skills/skills/ui/abilities_screen.h"
 #include "game/perks_skills/skills/ui/skill_tab_interaction_checker.h"
@@ -98,6 +99,8 @@ void BuildSkillsScreen(GameplayScene& gameplay) {
             if (tab->buttonName != "SKILLS") continue;
             tab->screen = &screen;
             tab->notImplemented = false;
+            // It opens on the way back from the first level that can pay skill cards, when the lesson starts.
+            tab->unlockLevel = gameplay.Find<LevelGeneratorService>().minSkillsDropLevel + 1;
         }
     }
     // The bot goes to the tab only when it can spend cards there.

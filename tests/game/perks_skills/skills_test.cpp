@@ -63,9 +63,10 @@ TEST_F(SkillsTest, SavedChoicesAndLevelsAreReadSafelyWhateverTheSaveHolds) {
 }
 
 TEST_F(SkillsTest, DamageChargesTheSkillWhichTheButtonFiresAndWhichLeavesNothingBehind) {
-    BootAtLevel(3);
+    BootAtLevel(11);  // the skills tab is open, and the level starts with a fight
     GiveCards(0, 2);
-    Drive("tap SkillsTab\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillsTab\nwait 0.3");
+    Drive(
+        "wait 1\ntap SkillsTab\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillsTab\nwait 0.3");
     ASSERT_EQ(Skill(0).CurrentLevel(), 1);
     ASSERT_EQ(Service().CurrentPlayerSkill(), &Skill(0));
     EXPECT_TRUE(Service().FirstSkillCharging());
