@@ -65,7 +65,7 @@ void PlayerPerksScreen::Hide(float duration, float delay) {
 }
 
 void PlayerPerksScreen::TurnPage(int step) {
-    if (!playerPerksDataSystem) return;
+    if (!playerPerksDataSystem || lockPages) return;
     PlayCommon(&CommonGameSounds::buttonClick);
     playerPerksDataSystem->SetCurrentField(playerPerksDataSystem->CurrentFieldIndex() + step);
     Refresh();
@@ -157,12 +157,12 @@ void PlayerPerksScreen::Update() {
     if (notUnlockableRoot) notUnlockableRoot->SetActive(!page.IsUnlockable());
     const int index = playerPerksDataSystem->CurrentFieldIndex();
     const int last = static_cast<int>(playerPerksDataSystem->Fields().size()) - 1;
-    if (previousPageButton) previousPageButton->SetInteractable(index > 0);
-    if (nextPageButton) nextPageButton->SetInteractable(index < last);
+    if (previousPageButton) previousPageButton->SetInteractable(!lockPages && index > 0);
+    if (nextPageButton) nextPageButton->SetInteractable(!lockPages && index < last);
 }
 
 void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& pointer) {
-    if (held) return;
+    if (held || std::ranges::find(lockedPerks, handle.perk) != lockedPerks.end()) return;
     held = handle.object;
     // From where the finger first came down: a drag only begins once it has moved a little.
     heldOffset = Vec2(handle.object->Position()) - pointer.pressPosition;

@@ -46,6 +46,10 @@ public:
     Ref<ScreenBase> moneyDisplayScreen;
     float tileSizePadding = 30;  // a piece's cells are this much smaller than a tile
 
+    // Held still by the perks tutorial: these cards and pieces can't be picked up, nor the page turned.
+    std::vector<std::shared_ptr<InventoryItem>> lockedPerks;
+    bool lockPages = false;
+
     void Inject(const Container& container) override;
     void Show(float duration = -1, float delay = -1) override;
     void Hide(float duration = -1, float delay = -1) override;
