@@ -3,7 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
@@ -27,6 +30,8 @@
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/tornado_skill_behaviour.h"
 #include "game/perks_skills/skills/player_skill_service.h"
+#include "game/perks_skills/skills/ui/player_skill_ui.h"
+#include "game/perks_skills/skills/ui/skill_tab_interaction_checker.h"
 #include "support/game_test.h"
 
 namespace {
@@ -336,6 +341,95 @@ TEST_F(TornadoTest, AFoeThatDiesInTheWindFallsAndNothingStays) {
         EXPECT_TRUE(enemy->ragdollPuppet->IsDead()) << "a corpse stood up again";
     }
     ASSERT_TRUE(RunUntil([&] { return !CameraGroup().HasMember(body) && !Scenes::FindObject("Whirlwind"); }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+// The fight's skill button, read as the player sees it.
+class SkillButtonTest : public SkillsTest {
+protected:
+    PlayerSkillUI& Ui() { return Find<PlayerSkillUI>(); }
+    Button& Face() { return *Ui().useSkillButton; }
+    float FaceScale() { return Face().object->LocalScale().x; }
+    float Fill() { return Ui().progressFill->fillAmount; }
+};
+
+TEST_F(SkillButtonTest, ItFillsWakesWhenChargedAndAnswersEachEventWithItsClip) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":0,"levels":{"Rage":1}})"); });
+    StartFight();
+    ASSERT_TRUE(Face().object->IsActiveInHierarchy());
+    EXPECT_FALSE(Face().IsInteractable());
+    Hurt(0.2f);
+    EXPECT_NEAR(Fill(), 0.2f * 0.33f * 2.9f, 1e-4);
+    EXPECT_FALSE(Face().IsInteractable());
+    EXPECT_FALSE(Ui().chargedGlow->IsActiveInHierarchy());
+
+    // Full exactly when it can be pressed; the face jumps.
+    Hurt(1);
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    EXPECT_TRUE(Face().IsInteractable());
+    EXPECT_TRUE(Ui().chargedGlow->IsActiveInHierarchy());
+    RunSeconds(0.16);
+    EXPECT_GT(FaceScale(), 1.15f);
+
+    // Fired: it squashes, empties and sleeps.
+    Drive("tap SkillButton");
+    RunSeconds(0.08);
+    EXPECT_LT(FaceScale(), 0.85f);
+    EXPECT_FLOAT_EQ(Fill(), 0);
+    EXPECT_FALSE(Face().IsInteractable());
+
+    // Charged again, the enemy's death resets the skill but not the charge: the face comes to rest and
+    // the button stays ready.
+    ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 6));
+    for (int i = 0; i < 4; ++i) Hurt(1);
+    ASSERT_TRUE(Service().IsCharged());
+    RunSeconds(0.16);
+    PlayerController::enemy->Kill();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(FaceScale(), 1);
+    EXPECT_TRUE(Face().IsInteractable());
+    EXPECT_TRUE(Ui().chargedGlow->IsActive()) << "the glow went out; the fight's controls hide meanwhile";
+    EXPECT_FLOAT_EQ(Fill(), 1);
+}
+
+TEST_F(SkillButtonTest, WithNoSkillChosenItStaysHiddenAndOnlyTheEditorsKeyCharges) {
+    Boot();
+    StartFight();
+    EXPECT_FALSE(Face().object->IsActiveInHierarchy());
+    Hurt(1);
+    EXPECT_EQ(Service().CurrentCharge(), 0);
+
+    // A player's S key does nothing; in the editor it fills the charge.
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":2,"levels":{"Eye Laser":1}})"); });
+    Drive("key s");
+    EXPECT_EQ(Service().CurrentCharge(), 0);
+    Application::Device().isEditor = true;
+    Drive("key s");
+    Application::Device().isEditor = false;
+    EXPECT_TRUE(Service().IsCharged());
+}
+
+// The bot goes to the skills tab only when some skill below its top has the cards for its next step.
+TEST_F(SkillsTest, TheSkillsTabIsWorthABotsPressOnlyWhenCardsCanBeSpent) {
+    struct Case {
+        const char* levels;
+        int skill, cards;
+        bool worth;
+    } cases[] = {
+        {R"({"Rage":0})", 0, 1, false},  // the unlock costs two
+        {R"({"Rage":0})", 0, 2, true},
+        {R"({"Rage":5})", 0, 50, false},  // at the top
+        {R"({"Tornado":2})", 4, 5, true},
+    };
+    for (const Case& each : cases) {
+        Boot(
+            [&] { Prefs::SetString("Skills", fmt::format(R"({{"currentSkillIndex":-1,"levels":{}}})", each.levels)); });
+        GiveCards(each.skill, each.cards);
+        EXPECT_EQ(Find<SkillTabInteractionChecker>().IsInteractable(), each.worth) << each.levels << " " << each.cards;
+    }
 }
 
 }  // namespace
