@@ -384,3 +384,29 @@ TEST_F(SkillsTest, TheSkillsTabIsWorthABotsPressOnlyWhenCardsCanBeSpent) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the menu there is no enemy: the skills that strike one do nothing, and a reset of an idle skill
+// touches nothing that is not there.
+TEST_F(SkillsTest, WithoutAnEnemyTheStrikingSkillsStayIdle) {
+    for (const auto& [index, name] : {std::pair{2, "Eye Laser"}, {3, "Asteroid"}, {4, "Tornado"}, {5, "Ice Prison"}}) {
+        Boot([&] {
+            Prefs::SetInt("CurrentLv", 5);
+            Prefs::SetString("Skills", fmt::format(R"({{"currentSkillIndex":{},"levels":{{"{}":1}}}})", index, name));
+        });
+        ASSERT_EQ(PlayerController::enemy.Get(), nullptr);
+        int started = 0;
+        Object listener;
+        Service().OnSkillStarted.Add(&listener, [&] { ++started; });
+        Service().UseCurrentSkill();
+        RunFrames(3);
+        Service().ResetCurrentSkill();
+        Service().ResetCurrentSkill();
+        RunFrames(2);
+        EXPECT_EQ(started, 0) << name;
+        EXPECT_FALSE(Service().IsSkillUsing()) << name;
+    }
+}
+
+}  // namespace

@@ -59,6 +59,8 @@ void ReadValue(const DataNode& node, SuperSpeedSettings& settings) {
     node.Require("duration", settings.duration);
     node.Require("playerSpeed", settings.playerSpeed);
     node.Require("enemySpeed", settings.enemySpeed);
+    node.Read("particlesSpeed", settings.particlesSpeed);
+    node.Read("particlesCount", settings.particlesCount);
     node.Check(settings.duration > 0, "a burst of speed lasts a while");
     node.Check(settings.enemySpeed < 1, "the enemy would stand still or run backwards");
 }
