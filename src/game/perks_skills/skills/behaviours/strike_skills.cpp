@@ -117,7 +117,7 @@ void IcePrisonSkillBehaviour::UseSkill() {
     prison.OnEnd.Add(this, [this] { SkillEnded(); });
     prison.Begin(*player, *enemy, CurrentSettings());
     icePrisonInstance = &prison;
-    PlayCast(*player, 0);
+    PlayCast(*player, castID);
     if (castSFX) castSFX->Play();
     SkillStarted();
 }
@@ -189,7 +189,7 @@ void AsteroidSkillBehaviour::UseSkill() {
     rock.Begin(*player, *enemy, CurrentSettings());
     asteroidInstance = &rock;
     isActive = true;
-    PlayCast(*player, 0);
+    PlayCast(*player, castID);
     if (castSFX) castSFX->Play();
     SkillStarted();
 }

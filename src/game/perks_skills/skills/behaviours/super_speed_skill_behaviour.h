@@ -17,7 +17,6 @@ struct SuperSpeedSettings {
 
 class SuperSpeedSkillBehaviour : public LeveledSkill<SuperSpeedSettings> {
 public:
-    int castID = 0;
     std::string trailEffect = "speed_streaks";
 
     void AddSkillBehaviour(PlayerController& hero) override;
