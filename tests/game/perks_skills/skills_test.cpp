@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/bindings/cameras_bindings.h"
@@ -160,6 +161,8 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     RunSeconds(0.5);
     EXPECT_TRUE(prisonSkill->Prison()->Frozen());
     EXPECT_NEAR(blow(), plain * 2, 1e-3) << "the ice does not double the hero's blows";
+    const MeshRenderer& look = *enemy.object->GetInChildren<MeshRenderer>();
+    EXPECT_GT(look.material.flash.a, 0) << "the foe does not look frozen";
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed - 1);
     EXPECT_EQ(enemy.damageProcessorsList.size(), 1u);
     // Held fast: it neither fights nor is knocked back.
@@ -173,6 +176,7 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     EXPECT_TRUE(enemy.damageProcessorsList.empty());
     EXPECT_EQ(enemy.DamageMoveAmount, 1);
     EXPECT_TRUE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
+    EXPECT_EQ(look.material.flash.a, 0) << "the foe stays pale";
 
     // Choosing another skill before the ice closes: the freeze never comes, nothing stays behind.
     Service().UseCurrentSkill();

@@ -19,7 +19,8 @@ namespace {
 
 constexpr Vec3 kBodyCentre{0, 0.5f, 0};
 constexpr float kCrystalsScale = 0.5f;  // the prison's object is drawn at twice the size
-constexpr float kRockScale = 0.5f;      // under the flight's scale, which is the flames'
+constexpr float kRockScale = 0.5f;
+constexpr Color kFrozenTint{0.72f, 0.92f, 1, 0.5f};  // under the flight's scale, which is the flames'
 
 }  // namespace
 
@@ -51,7 +52,11 @@ void IcePrisonAnimation::Freeze() {
     damageProcessor = &processor;
     on->damageProcessorsList.emplace_back(&processor);
     SpawnEffect("hit_ice", on->object->Position() + kBodyCentre, kNoRotation, 1.6f);
-    // The ice shoots up round the foe.
+    // The foe turns to ice, and the ice shoots up round it.
+    for (MeshRenderer* renderer : on->object->GetAllInChildren<MeshRenderer>()) {
+        tinted.push_back({renderer, renderer->material.flash});
+        renderer->material.flash = kFrozenTint;
+    }
     GameObject& crystals = object->AddChild("Crystals");
     // See-through, so that the foe shows inside, with a cold rim.
     Material& ice = AddModel(crystals, prisonModel).material;
@@ -93,6 +98,8 @@ void IcePrisonAnimation::Release() {
         });
         if (PlayerAI* ai = on->object->GetInChildren<PlayerAI>(Search::IncludeInactive)) ai->SetEnabled(true);
     }
+    for (const auto& [renderer, flash] : std::exchange(tinted, {}))
+        if (renderer) renderer->material.flash = flash;
     if (frozen) {
         SpawnEffect("ice_shatter", object->Position() + kBodyCentre, kNoRotation, 1.4f);
         if (destroySFX) destroySFX->Play();

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 
 class DamageProcessorMultiplier;
+class MeshRenderer;
 class MultiAudioClip;
 class ParticleSystem;
 class PlayerController;
@@ -40,6 +43,7 @@ private:
     Ref<PlayerController> dealer;
     Ref<PlayerController> target;
     Ref<DamageProcessorMultiplier> damageProcessor;
+    std::vector<std::pair<Ref<MeshRenderer>, Color>> tinted;  // and the flash each had before
     IcePrisonSettings settings;
     double effectEndTime = 0;
     float strength = 0;
