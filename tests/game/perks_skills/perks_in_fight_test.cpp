@@ -11,10 +11,12 @@
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/field_tile.h"
 #include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_auto_upgrade.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/item_object.h"
 #include "game/items/crafting/receipt_object.h"
 #include "game/items/inventory/items_database.h"
+#include "game/items/weapons/item_weapon.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
@@ -37,10 +39,10 @@ class PerksInFightTest : public GameTest {
 protected:
     void SetUp() override { BootWithBoard(3); }
     // From the first levels on, which the designers made, enemies are generated and given perks too.
-    void BootWithBoard(int level) {
-        Boot([level] {
+    void BootWithBoard(int level, const char* board = kBoard) {
+        Boot([level, board] {
             Profile::CurrentLevelIndex.Set(level);
-            Prefs::SetString("Perks_Field", kBoard);
+            Prefs::SetString("Perks_Field", board);
         });
     }
     PlayerController& Hero() { return *Find<PlayerPerksService>().player; }
@@ -224,6 +226,30 @@ TEST_F(PerksInFightTest, TheHudShowsTheEnemysPerksByLevelUntilTheNextEnemy) {
     EXPECT_TRUE(row.Displays().empty());
     EXPECT_TRUE(row.row->object->GetAllInChildren<PerkSimpleDisplay>(Search::IncludeInactive).empty());
     EXPECT_FALSE(row.row->object->IsActive()) << "an empty row shows";
+}
+
+TEST_F(PerksInFightTest, TheMasterCrafterRaisesAMergeOnlyAsFarAsItsKindClimbsAndWithThatLevelsDamage) {
+    BootWithBoard(3, R"({"fields":[{"unlockedTiles":[0],"perks":[{"archetypeID":1500,"coordX":0,"coordY":0}]},
+        {"unlockedTiles":[],"perks":[]}]})");
+    const auto crafters = On<PerkMasterCrafterBehaviour>(Hero());
+    ASSERT_EQ(crafters.size(), 1u);
+    crafters[0]->maxChance = 0;  // every draw wins
+    std::vector<Ref<ItemCraft>> made;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::Merged>(
+        &listener, [&](const GameMessages::Merged& merged) { made.push_back(merged.Result); });
+    StartFight();
+    ASSERT_FALSE(made.empty()) << "nothing was merged on the way to the fight";
+    for (const Ref<ItemCraft>& item : made) {
+        if (!item) continue;
+        const ItemAutoUpgrade* table = item->itemObject->itemAutoUpgrade;
+        const bool climbs = item->itemObject->CanLevelUp(0);
+        EXPECT_EQ(item->level, climbs ? 1 : 0) << item->itemObject->name;
+        const ItemWeapon* weapon = item->object->Get<ItemWeapon>();
+        if (weapon && table && climbs) {
+            EXPECT_EQ(weapon->upgradeLevel, &table->Get(item->level)) << "it shows one level and strikes with another";
+        }
+    }
 }
 
 }  // namespace
