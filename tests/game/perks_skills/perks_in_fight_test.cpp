@@ -7,6 +7,7 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/timescale_service.h"
 #include "game/core/utilities/particle_intensity_control.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/field_tile.h"
@@ -250,6 +251,49 @@ TEST_F(PerksInFightTest, TheMasterCrafterRaisesAMergeOnlyAsFarAsItsKindClimbsAnd
             EXPECT_EQ(weapon->upgradeLevel, &table->Get(item->level)) << "it shows one level and strikes with another";
         }
     }
+}
+
+// Blood drinker, bodybuilder, ironclad, ninja reflexes and static charge, all level one.
+constexpr const char* kBlowPerks = R"({"fields":[{"unlockedTiles":[0,1,2,3,4,5,6,7],"perks":[
+    {"archetypeID":1410,"coordX":0,"coordY":0},{"archetypeID":1230,"coordX":1,"coordY":0},
+    {"archetypeID":1270,"coordX":3,"coordY":0},{"archetypeID":1460,"coordX":0,"coordY":1},
+    {"archetypeID":1480,"coordX":1,"coordY":1}]},{"unlockedTiles":[],"perks":[]}]})";
+
+TEST_F(PerksInFightTest, TheBlowPerksChangeTheFightAndGiveEverythingBackWhenTheyGo) {
+    BootWithBoard(3, kBlowPerks);
+    ASSERT_EQ(Find<PlayerPerksService>().InstalledPerks().size(), 5u);
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    EXPECT_FLOAT_EQ(Hero().OutDamagePerksMultiplier.Value(), 1.1f);
+    EXPECT_GE(Hero().Armor, 10) << "ironclad gave no armour";
+    ASSERT_EQ(Hero().outDamageChancers.size(), 1u);
+
+    // Blood drinker: a share of the blow struck, as the pipeline reports it.
+    Strike(enemy, Hero(), 60);
+    const float wounded = Hero().Health;
+    float struck = 0;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
+        if (hit.Receiver.Get() == &enemy) struck += hit.Amount;
+    });
+    Strike(Hero(), enemy, 10);
+    ASSERT_GT(struck, 0);
+    EXPECT_NEAR(Hero().Health, std::min(Hero().MaxHealth(), wounded + struck * 0.04f), 1e-3);
+
+    // Ninja reflexes, made sure: the enemy's next blow slows the game for a moment.
+    On<PerkNinjaBehaviour>(Hero()).at(0)->levels[0].x = 1;
+    TimescaleService& time = Find<TimescaleService>();
+    const float unhurried = time.Modifiers.Value();
+    ASSERT_TRUE(RunUntil([&] { return time.Modifiers.Value() < unhurried; }, 10))
+        << "no blow came, or it slowed nothing";
+
+    Find<PlayerPerksService>().RemoveAllPerks();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(time.Modifiers.Value(), unhurried) << "a slowdown outlived its perk";
+    EXPECT_EQ(Scenes::FindObject("temp go", Search::IncludeInactive), nullptr);
+    EXPECT_FLOAT_EQ(Hero().OutDamagePerksMultiplier.Value(), 1);
+    EXPECT_TRUE(Hero().outDamageChancers.empty());
+    EXPECT_TRUE(On<PlayerPerkBehaviour>(Hero()).empty());
 }
 
 }  // namespace
