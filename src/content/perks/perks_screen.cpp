@@ -56,14 +56,17 @@ Template<PerkCardView> CardTemplate() {
     return {"PerkCard", [](GameObject& root) {
                 Put(root, Sized(300, 430));
                 auto& card = root.Add<PerkCardView>();
-                Image& rim = AddCard(root, Stretch(), kWhite);
+                // All that shows: it slides back to its place after a drop the board did not take.
+                GameObject& face = AddNode(root, "Face", Stretch());
+                card.face = &UiRect::Of(face);
+                Image& rim = AddCard(face, Stretch(), kWhite);
                 rim.takesTouches = true;
                 card.background = &rim;
-                AddRound(root, Stretch(14, 14, 14, 190), theme::kDeep, 22);
-                card.icon = &AddIcon(root, "icons/perks", Top({0, -16}, {170, 170}));
-                card.title = &AddLabel(root, "", TopStrip(196, 54, 20), theme::kSmallText);
-                card.description = &AddParagraph(root, "", Stretch(24, 96, 24, 252), 28, kWhite);
-                card.miniature = &UiRect::Of(AddNode(root, "Shape", Bottom({0, 52}, {10, 10})));
+                AddRound(face, Stretch(14, 14, 14, 190), theme::kDeep, 22);
+                card.icon = &AddIcon(face, "icons/perks", Top({0, -16}, {170, 170}));
+                card.title = &AddLabel(face, "", TopStrip(196, 54, 20), theme::kSmallText);
+                card.description = &AddParagraph(face, "", Stretch(24, 96, 24, 252), 28, kWhite);
+                card.miniature = &UiRect::Of(AddNode(face, "Shape", Bottom({0, 52}, {10, 10})));
                 card.cellTemplate = ShapeCellTemplate();
                 card.cellSize = 30;
                 card.colors = kLevelColors;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
@@ -55,6 +57,17 @@ void PerkCardView::Display(const std::shared_ptr<InventoryItem>& perk) {
 void PerkCardView::SetHideFraction(float value) {
     hideFraction = std::clamp(value, 0.0f, 1.0f);
     AlphaGroup::Of(*object).alpha = 1 - hideFraction;
+}
+
+void PerkCardView::ReturnFrom(Vec3 droppedAt, float hidden) {
+    constexpr float kReturnTime = 0.2f;
+    Tweens::Kill(this);
+    SetHideFraction(hidden);
+    Tweens::Value(this, hidden, 0, kReturnTime, [this](float fraction) { SetHideFraction(fraction); });
+    if (!face) return;
+    Tweens::Kill(face.Get());
+    face->object->SetPosition(droppedAt);
+    Tweens::AnchoredMove(face.Get(), Vec2(0), kReturnTime).SetEase(Ease::InOutCubic);
 }
 
 void PerkPieceView::SetFraction(float value) {

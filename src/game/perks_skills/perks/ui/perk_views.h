@@ -36,6 +36,7 @@ public:
     Ref<Image> icon;
     Ref<Label> title;
     Ref<Label> description;
+    Ref<UiRect> face;  // all that shows, which may move off the card's place in the list and back
     Ref<UiRect> miniature;
     Template<Image> cellTemplate;  // one miniature cell
     float cellSize = 30;
@@ -46,6 +47,9 @@ public:
     // is, 1 hidden behind the piece. Clamped to 0..1.
     float HideFraction() const { return hideFraction; }
     void SetHideFraction(float fraction);
+    // A card that the board did not take slides back to its place from where it was let go,
+    // showing again as it comes.
+    void ReturnFrom(Vec3 droppedAt, float hidden);
 
 private:
     float hideFraction = 0;

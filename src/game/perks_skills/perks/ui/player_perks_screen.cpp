@@ -238,6 +238,8 @@ void PlayerPerksScreen::Blend() {
 
 void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer) {
     if (held.Get() != handle.object || !playerPerksDataSystem) return;
+    const Vec3 letGo = handle.object->Position();
+    const float hidden = heldCard && heldCard->object == handle.object ? heldCard->HideFraction() : 0;
     held = {};
     heldCard = {};
     heldPiece = {};
@@ -267,6 +269,11 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer
     }
     if (PerksCount(board) < before) PlayMerge(pointer.position);
     Refresh();
+    if (handle.onPage || std::ranges::find(board.List(), perk) == board.List().end()) return;
+    for (const auto& [card, rect] : cards)
+        if (card == perk && rect)
+            if (PerkCardView* view = rect->object->Get<PerkCardView>()) view->ReturnFrom(letGo, hidden);
+    OnPlaceFailed();
 }
 
 int PlayerPerksScreen::NearestTile(Vec2 screenPoint) const {

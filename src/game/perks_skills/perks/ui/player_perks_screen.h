@@ -25,6 +25,8 @@ class PlayerPerksScreen : public ScreenBase {
 public:
     Event<> OnShowed;
     Event<> OnHiden;
+    // A card let go that the board did not take: it goes back to its place in the list.
+    Event<> OnPlaceFailed;
 
     Ref<PlayerPerksDataSystem> playerPerksDataSystem;
     Ref<UiRect> field;               // the page: the drop area, and the pieces' parent
