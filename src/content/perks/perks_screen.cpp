@@ -19,6 +19,8 @@ namespace content {
 namespace {
 
 constexpr PerkPalette kLevelColors{theme::kRarity[0], theme::kRarity[1], theme::kRarity[2], theme::kRarity[3]};
+constexpr PerkPalette kLevelRims{Color::Hex(0x5d6684), Color::Hex(0x1d5aa8), Color::Hex(0x6326a3),
+                                 Color::Hex(0xa8700c)};
 constexpr float kTile = 182, kStep = 200;  // a tile, and the distance from one to the next
 constexpr float kListHeight = 470;
 // From the top: the keys and the menu's back button, the page, its arrows, then the list down to the tabs.
@@ -35,6 +37,13 @@ Template<Image> BlockTemplate() {
             }};
 }
 
+Template<Image> OutlineTemplate() {
+    return {"PerkOutline", [](GameObject& root) {
+                Put(root, Stretch());
+                AddRound(root, Stretch(), kWhite, 32);
+            }};
+}
+
 Template<Image> ShapeCellTemplate() {
     return {"ShapeCell", [](GameObject& root) {
                 Put(root, Sized(28, 28));
@@ -47,7 +56,9 @@ Template<PerkPieceView> PieceTemplate() {
                 Put(root, Sized(kTile, kTile));
                 auto& piece = root.Add<PerkPieceView>();
                 piece.blockTemplate = BlockTemplate();
+                piece.outlineTemplate = OutlineTemplate();
                 piece.colors = kLevelColors;
+                piece.outlineColors = kLevelRims;
                 piece.icon = &AddIcon(root, "icons/perks", Sized(130, 130));
             }};
 }

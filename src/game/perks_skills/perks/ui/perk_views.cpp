@@ -91,6 +91,16 @@ void PerkPieceView::Display(const std::shared_ptr<InventoryItem>& perk, float ti
         for (const auto& line : shape.lines)
             blocks.emplace_back(glm::min(line.point1, line.point2), glm::max(line.point1, line.point2));
     }
+    if (outlineTemplate) {
+        const Color rim = outlineColors.at(static_cast<size_t>(std::clamp(behaviour.Level(), 0, 3)));
+        for (const auto& [low, high] : blocks) {
+            Image& outline = outlineTemplate.Instantiate(object);
+            outline.color = rim;
+            UiRect& rect = outline.Frame();
+            rect.SetAnchors(Vec2(0), Vec2(1));
+            rect.SetOffsets(Vec2(low) * step - outlineWidth, Vec2(high) * step + outlineWidth);
+        }
+    }
     Vec2 centre(0);
     for (const auto& [low, high] : blocks) {
         Image& block = blockTemplate.Instantiate(object);

@@ -58,8 +58,11 @@ private:
 class PerkPieceView : public Component {
 public:
     Template<Image> blockTemplate;
+    Template<Image> outlineTemplate;  // under the blocks, so that they share one rim
+    float outlineWidth = 7;
     Ref<Image> icon;
     PerkPalette colors{};
+    PerkPalette outlineColors{};
 
     // Cells of `tile` units, `step` apart; the piece's own rectangle is its main cell.
     void Display(const std::shared_ptr<InventoryItem>& perk, float tile, float step);
