@@ -88,6 +88,7 @@ private:
     // that it becomes over the list.
     Ref<PerkCardView> heldCard;
     Ref<PerkPieceView> heldPiece;
+    float grown = 0;  // how far the held one has risen to the finger, 0 to 1
     bool wasMultiTouch = true;
     bool shownOnce = false;  // the bar hides the screen at start without a Show
 };
