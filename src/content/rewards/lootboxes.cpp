@@ -185,9 +185,11 @@ LootboxInSlotPopup& BuildSlotPopup(LootboxDataService& service, const RewardCanv
     video.label.fontSize = theme::kBodyText;
     screen.openNowButton = &video.button;
     screen.openNowButtonText = &video.label;
+    // While the last boost cools down, the button shows only the wait, over a face of its own.
     GameObject& cooldown = AddNode(video.face, "Cooldown");
-    AddRound(cooldown, Stretch(6), theme::kDim, 36);
-    screen.rvButtonTimerText = &AddLabel(cooldown, "30", Stretch(), theme::kButtonText);
+    AddRound(cooldown, Stretch(6), theme::kDeep, 36);
+    AddIcon(cooldown, "icons/clock", Left({40, 0}, {80, 80}));
+    screen.rvButtonTimerText = &AddLabel(cooldown, "30", Stretch(120, 0, 20, 0), theme::kButtonText);
     screen.rvButtonTimerOverlay = &cooldown;
 
     const ButtonParts gems = AddButton(buttons, "OpenNowGemsButton", "OPEN NOW", Sized(410, 170), theme::kViolet);
