@@ -117,6 +117,10 @@ TEST_F(PerksTutorialTest, TwoEqualCardsArePlacedAndMergedByFollowingTheHands) {
     EXPECT_FALSE(Sight::Locate("PerksHand"));
     EXPECT_TRUE(Find<PlayerPerksScreen>().lockedPerks.empty());
     EXPECT_TRUE(Sight::Locate("StartButton")) << "the menu is the player's again";
+    // However often the lesson had the screen rebuilt, its page dots are one for each page.
+    const PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
+    RunFrames(2);
+    EXPECT_EQ(screen.paginationParent->object->Children().size(), Board().Fields().size());
     // The opened tiles are kept as opened, the merged perk where it was merged.
     Boot();
     Drive("tap PerksTab\nwait 0.5");

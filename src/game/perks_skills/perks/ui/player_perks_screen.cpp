@@ -144,7 +144,10 @@ void PlayerPerksScreen::ShowPagination() {
         dot.object->name = "PerksPageDot" + std::to_string(i);
         if (i != playerPerksDataSystem->CurrentFieldIndex())
             dot.color = Color(dot.color.r, dot.color.g, dot.color.b, 0.35f);
-        shown.emplace_back(dot.object);
+        // The whole dot goes with the next rebuild, not just its picture, or the row fills up with empty ones.
+        GameObject* root = dot.object;
+        while (root->Parent() && root->Parent() != paginationParent->object) root = root->Parent();
+        shown.emplace_back(root);
     }
     paginationParent->RebuildLayout();
 }
