@@ -79,10 +79,16 @@ protected:
 TEST_F(PerksTutorialTest, TwoEqualCardsArePlacedAndMergedByFollowingTheHands) {
     BootAt(19);
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Waiting);
+    // The free bonus level on offer: its hand points at it until the lesson has the menu.
+    Profile::IsBonusLevelAvailable.Set(true);
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Sight::Locate("BonusHand"));
     DropAndReturn({"Zinger1", "Accuracy1", "Accuracy1"});
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
     EXPECT_TRUE(TutorialPerks::IsTutorialFinished()) << "saved as it starts";
     EXPECT_TRUE(OverlayShown());
+    EXPECT_FALSE(Sight::Locate("BonusHand")) << "one hand at a time";
     // A tap beside the hole is swallowed.
     Drive("tap StartButton\nwait 0.5");
     EXPECT_EQ(Tutorial().CurrentStep(), Step::Open);
@@ -117,6 +123,7 @@ TEST_F(PerksTutorialTest, TwoEqualCardsArePlacedAndMergedByFollowingTheHands) {
     EXPECT_FALSE(Sight::Locate("PerksHand"));
     EXPECT_TRUE(Find<PlayerPerksScreen>().lockedPerks.empty());
     EXPECT_TRUE(Sight::Locate("StartButton")) << "the menu is the player's again";
+    EXPECT_TRUE(Sight::Locate("BonusHand"));
     // However often the lesson had the screen rebuilt, its page dots are one for each page.
     const PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
     RunFrames(2);
