@@ -237,4 +237,17 @@ TEST_F(BotScenariosTest, SkillCardsAreSpentInTheMenuAndTheChargedSkillIsFired) {
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking SkillButton"); }, 300));
 }
 
+// Cards that can't be spent yet, the skills tab still locked, keep the bot from nothing: it plays on.
+TEST_F(BotScenariosTest, SkillCardsForALockedTabLeaveTheBotPlaying) {
+    Boot([] { Profile::CurrentLevelIndex.Set(4); });
+    Drive("option UseBot true\noption EnableBotLogs true");
+    const PlayerSkillAsset& rage = *Find<PlayerSkillService>().skills.at(0);
+    Inventory& inventory = Find<PlayerPerksScreen>().playerPerksDataSystem->PlayerInventory();
+    inventory.AddItem(rage.itemArchetype, rage.CardsToUpgrade());
+    inventory.Save();
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    ASSERT_TRUE(RunUntil([] { return Profile::CurrentLevelIndex.Get() > 4; }, 600));
+    EXPECT_EQ(rage.CurrentLevel(), 0);
+}
+
 }  // namespace
