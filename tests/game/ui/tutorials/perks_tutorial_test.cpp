@@ -12,6 +12,8 @@
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/ui/player_perks_screen.h"
 #include "game/ui/menu/bottom_menu.h"
+#include "game/ui/popups/rate_us_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "game/ui/tutorials/tutorial_perks.h"
 #include "game/ui/tutorials/tutorial_skills.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
@@ -242,6 +244,21 @@ TEST_F(PerksTutorialTest, ItWaitsForAMenuThatNoOtherLessonHolds) {
     ASSERT_EQ(Find<TutorialSkills>().CurrentStep(), TutorialSkills::Step::Open);
     EXPECT_EQ(Tutorial().CurrentStep(), Step::Waiting);
     EXPECT_FALSE(TutorialPerks::IsTutorialFinished());
+}
+
+// The rating popup coming over the menu on the same visit gets the finger first; then the lesson is back.
+TEST_F(PerksTutorialTest, APopupOverTheMenuGetsTheFingerFirst) {
+    BootAt(19);
+    DropAndReturn({"Accuracy1", "Accuracy1"});
+    ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
+    Find<UiService>().rateUsScreen->Show();
+    RunSeconds(0.5);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(Sight::Locate("PerksHand"));
+    Drive("tap DeclineButton\nwait 0.5");
+    EXPECT_TRUE(OverlayShown());
+    TapTheHand();
+    EXPECT_EQ(Tutorial().CurrentStep(), Step::Unlock);
 }
 
 class BotPerksTutorialTest : public PerksTutorialTest {
