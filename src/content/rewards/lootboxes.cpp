@@ -54,6 +54,7 @@ LootboxDataService& AddService(GameplayScene& gameplay, const LootboxFiles& file
     service.lootboxBoostCooldown = files.boostCooldown;
     service.world = &world;
     service.lootboxOpenService = &open;
+    service.followsCloud = true;
 
     generator.lootboxDataService = &service;
     generator.firstLootboxID = files.firstLootbox;

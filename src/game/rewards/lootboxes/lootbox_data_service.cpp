@@ -6,10 +6,13 @@
 #include "engine/base/random.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/container.h"
+#include "game/core/app.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/settings/cloud_remote_config.h"
+#include "game/core/settings/global_settings.h"
 #include "game/items/inventory/inventory.h"
 #include "game/levels/data/fill_missing.h"
 #include "game/rewards/lootboxes/lootbox_open_service.h"
@@ -33,6 +36,23 @@ void LootboxDataService::Wake() {
     SetFirstLootbox(IsFirstLootbox());
     GameLevel::Subscribe<GameMessages::LootboxReplaceRequest>(this, [this] { ReplaceSlot(); });
     GameLevel::Subscribe(this, &LootboxDataService::OnReturnToMenu);
+    if (followsCloud) FollowTheCloud();
+}
+
+// The cloud's "lootboxes" block counts while the analytics configuration says so: it is applied now,
+// and again whenever either configuration arrives with the other already there.
+void LootboxDataService::FollowTheCloud() {
+    const auto apply = [this] {
+        if (GlobalSettings::UseCloudRemoteConfig.Get())
+            lootboxConfigSetupper.ApplyRemoteText(CloudRemoteConfig::Block("lootboxes"));
+    };
+    const auto applyIfReady = [apply] {
+        if (CloudRemoteConfig::Instance().RemoteConfigReady()) apply();
+    };
+    if (App::IsRemoteConfigLoaded()) applyIfReady();
+    else App::OnRemoteConfigLoaded().Add(this, applyIfReady);
+    apply();
+    CloudRemoteConfig::Instance().OnRemoteConfigReady.Add(this, apply);
 }
 
 void LootboxDataService::OnDestroy() { currentLootboxes.clear(); }

@@ -38,6 +38,7 @@ public:
     const InventoryItemArchetype* gemArchetype = nullptr;
     int lootboxBoostSeconds = 7200;  // what one video takes off a running timer
     int lootboxBoostCooldown = 30;   // unscaled seconds between two video boosts from the popup
+    bool followsCloud = false;       // takes the cloud's "lootboxes" block, as the game's service does
     const LootboxWorld* world = nullptr;
     Ref<GameObject> slotsRoot;  // hidden until the first lootbox ever takes a slot
 
@@ -97,6 +98,7 @@ public:
 private:
     void Inject(const Container& container) override;
     void Wake() override;
+    void FollowTheCloud();
     void Update() override;
     void OnDestroy() override;
     void OnReturnToMenu(const GameMessages::ReturnToMenuIntention& message);
