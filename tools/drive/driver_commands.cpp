@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "drive/driver.h"
 #include "drive/measures.h"
+#include "drive/monkey.h"
 #include "drive/script_line.h"
 #include "drive/sight.h"
 #include "engine/base/data.h"
@@ -47,6 +48,13 @@ void BlameScriptFor(const Action& action) {
 Driver::Action Driver::Parse(ScriptLine& line) {
     const std::string command = line.Word();
     if (command == "wait") return [this, seconds = line.Seconds()] { Wait(seconds); };
+    if (command == "monkey") {
+        return [this, seconds = line.Seconds()] {
+            CurrentGame();
+            // Each run of moves differs from the last, and repeats with the seed.
+            Monkey(*this, static_cast<int64_t>(options.engine.seed) * 1'000'003 + Time::FrameCount()).Play(seconds);
+        };
+    }
     if (command == "until" || command == "expect" || command == "play") {
         auto condition = ParseCondition(line);
         const double seconds = command == "expect" ? 0 : line.Seconds();
