@@ -100,6 +100,7 @@ void Driver::RunFrames(int64_t count) {
         if (Application::IsQuitRequested()) throw Interrupted();
         if (Application::IsPaused()) WallClock::Shift(kFrame);
         engine.RunFrame(kFrame);
+        OnFrame();
     }
 }
 

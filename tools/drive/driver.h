@@ -49,6 +49,8 @@ public:
 
     // After each boot.
     Event<> OnBooted;
+    // After each frame that the driver runs, once the store has committed it.
+    Event<> OnFrame;
 
 private:
     // A line is parsed whole before anything is done.

@@ -24,10 +24,12 @@ namespace content {
 
 namespace {
 
-// What the bot presses outside a fight; an upgrade only when it can be paid for. A fight's attack offers 1 and its
+// What the bot presses outside a fight; an upgrade only when it can be paid for, and the back button of a tab left
+// open. A fight's attack offers 1 and its
 // block 0, a charged skill 50, the finishing move 100: a popup outranks the screen under it, and whatever closes a
 // level outranks what starts the next.
 const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
+    {"BackButton", 5},
     {"StartButton", 10},
     {"SkillButton", 50},
     {"ContinueButton", 20},

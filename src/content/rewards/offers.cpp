@@ -77,6 +77,10 @@ Template<MergeFieldRVInfo> BoardOfferLabel() {
                 label.fontSize = 0.34f;
                 label.color = theme::kGoldText;
                 info.label = &label;
+                // The film badge in the corner says that this tile is a video away.
+                auto& badge = root.AddChild("VideoBadge", Vec3(0.3f, 0.3f, -0.3f)).Add<WorldSprite>();
+                badge.sprite = Sprite("icons/video");
+                badge.size = Vec2(0.3f);
             }};
 }
 

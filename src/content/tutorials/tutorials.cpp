@@ -225,8 +225,10 @@ void BuildTutorialBonus(GameplayScene& gameplay, GameObject& root) {
     Image& darkening = AddImage(dim, "", Stretch(), Color::Hex(0x0a0e26, 0.45f));
     darkening.object->name = "BonusDarkening";
     tutorial.screenDarkening = darkening.object;
-    if (GameObject* button = Scenes::FindObject("BonusLevelButton", Search::IncludeInactive))
+    if (GameObject* button = Scenes::FindObject("BonusLevelButton", Search::IncludeInactive)) {
         tutorial.tutorialHand = AddHand(*button, {40, -40}).object->Parent();
+        tutorial.tutorialHand->name = "BonusHand";
+    }
 }
 
 }  // namespace

@@ -32,64 +32,10 @@
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "game/perks_skills/skills/ui/player_skill_ui.h"
 #include "game/perks_skills/skills/ui/skill_tab_interaction_checker.h"
+#include "skills_fixture.h"
 #include "support/game_test.h"
 
 namespace {
-
-class SkillsTest : public GameTest {
-protected:
-    PlayerSkillService& Service() { return Find<PlayerSkillService>(); }
-    PlayerController& Hero() { return *Service().player; }
-    const PlayerSkillAsset& Skill(int index) { return *Service().skills.at(static_cast<size_t>(index)); }
-    void GiveCards(int skill, int count) {
-        Inventory& inventory = Find<PlayerPerksService>().playerPerksDataSystem->PlayerInventory();
-        inventory.AddItem(Skill(skill).itemArchetype, count);
-        inventory.Save();
-    }
-    // The enemy takes that share of its health, as a hit would report it.
-    void Hurt(float share) {
-        PlayerController* enemy = PlayerController::enemy.Get();
-        ASSERT_NE(enemy, nullptr);
-        GameLevel::Publish(GameMessages::DamageResult{.Dealer = &Hero(),
-                                                      .Receiver = enemy,
-                                                      .Amount = share * enemy->MaxHealth(),
-                                                      .ClampedAmount = share * enemy->MaxHealth()});
-    }
-    // Into the first fight, with a weapon from the board.
-    void StartFight() {
-        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        if (Sight::Locate("StartButton")) Drive("tap StartButton");
-        using Status = EnemyStageProcessor::EnemyStageStatus;
-        ASSERT_TRUE(
-            RunUntil([&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; }, 30));
-        MergeField& board = Find<MergeField>();
-        for (int attempt = 0; attempt < 2 && !stages.EquippedItem(); ++attempt) {
-            for (ItemCraft* item : board.GetPlayerItemsCraft()) {
-                if (!item->itemObject->equipable) continue;
-                GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
-                RunFrames(2);
-                break;
-            }
-            if (!stages.EquippedItem()) MergeFirstPair(board);
-        }
-        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
-    }
-    void MergeFirstPair(MergeField& board) {
-        const auto recipes = board.GetAllReceipts();
-        if (recipes.empty()) return;
-        const auto& tiles = board.AllTiles();
-        int first = -1, second = -1;
-        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-            const ItemCraft* item = tiles[i]->PlacedItem();
-            // A video offer's preview is not the player's to merge.
-            if (!item || tiles[i]->CurrentItemType == FieldTile::ItemType::RV) continue;
-            if (first < 0 && item->itemObject == recipes[0]->item1) first = i;
-            else if (second < 0 && item->itemObject == recipes[0]->item2) second = i;
-        }
-        if (first >= 0 && second >= 0) Drive(fmt::format("drag Tile{} Tile{}", first, second));
-        RunFrames(2);
-    }
-};
 
 TEST_F(SkillsTest, SavedChoicesAndLevelsAreReadSafelyWhateverTheSaveHolds) {
     Boot([] {
@@ -201,12 +147,17 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     EXPECT_TRUE(prisonSkill->Prison()->Frozen());
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed - 1);
     EXPECT_EQ(enemy.damageProcessorsList.size(), 1u);
+    // Held fast: it neither fights nor is knocked back.
+    EXPECT_EQ(enemy.DamageMoveAmount, 0);
+    EXPECT_FALSE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
     RunSeconds(1);
     EXPECT_LT(enemy.Health, health) << "the frost bit nothing";
     RunSeconds(2.5);
     EXPECT_EQ(prisonSkill->Prison(), nullptr);
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed);
     EXPECT_TRUE(enemy.damageProcessorsList.empty());
+    EXPECT_EQ(enemy.DamageMoveAmount, 1);
+    EXPECT_TRUE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
 
     // Choosing another skill before the ice closes: the freeze never comes, nothing stays behind.
     Service().UseCurrentSkill();
@@ -312,7 +263,7 @@ TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
     EXPECT_LT(background, 2.6f * Hero().WithStrength(20));
 
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 6));
-    EXPECT_EQ(Skill().Tornado()->IsActive(), false);
+    EXPECT_EQ(Skill().Tornado(), nullptr) << "the wind blows on";
     ExpectLetGo(enemy, death, hips.object);
     EXPECT_NEAR(enemy.object->Position().x, start.x, 1e-3);
     RunSeconds(5.5);

@@ -222,6 +222,16 @@ void CheckShapes(const DataNode& node, const PerkLevels<std::vector<IVec2>>& sha
         for (size_t i = 0; i < cells.size(); ++i)
             node.Check(std::find(cells.begin() + static_cast<long>(i) + 1, cells.end(), cells[i]) == cells.end(),
                        "a shape lists each cell once");
+        // A piece is drawn as its full square, or else a block for each two cells of a row or a column.
+        const ShapeObject shape(cells);
+        if (shape.square)
+            node.Check(shape.square->points.size() == cells.size(),
+                       "a shape with a full square in it is drawn as that square alone: make it the square, or "
+                       "break the square");
+        for (const auto& [from, to] : shape.lines)
+            for (IVec2 between = from + glm::sign(to - from); between != to; between += glm::sign(to - from))
+                node.Check(std::ranges::find(cells, between) != cells.end(),
+                           "a block joins two cells of a row or a column: fill the gap between them");
         if (level == 0) continue;
         for (const IVec2 cell : shapes[level - 1])
             node.Check(std::ranges::find(cells, cell) != cells.end(),

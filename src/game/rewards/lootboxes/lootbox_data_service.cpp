@@ -4,12 +4,17 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/platform/application.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/container.h"
+#include "engine/scene/scene.h"
+#include "game/core/app.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/settings/cloud_remote_config.h"
+#include "game/core/settings/global_settings.h"
 #include "game/items/inventory/inventory.h"
 #include "game/levels/data/fill_missing.h"
 #include "game/rewards/lootboxes/lootbox_open_service.h"
@@ -33,6 +38,28 @@ void LootboxDataService::Wake() {
     SetFirstLootbox(IsFirstLootbox());
     GameLevel::Subscribe<GameMessages::LootboxReplaceRequest>(this, [this] { ReplaceSlot(); });
     GameLevel::Subscribe(this, &LootboxDataService::OnReturnToMenu);
+}
+
+// Both subscriptions end with the service, so a reloaded scene's service is the only one that hears.
+// A game that runs without the cloud configuration (as tests of the service do) leaves it out.
+void LootboxDataService::Start() {
+    if (!Scenes::Find<CloudRemoteConfig>(Search::IncludeInactive)) return;
+    if (App::IsRemoteConfigLoaded()) OnGaRemoteConfigLoaded();
+    else App::OnRemoteConfigLoaded().Add(this, &LootboxDataService::OnGaRemoteConfigLoaded);
+    UpdateFromRemote();
+    CloudRemoteConfig::Instance().OnRemoteConfigReady.Add(this, &LootboxDataService::UpdateFromRemote);
+}
+
+void LootboxDataService::OnGaRemoteConfigLoaded() {
+    if (CloudRemoteConfig::Instance().RemoteConfigReady()) UpdateFromRemote();
+}
+
+void LootboxDataService::UpdateFromRemote() {
+    if (!GlobalSettings::UseCloudRemoteConfig.Get()) {
+        if (Application::IsDevelopmentBuild()) Log::Info("Cloud configuration is off: the lootboxes keep their own");
+        return;
+    }
+    lootboxConfigSetupper.ApplyRemoteText(CloudRemoteConfig::Block("lootboxes"));
 }
 
 void LootboxDataService::OnDestroy() { currentLootboxes.clear(); }

@@ -97,10 +97,14 @@ public:
 private:
     void Inject(const Container& container) override;
     void Wake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnReturnToMenu(const GameMessages::ReturnToMenuIntention& message);
     void OnBoostSucceeded();
+    // The cloud's "lootboxes" block, when the cloud configuration is switched on.
+    void UpdateFromRemote();
+    void OnGaRemoteConfigLoaded();
     void SetFirstLootbox(bool value);
 
     std::vector<std::shared_ptr<LootboxData>> currentLootboxes;

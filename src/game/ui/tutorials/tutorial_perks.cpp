@@ -96,6 +96,8 @@ bool TutorialPerks::CanStart() const {
 }
 
 void TutorialPerks::Update() {
+    // The bot, switched on halfway, plays by itself: the lesson lets go of everything it holds.
+    if (step >= Step::Open && step <= Step::Close && BotSwitch::IsOn()) return End();
     if (std::exchange(checkPending, false) && step == Step::Waiting && CanStart()) StartTutorial();
     // Steps that follow a drop or an unlock wait a frame, for the screen to show the board as it now is.
     if (std::exchange(unlockPending, false) && step == Step::Unlock) NextTileUnlock();

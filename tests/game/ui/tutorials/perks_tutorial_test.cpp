@@ -255,3 +255,22 @@ TEST_F(BotPerksTutorialTest, TheBotIsOnlyHandedTheKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Switched on halfway, the bot finds nothing held still, and leaves the board for the next level.
+TEST_F(BotPerksTutorialTest, ABotSwitchedOnHalfwayTakesOverFromTheLesson) {
+    BootAt(19);
+    Drive("option UseBot false");
+    DropAndReturn({"Accuracy1", "Accuracy1"});
+    TapTheHand();
+    ASSERT_EQ(Tutorial().CurrentStep(), Step::Unlock);
+    Drive("option UseBot true\nwait 0.2");
+    EXPECT_EQ(Tutorial().CurrentStep(), Step::Done);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_TRUE(Find<PlayerPerksScreen>().lockedPerks.empty());
+    const int level = Profile::CurrentLevelIndex;
+    ASSERT_TRUE(RunUntil([&] { return Profile::CurrentLevelIndex > level; }, 600));
+}
+
+}  // namespace
