@@ -429,3 +429,29 @@ TEST_F(SkillsTest, WithoutAnEnemyTheStrikingSkillsStayIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A foe that dies in the ice falls frozen as it is; the skill ends with it, and the next foe is free.
+TEST_F(SkillsTest, AFoeThatDiesFrozenFallsFrozenAndTheNextIsFree) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":5,"levels":{"Ice Prison":2}})"); });
+    StartFight();
+    Ref<PlayerController> enemy = PlayerController::enemy.Get();
+    const float speed = enemy->Timescale.Value();
+    Service().UseCurrentSkill();
+    RunSeconds(0.5);
+    enemy->Kill();
+    RunFrames(2);
+    EXPECT_FALSE(Service().IsSkillUsing());
+    ASSERT_TRUE(enemy);
+    EXPECT_FLOAT_EQ(enemy->Timescale.Value(), speed - 1);
+    EXPECT_GT(enemy->object->GetInChildren<MeshRenderer>()->material.flash.a, 0);
+    EXPECT_EQ(Scenes::FindObject("Crystals"), nullptr) << "the ice did not burst";
+    ASSERT_TRUE(RunUntil([&] { return PlayerController::enemy && PlayerController::enemy.Get() != enemy.Get(); }, 3));
+    PlayerController& next = *PlayerController::enemy;
+    EXPECT_FLOAT_EQ(next.Timescale.Value(), speed);
+    EXPECT_TRUE(next.damageProcessorsList.empty());
+    EXPECT_EQ(next.DamageMoveAmount, 1);
+}
+
+}  // namespace

@@ -39,16 +39,19 @@ private:
     void Update() override;
     void OnDestroy() override;
     void Freeze();
+    void ShatterOnDeath(PlayerController& corpse);
 
     Ref<PlayerController> dealer;
     Ref<PlayerController> target;
     Ref<DamageProcessorMultiplier> damageProcessor;
+    Ref<GameObject> crystals;
     std::vector<std::pair<Ref<MeshRenderer>, Color>> tinted;  // and the flash each had before
     IcePrisonSettings settings;
     double effectEndTime = 0;
     float strength = 0;
     bool frozen = false;
     bool released = false;
+    bool inert = false;  // its foe died frozen
 };
 
 class IcePrisonSkillBehaviour : public LeveledSkill<IcePrisonSettings> {
