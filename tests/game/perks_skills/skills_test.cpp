@@ -269,14 +269,17 @@ TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
     EXPECT_FALSE(enemy.attachedCollider->IsEnabled());
     RunFrames(1);
     EXPECT_TRUE(CameraGroup().HasMember(hips.object));
-    float highest = 0;
+    float highest = 0, widest = 0;
     (void)RunUntil(
         [&] {
-            highest = std::max(highest, hips.object->Position().y - start.y);
+            const Vec3 at = hips.object->Position() - start;
+            highest = std::max(highest, at.y);
+            widest = std::max(widest, glm::length(Vec2(at.x, at.z)));
             return false;
         },
         2.5);
     EXPECT_GT(highest, 1.0f) << "the wind never lifted the body";
+    EXPECT_LT(widest, 1.6f) << "the wind flung the body out of itself";
     // 20 a second of game time, a tenth more for each point of strength; the fight's clock runs slow.
     EXPECT_GT(background, 1.5f * Hero().WithStrength(20));
     EXPECT_LT(background, 2.6f * Hero().WithStrength(20));
