@@ -7,9 +7,11 @@
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/ui/perk_views.h"
+#include "game/perks_skills/perks/ui/perks_field_size_fitter.h"
 #include "game/perks_skills/perks/ui/player_perks_screen.h"
 #include "game/ui/displays/keys_display_screen.h"
 #include "game/ui/displays/money_display_screen.h"
+#include "game/ui/layout/screen_fitting.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -21,6 +23,7 @@ constexpr float kTile = 182, kStep = 200;  // a tile, and the distance from one 
 constexpr float kListHeight = 470;
 // From the top: the keys and the menu's back button, the page, its arrows, then the list down to the tabs.
 constexpr float kPageTop = 265, kPageSide = 840, kArrowsHeight = 96;
+constexpr float kListTop = theme::kBottomBarHeight + 6 + kListHeight + 20;
 constexpr Color kTileColor = Color::Hex(0x1e2b63);
 
 Template<Image> BlockTemplate() {
@@ -81,8 +84,8 @@ Template<> FlyingKeyTemplate() {
             }};
 }
 
-void AddField(PlayerPerksScreen& screen, GameObject& root) {
-    Image& panel = AddPanel(root, Top({0, -kPageTop}, {kPageSide, kPageSide}));
+void AddField(PlayerPerksScreen& screen, GameObject& pages) {
+    Image& panel = AddPanel(pages, Sized(kPageSide, kPageSide));
     GameObject& field = AddNode(panel, "PerksField", Center({0, 0}, {kStep * 4, kStep * 4}));
     screen.field = &UiRect::Of(field);
     for (int i = 0; i < PlayerPerksDataSystem::kFieldColumns * PlayerPerksDataSystem::kFieldRows; ++i) {
@@ -106,8 +109,8 @@ void AddField(PlayerPerksScreen& screen, GameObject& root) {
     screen.notUnlockableRoot = &notYet;
 }
 
-void AddPagination(PlayerPerksScreen& screen, GameObject& root) {
-    GameObject& bar = AddNode(root, "PerksPages", Top({0, -kPageTop - kPageSide - 4}, {kPageSide, kArrowsHeight}));
+void AddPagination(PlayerPerksScreen& screen, GameObject& pages) {
+    GameObject& bar = AddNode(pages, "PerksPages", Sized(kPageSide, kArrowsHeight));
     const ButtonParts previous = AddIconButton(bar, "PerksPreviousPage", "icons/back", Left({0, 0}, {96, 96}));
     const ButtonParts next = AddIconButton(bar, "PerksNextPage", "icons/back", Right({0, 0}, {96, 96}));
     next.face.object->Children().front()->SetLocalScale(Vec3(-1, 1, 1));  // the back arrow, mirrored
@@ -156,12 +159,23 @@ void AddKeys(PlayerPerksScreen& screen, GameObject& root) {
 
 void BuildPerksScreen(GameplayScene& gameplay) {
     Canvas& canvas = AddCanvas("PerksCanvas", theme::kTabScreenLayer);
-    GameObject& root = AddNode(canvas, "PerksScreen");
+    GameObject& aboveBanner = AddNode(canvas, "AboveBanner");
+    canvas.object->Add<BannerOffseter>().UiContainer = &UiRect::Of(aboveBanner);
+    GameObject& root = AddNode(aboveBanner, "PerksScreen");
     auto& screen = root.Add<PlayerPerksScreen>();
     // Below the row of the back button and the keys, which stay clear.
     AddRound(root, Stretch(0, 0, 0, kPageTop - 20), Color::Hex(0x141c44, 0.92f), 0);
-    AddField(screen, root);
-    AddPagination(screen, root);
+    // The page and its arrows share what the list leaves: centred on a tall screen, smaller on a
+    // short one or above a banner.
+    GameObject& area = AddNode(root, "PerksPageArea", Stretch(0, kListTop, 0, kPageTop));
+    StackLayout& pages = AddColumn(area, "PerksPageContent", Stretch(), 4);
+    pages.alignment = {0.5f, 0.5f};
+    pages.shrinkToFit = true;
+    auto& fitter = area.Add<PerksFieldSizeFitter>();
+    fitter.referenceRect = &UiRect::Of(area);
+    fitter.fieldsContentRect = &pages.Frame();
+    AddField(screen, *pages.object);
+    AddPagination(screen, *pages.object);
     AddList(screen, root);
     AddKeys(screen, root);
     screen.cardTemplate = CardTemplate();

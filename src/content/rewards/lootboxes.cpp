@@ -54,7 +54,6 @@ LootboxDataService& AddService(GameplayScene& gameplay, const LootboxFiles& file
     service.lootboxBoostCooldown = files.boostCooldown;
     service.world = &world;
     service.lootboxOpenService = &open;
-    service.followsCloud = true;
 
     generator.lootboxDataService = &service;
     generator.firstLootboxID = files.firstLootbox;
@@ -223,7 +222,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     GameObject& root = AddNode(canvases.opening, "LootboxOpening");
     auto& screen = root.Add<LootboxOpenScreen>();
     screen.service = &service;
-    Image& shade = AddImage(root, "", Stretch(), Color::Hex(0x120a2e, 0.94f));
+    Image& shade = AddImage(root, "", Stretch(), Color::Hex(0x120a2e, 0.97f));
     shade.gradient = {Color::Hex(0x3a1f7a), Color::Hex(0x0c0822)};
     shade.takesTouches = true;
     screen.openButton = &MakeButton(shade);
@@ -267,15 +266,17 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     return screen;
 }
 
-// While a new lootbox waits for room, the result window borrows the menu's slots to choose from.
+// While a new lootbox waits for room, the result window borrows the menu's slots to choose from. The
+// choice comes before the element's progress, so the slots take its place rather than crowd the money
+// and the new lootbox below.
 void BuildReplaceBlock(UiService& ui, GameObject& panel) {
     LevelCompleteScreen& result = *ui.levelCompleteScreen;
     GameObject& window = *Ref(result.object->FindChild("Window"));
-    GameObject& block = AddNode(window, "LootboxReplaceBlock", TopStrip(630, 400, 30));
+    GameObject& block = AddNode(window, "LootboxReplaceBlock", TopStrip(262, 366, 20));
     AddRound(block, Stretch(), theme::kDeep, 40);
-    AddLabel(block, "SLOTS ARE FULL! TAP ONE TO REPLACE", TopStrip(12, 60, 20), theme::kSmallText, theme::kGoldText);
-    GameObject& room = AddNode(block, "Slots", Stretch(10, 10, 10, 80));
-    room.SetLocalScale(0.95f);
+    AddLabel(block, "SLOTS ARE FULL! TAP ONE TO REPLACE", TopStrip(10, 56, 20), theme::kSmallText, theme::kGoldText);
+    GameObject& room = AddNode(block, "Slots", Stretch(10, 8, 10, 70));
+    room.SetLocalScale(0.88f);
     block.SetActive(false);
     result.lootboxReplaceInfo.emplace_back(&block);
     result.lootboxReplaceRoot = &room;

@@ -4,6 +4,7 @@
 #include "content/fights/fight_templates.h"
 #include "content/rewards/reward_parts.h"
 #include "content/theme/theme.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/world_graphics.h"
+#include "game/core/bindings/cameras_bindings.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/processing/chest_stage_processor.h"
@@ -58,10 +60,11 @@ Template<RVRewardDisplay> DisplayTemplate() {
                 display.icon = &AddIcon(card.face, "", Sized(110, 110));
                 GameObject& bottom = AddNode(card.face, "Bottom", BottomRight({-8, 12}, {76, 48}));
                 display.bottomRoot = &bottom;
-                AddIcon(bottom, "icons/video", Sized(48, 48));
+                // Mirrored layouts flip the badge to the other corner, and the icon back so it reads right.
+                Image& video = AddIcon(bottom, "icons/video", Sized(48, 48));
                 Label& count = AddLabel(card.face, "", TopLeft({44, -30}, {88, 50}), theme::kBodyText);
                 display.countLabel = &count;
-                display.bottomItems = {count.object};
+                display.bottomItems = {video.object};
             }};
 }
 
@@ -74,6 +77,10 @@ Template<MergeFieldRVInfo> BoardOfferLabel() {
                 label.fontSize = 0.34f;
                 label.color = theme::kGoldText;
                 info.label = &label;
+                // The film badge in the corner says that this tile is a video away.
+                auto& badge = root.AddChild("VideoBadge", Vec3(0.3f, 0.3f, -0.3f)).Add<WorldSprite>();
+                badge.sprite = Sprite("icons/video");
+                badge.size = Vec2(0.3f);
             }};
 }
 
@@ -110,6 +117,14 @@ void BuildOffers(GameplayScene& gameplay) {
     auto& cake = kinds.AddChild("RageCakeOffer").Add<RVRewardRageCakeOffer>();
     cake.key = "RV_RageCake";
     cake.rvArchetype = Token("RVRageCakeToken", 1903, "icons/offers/cake", 12);
+    // Held up in the right fist for the bite that sets the rage off.
+    cake.cakePrefab = {"RageCake", [](GameObject& root) {
+                           // Turned as a weapon's grip is, so that the cake sits upright on the fist.
+                           GameObject& model = root.AddChild("Model", Vec3(0, -0.055f, 0));
+                           model.SetLocalEuler({90, 0, 0});
+                           model.SetLocalScale(2.f);
+                           AddModel(model, "rage_cake");
+                       }};
     for (const PlayerSkillAsset* skill : Skills::All())
         if (skill->skillName == "Rage" && skill->playerSkillBehaviour)
             cake.skill = &skill->playerSkillBehaviour.Instantiate(&kinds.AddChild("RageCakeSkill"));
@@ -129,19 +144,29 @@ void BuildOffers(GameplayScene& gameplay) {
     auto& layout = column.Add<RWRewardsOfferPositionTest>();
     layout.screen = &screen;
     layout.screenRectTransform = &column.Require<UiRect>();
+    const CamerasBindings& cameras = gameplay.Find<CamerasBindings>();
+    layout.cameraMerge = cameras.mainVirtualCam;
+    layout.cameraFight = cameras.fightingVirtualCamera;
+    // Right or left, higher or lower. A column on the left pulls the view back along the road so that
+    // the hero stands clear of it; a lower one leaves the enemy more room on the right.
+    using Position = RWRewardsOfferPositionTest::Position;
+    const auto layoutAt = [](float side, float height, float fightHeight, float roadShift) {
+        Position position;
+        position.anchorMin = position.anchorMax = {side, height};
+        position.anchorMinFight = position.anchorMaxFight = {side, fightHeight};
+        position.invertDisplayAnimation = side == 0;
+        position.camMergeFollowOffset = {16, 3.6f, 1.6f + roadShift};
+        position.camMergeLookOffset = {0, -1.4f, 1.6f + roadShift};
+        position.camFightFollowOffset = {9, 2.4f, roadShift};
+        position.camFightLookOffset = {0, 0.5f, roadShift};
+        position.camFightGroupFramingSize = roadShift == 0 ? 0.55f : 0.5f;
+        return position;
+    };
     layout.positions = {
-        {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .anchorMinFight = {1, 0.62f}, .anchorMaxFight = {1, 0.62f}},
-        {.anchorMin = {0, 0.5f},
-         .anchorMax = {0, 0.5f},
-         .anchorMinFight = {0, 0.62f},
-         .anchorMaxFight = {0, 0.62f},
-         .invertDisplayAnimation = true},
-        {.anchorMin = {1, 0.4f}, .anchorMax = {1, 0.4f}, .anchorMinFight = {1, 0.4f}, .anchorMaxFight = {1, 0.4f}},
-        {.anchorMin = {0, 0.4f},
-         .anchorMax = {0, 0.4f},
-         .anchorMinFight = {0, 0.4f},
-         .anchorMaxFight = {0, 0.4f},
-         .invertDisplayAnimation = true},
+        layoutAt(1, 0.66f, 0.66f, 0),
+        layoutAt(0, 0.66f, 0.66f, -0.5f),
+        layoutAt(1, 0.6f, 0.62f, 0.4f),
+        layoutAt(0, 0.6f, 0.62f, -0.7f),
     };
     BuildBoardOffers(gameplay);
 }

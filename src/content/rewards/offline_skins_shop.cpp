@@ -2,6 +2,7 @@
 #include "content/characters/looks.h"
 #include "content/rewards/reward_parts.h"
 #include "engine/base/per_run.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -111,6 +112,14 @@ void BuildSkins(GameplayScene& gameplay, UiService& ui, const RewardCanvases& ca
     GameObject& root = AddNode(canvases.menu, "SkinsScreen");
     auto& screen = root.Add<SkinsScreen>();
     screen.skinsManager = &manager;
+    // Face on and close, the hero stands in the room above the cards, so that each look can be seen.
+    auto& camera = skinsRoot.AddChild("SkinsVirtualCamera").Add<VirtualCamera>();
+    camera.follow = &hero;
+    camera.followOffset = {7.5f, 1.2f, 0};
+    camera.lookAt = &hero;
+    camera.trackedObjectOffset = {0, -0.6f, 0};
+    camera.blendTime = 0.5f;
+    screen.screenCam = &camera;
     GameObject& panel = AddNode(root, "Panel", BottomStrip(theme::kBottomBarHeight + 10, 820, 20));
     AddPanel(panel, Stretch());
     AddRibbon(panel, "SKINS", TopStrip(-40, 110, 300), theme::kBlue);

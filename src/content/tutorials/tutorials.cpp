@@ -3,8 +3,11 @@
 #include "content/gameplay_scene.h"
 #include "content/theme/widgets.h"
 #include "game/core/screens/screen_base.h"
+#include "game/items/inventory/items_database.h"
 #include "game/levels/bonus/bonus_level_service.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
+#include "game/perks_skills/perks/perk_cards.h"
+#include "game/perks_skills/perks/ui/player_perks_screen.h"
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "game/perks_skills/skills/ui/abilities_screen.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
@@ -22,6 +25,7 @@
 #include "game/ui/tutorials/tutorial_hand.h"
 #include "game/ui/tutorials/tutorial_lootboxes.h"
 #include "game/ui/tutorials/tutorial_merge.h"
+#include "game/ui/tutorials/tutorial_perks.h"
 #include "game/ui/tutorials/tutorial_skills.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
 
@@ -167,6 +171,51 @@ void BuildTutorialSkills(GameplayScene& gameplay, GameObject& root, Canvas& hand
     tutorial.fightPrompt = &AddPromptOn("SkillButton", "SkillUsePrompt", "USE YOUR SKILL!", {0, 300});
 }
 
+// Over the perks screen: a caption above the board, a hand for taps and one for each kind of drag.
+void BuildTutorialPerks(GameplayScene& gameplay, GameObject& root, Canvas& hands) {
+    auto& tutorial = root.Add<TutorialPerks>();
+    tutorial.perksScreen = &gameplay.Find<PlayerPerksScreen>();
+    tutorial.keyItem = ItemsDatabase::Get().Find("Keys");
+    tutorial.perksArchetype = ItemsDatabase::Get().Find(kPerkAbstractArchetype);
+    BottomMenuScreen* bar = gameplay.Find<UiService>().bottomMenuScreen.Get();
+    if (bar) {
+        tutorial.bottomMenuGroup = &AlphaGroup::Of(*bar->object);
+        tutorial.perksScreenCloseButton = bar->backButton;
+        if (bar->backButton) tutorial.backButtonGroup = &AlphaGroup::Of(*bar->backButton->object);
+        for (const Ref<BottomMenuTab>& tab : bar->tabs) {
+            if (tab->object->name == "PerksTab") {
+                tutorial.perksMenuTab = tab.Get();
+                tutorial.perksScreenTabGroup = &AlphaGroup::Of(*tab->object);
+                if (tab->closeButton) tutorial.perksScreenCloseButton = tab->closeButton;
+            } else {
+                tutorial.tabsGroups.emplace_back(&AlphaGroup::Of(*tab->object));
+            }
+        }
+    }
+    if (GameObject* tab = Scenes::FindObject("LootboxesTab", Search::IncludeInactive))
+        tutorial.tabsGroups.emplace_back(&AlphaGroup::Of(*tab));
+    if (GameObject* start = Scenes::FindObject("StartButton", Search::IncludeInactive))
+        tutorial.startGameButton = &AlphaGroup::Of(*start);
+
+    // Along the top, where the perks screen shows neither money nor anything to press.
+    GameObject& screenRoot = AddNode(hands, "PerksPrompt", Stretch());
+    GameObject& band = AddNode(screenRoot, "Caption", Top({0, -16}, {900, 104}));
+    AddRound(band, Stretch(), theme::kDeep, 40);
+    tutorial.caption = &AddLabel(band, "OPEN YOUR PERKS", Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
+    screenRoot.SetActive(false);
+    tutorial.handRoot = &screenRoot.Add<ScreenBase>();
+    GameObject& hand = *AddHand(screenRoot).object->Parent();
+    hand.name = "PerksHand";
+    tutorial.hand = &hand.Add<TutorialHand>();
+    hand.SetActive(false);
+    GameObject& dragHand = *AddHand(screenRoot).object->Parent();
+    dragHand.name = "PerksDragHand";
+    tutorial.handDrag = &dragHand;
+    GameObject& mergeHand = *AddHand(screenRoot).object->Parent();
+    mergeHand.name = "PerksMergeHand";
+    tutorial.handDragFast = &mergeHand;
+}
+
 void BuildTutorialBonus(GameplayScene& gameplay, GameObject& root) {
     BonusLevelService& service = gameplay.Find<BonusLevelService>();
     auto& tutorial = root.Add<TutorialBonus>();
@@ -176,8 +225,10 @@ void BuildTutorialBonus(GameplayScene& gameplay, GameObject& root) {
     Image& darkening = AddImage(dim, "", Stretch(), Color::Hex(0x0a0e26, 0.45f));
     darkening.object->name = "BonusDarkening";
     tutorial.screenDarkening = darkening.object;
-    if (GameObject* button = Scenes::FindObject("BonusLevelButton", Search::IncludeInactive))
+    if (GameObject* button = Scenes::FindObject("BonusLevelButton", Search::IncludeInactive)) {
         tutorial.tutorialHand = AddHand(*button, {40, -40}).object->Parent();
+        tutorial.tutorialHand->name = "BonusHand";
+    }
 }
 
 }  // namespace
@@ -190,6 +241,7 @@ void BuildTutorials(GameplayScene& gameplay) {
     BuildTutorialBonus(gameplay, root);
     BuildTutorialLootboxes(gameplay, root, hands);
     BuildTutorialSkills(gameplay, root, hands);
+    BuildTutorialPerks(gameplay, root, hands);
     BuildMergeHint<TutorialMergeSecond>(root, hands, "MergeSecond", "MERGE THESE TWO");
     BuildMergeHint<TutorialMergeDifferent>(root, hands, "MergeDifferent", "DIFFERENT ITEMS MERGE TOO");
 }

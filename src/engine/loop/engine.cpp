@@ -21,6 +21,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/frame.h"
 #include "engine/render/gpu/gpu_object.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/timeline/timeline_director.h"
@@ -125,6 +126,7 @@ void Engine::DrawNow() {
     Ui::Draw();
 
     DebugConsole::Get().Draw();
+    Shader::ReleaseCompiler();
 }
 
 void Engine::CommitStore() {

@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 Bitmap::Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height * 4) {}
@@ -32,4 +33,26 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     for (int row = std::max(0, y); row < std::min(height, y + source.height); ++row) {
         std::copy_n(source.At(left - x, row - y), (right - left) * 4, At(left, row));
     }
+}
+
+Bitmap Bitmap::Shrunk(int factor) const {
+    Bitmap shrunk((width + factor - 1) / factor, (height + factor - 1) / factor);
+    const int block = factor * factor;
+    for (int y = 0; y < shrunk.height; ++y) {
+        for (int x = 0; x < shrunk.width; ++x) {
+            std::array<int, 4> sum{};
+            for (int row = y * factor; row < std::min(height, (y + 1) * factor); ++row) {
+                for (int column = x * factor; column < std::min(width, (x + 1) * factor); ++column) {
+                    const uint8_t* pixel = At(column, row);
+                    for (int c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
+                    sum[3] += pixel[3];
+                }
+            }
+            uint8_t* out = shrunk.At(x, y);
+            if (sum[3] == 0) continue;
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((sum[c] + sum[3] / 2) / sum[3]);
+            out[3] = static_cast<uint8_t>((sum[3] + block / 2) / block);
+        }
+    }
+    return shrunk;
 }

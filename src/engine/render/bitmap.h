@@ -22,4 +22,7 @@ struct Bitmap {
     const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     // Copies `source` in with its top left at (x, y); what does not fit is cut off.
     void Paste(const Bitmap& source, int x, int y);
+    // A picture `factor` times smaller each way, a pixel for each block; a block cut off at the edge counts as clear
+    // where it is missing. Colours are weighted by their alpha, so that clear pixels lend them nothing.
+    Bitmap Shrunk(int factor) const;
 };

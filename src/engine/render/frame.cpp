@@ -97,7 +97,7 @@ void Frame::DrawWorld() {
         if (camera->target) DrawToTexture(state, *camera);
     }
 
-    state.window.Bind(Screen::WindowSize());
+    state.window.BindForWindow(Screen::WindowSize());
     ClearSurface(kBarColor);
     bool isFirst = true;
     for (const Camera* camera : cameras) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kClearingRows = 64;
+
 Bitmap Premultiplied(Bitmap bitmap) {
     for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
         uint8_t* pixel = &bitmap.pixels[i];
@@ -30,6 +32,9 @@ Bitmap WhiteSquare(int size, float (*alphaAt)(float radius)) {
 Texture::Texture(std::function<Bitmap()> source, TextureOptions options)
     : source(std::move(source)), options(options) {}
 
+Texture::Texture(IVec2 size, TexturePieces pieces, TextureOptions options)
+    : pieces(std::move(pieces)), options(options), size(size) {}
+
 Texture::Texture(int width, int height) : source([=] { return Bitmap(width, height); }), size(width, height) {}
 
 const Texture& Texture::White() {
@@ -51,23 +56,57 @@ unsigned Texture::Bind() const {
 
 void Texture::Update(const Bitmap& patch, int x, int y) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Premultiplied(patch).pixels.data());
+    Send(patch, {x, y});
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Upload() const {
-    const Bitmap bitmap = Premultiplied(source());
-    size = {bitmap.width, bitmap.height};
     isStale = false;
     if (!name) name = GpuObject(GpuObject::Kind::Texture);
-
-    glBindTexture(GL_TEXTURE_2D, name.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (pieces) {
+        Allocate();
+        // GL leaves new storage undefined, so it is cleared a band at a time before the pieces land on it.
+        const Bitmap band(size.x, std::min(size.y, kClearingRows));
+        for (int y = 0; y < size.y; y += band.height) Send(band, {0, std::min(y, size.y - band.height)});
+        // Reading a piece binds nothing, so each goes straight up.
+        pieces([&](const Bitmap& piece, IVec2 corner) { Send(piece, corner); });
+    } else {
+        // The source may draw with GL (a model's icon does), so this texture is bound only once it has answered.
+        const Bitmap bitmap = source();
+        size = {bitmap.width, bitmap.height};
+        Allocate();
+        Send(bitmap, {0, 0});
+    }
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+}
+
+void Texture::Allocate() const {
+    glBindTexture(GL_TEXTURE_2D, name.Name());
+    if (!options.alphaOnly) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Premultiplied white is the alpha in every channel.
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void Texture::Send(const Bitmap& picture, IVec2 corner) const {
+    if (!options.alphaOnly) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        Premultiplied(picture).pixels.data());
+        return;
+    }
+    std::vector<uint8_t> alpha(picture.pixels.size() / 4);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = picture.pixels[i * 4 + 3];
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of single bytes need not fill whole words
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.width, picture.height, GL_RED, GL_UNSIGNED_BYTE,
+                    alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }

@@ -11,12 +11,20 @@
 struct TextureOptions {
     bool mipmaps = false;  // smooth when drawn much smaller, but dearer in software
     bool repeat = false;
+    // White, keeping only the pictures' alpha: one byte a pixel on the GPU instead of four, as letters need.
+    bool alphaOnly = false;
 };
+
+// Lays pictures on a transparent image, each with its top left corner: `place(picture, corner)` for each.
+using TexturePieces = std::function<void(const std::function<void(const Bitmap&, IVec2)>& place)>;
 
 class Texture {
 public:
     // `source` is called at the first Bind, and again after Invalidate or on a new GL context.
     explicit Texture(std::function<Bitmap()> source, TextureOptions options = {});
+    // An image of that size made of pieces, such as a sprite page: each piece goes up on its own, so that the whole
+    // never sits in memory beside its copy in the driver. Called when `source` would be.
+    Texture(IVec2 size, TexturePieces pieces, TextureOptions options = {});
     // A blank texture for a camera to draw into (Camera::target).
     Texture(int width, int height);
 
@@ -26,17 +34,28 @@ public:
 
     // Zero until a texture with a source has been bound.
     IVec2 Size() const { return size; }
+    // Whether the GPU holds the current picture: not before the first Bind, nor after Invalidate.
+    bool IsCurrent() const { return name && !isStale; }
     // Binds to the active texture unit and returns the GL name.
     unsigned Bind() const;
     // The source has changed: ask it again at the next Bind.
     void Invalidate() { isStale = true; }
+    // For a texture made of pieces: a new size, and the pieces are asked again at the next Bind.
+    void Resize(IVec2 newSize) {
+        size = newSize;
+        isStale = true;
+    }
     // Replaces part of the image at once, for an atlas that grows while it is drawn from. Needs GL.
     void Update(const Bitmap& patch, int x, int y);
 
 private:
     void Upload() const;
+    void Allocate() const;
+    // Sends a picture to the bound texture.
+    void Send(const Bitmap& picture, IVec2 corner) const;
 
     std::function<Bitmap()> source;
+    TexturePieces pieces;
     TextureOptions options;
     mutable IVec2 size{0, 0};
     mutable bool isStale = false;

@@ -21,6 +21,7 @@ namespace {
 constexpr int kMeasureSize = 64;
 constexpr int kAtlasSize = 1024;
 constexpr int kAtlasPadding = 2;
+constexpr int kBandRows = 64;  // the atlas goes up a band of rows at a time
 constexpr float kExactSizes = 16, kLargestSize = 160, kStepsPerDoubling = 6;
 constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
 
@@ -62,17 +63,14 @@ struct Face {
     }
 };
 
-// Letters packed in shelves. When it is full it starts again, and what was drawn from it is drawn afresh.
+// Letters packed in shelves. When it is full it starts again, and what was drawn from it is drawn afresh. Only the
+// letters' coverage is kept, a byte a pixel, and so it is on the GPU.
 struct GlyphAtlas {
-    Bitmap pixels{kAtlasSize, kAtlasSize};
-    Texture texture{[this] {
-        restarted = false;
-        return pixels;
-    }};
+    std::vector<uint8_t> coverage = std::vector<uint8_t>(kAtlasSize * kAtlasSize);
+    Texture texture{IVec2(kAtlasSize), [this](const auto& place) { SendRows(place); }, {.alphaOnly = true}};
     std::map<std::tuple<char32_t, int, bool>, Font::Raster> rasters;
     IVec2 cursor{kAtlasPadding, kAtlasPadding};
     int shelf = 0;
-    bool restarted = false;  // until the whole picture has been sent again
 
     static GlyphAtlas& Get() {
         static GlyphAtlas atlas;
@@ -90,11 +88,24 @@ struct GlyphAtlas {
     }
 
     void Restart() {
-        restarted = true;
-        pixels = Bitmap(kAtlasSize, kAtlasSize);
+        std::ranges::fill(coverage, 0);
         rasters.clear();
         cursor = {kAtlasPadding, kAtlasPadding};
         shelf = 0;
+        texture.Invalidate();
+    }
+
+    // The rows that hold letters, a band at a time.
+    void SendRows(const std::function<void(const Bitmap&, IVec2)>& place) const {
+        const int used = std::min(kAtlasSize, cursor.y + shelf);
+        for (int top = 0; top < used; top += kBandRows) {
+            Bitmap band(kAtlasSize, std::min(kBandRows, used - top));
+            for (size_t i = 0; i < band.pixels.size() / 4; ++i) {
+                band.pixels[i * 4] = band.pixels[i * 4 + 1] = band.pixels[i * 4 + 2] = 255;
+                band.pixels[i * 4 + 3] = coverage[top * kAtlasSize + i];
+            }
+            place(band, {0, top});
+        }
     }
 };
 
@@ -156,23 +167,19 @@ Raster Rasterise(char32_t code, float pixelSize, bool outline) {
     const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
     const IVec2 pixels(static_cast<int>(bitmap->bitmap.width), static_cast<int>(bitmap->bitmap.rows));
     IVec2 corner{0};
-    if (pixels.x > 0 && pixels.y > 0) {
-        if (!atlas.Place(pixels, corner)) {
-            atlas.Restart();
-            atlas.Place(pixels, corner);
-        }
-        Bitmap letter(pixels.x, pixels.y);
-        for (int y = 0; y < pixels.y; ++y) {
-            for (int x = 0; x < pixels.x; ++x) {
-                uint8_t* pixel = letter.At(x, y);
-                pixel[0] = pixel[1] = pixel[2] = 255;
-                pixel[3] = bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
-            }
-        }
-        atlas.pixels.Paste(letter, corner.x, corner.y);
+    if (pixels.x > 0 && pixels.y > 0 &&
+        (atlas.Place(pixels, corner) || (atlas.Restart(), atlas.Place(pixels, corner)))) {
+        for (int y = 0; y < pixels.y; ++y)
+            std::copy_n(&bitmap->bitmap.buffer[y * bitmap->bitmap.pitch], pixels.x,
+                        &atlas.coverage[(corner.y + y) * kAtlasSize + corner.x]);
         // Letters are rasterised while drawing: once the texture is on the GPU, only the new letter goes up.
-        if (atlas.texture.Size().x > 0 && !atlas.restarted) atlas.texture.Update(letter, corner.x, corner.y);
-        else atlas.texture.Invalidate();
+        if (atlas.texture.IsCurrent()) {
+            Bitmap letter(pixels.x, pixels.y);
+            for (int y = 0; y < pixels.y; ++y)
+                for (int x = 0; x < pixels.x; ++x)
+                    letter.At(x, y)[3] = bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
+            atlas.texture.Update(letter, corner.x, corner.y);
+        }
         const Vec2 whole(kAtlasSize);
         raster.region = {&atlas.texture, Vec2(corner) / whole, Vec2(corner + pixels) / whole};
         raster.offset = Vec2(static_cast<float>(bitmap->left), static_cast<float>(bitmap->top));

@@ -11,7 +11,9 @@
 #include "engine/base/data.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/platform/screen.h"
 #include "engine/render/model_icon.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/sprite_atlas.h"
 
 namespace {
@@ -19,8 +21,12 @@ namespace {
 // The build rasterises each sprite at one pixel a layout unit.
 constexpr float kPixelsPerUnit = 1;
 constexpr int kPageSize = 2048;
+constexpr int kPageRows = 64;  // a page's height is a multiple of this
 // Room around each sprite, so that smaller mip levels do not bleed into their neighbours.
 constexpr int kPadding = 8;
+// A page goes up at a half or a quarter of its size when the screen shows it that much smaller: as sharp, and a
+// fraction of the memory. Sprites sit at multiples of this, so that they shrink to whole pixels.
+constexpr int kMostShrink = 4;
 // Model pictures are square, and this large in layout units.
 constexpr float kModelSpriteSize = 256;
 constexpr TextureOptions kSmoothWhenSmall{.mipmaps = false};
@@ -56,6 +62,7 @@ struct SpriteAtlas {
     // For each page, the height that it uses.
     std::vector<int> pageHeights;
     std::vector<std::unique_ptr<Texture>> textures;
+    int shrink = 1;  // of the pages on the GPU
     std::map<std::pair<std::string, SpriteLook>, std::unique_ptr<Texture>> changed;
 
     static const Sprite::Record* RecordOf(const Sprite& sprite) { return sprite.record; }
@@ -68,15 +75,21 @@ struct SpriteAtlas {
     const Sprite::Record& Find(std::string_view name);
     void ReadBorders();
     void Pack();
-    Bitmap Page(int page) const;
+    void PaintPage(int page, const std::function<void(const Bitmap&, IVec2)>& place) const;
     const Texture& PageTexture(int page);
     static Bitmap Changed(const Sprite::Record& record, SpriteLook look);
     TextureRegion Region(const Sprite::Record& record, SpriteLook look);
 
-    IVec2 PageSize(int page) const {
-        int height = 64;
-        while (height < pageHeights[page]) height *= 2;
-        return {kPageSize, height};
+    // As tall as what is on it: a page sits whole in memory, and OpenGL ES 3 takes any height.
+    IVec2 PageSize(int page) const { return {kPageSize, (pageHeights[page] + kPageRows - 1) / kPageRows * kPageRows}; }
+
+    // How many times smaller than its pictures the screen draws a sprite of its own size, in powers of two.
+    static int ShrinkForScreen() {
+        const Vec2 size(Screen::Size());
+        const float pixelsPerUnit = std::min(size.x / Canvas::kDesignWidth, size.y / Canvas::kDesignHeight);
+        int shrink = 1;
+        while (shrink < kMostShrink && pixelsPerUnit * static_cast<float>(shrink * 2) <= 1.001f) shrink *= 2;
+        return shrink;
     }
 };
 
@@ -138,7 +151,7 @@ void SpriteAtlas::Pack() {
         shelf = 0;
     };
     for (Sprite::Record* record : waiting) {
-        const IVec2 room = record->pixels + 2 * kPadding;
+        const IVec2 room = (record->pixels + 2 * kPadding + kMostShrink - 1) / kMostShrink * kMostShrink;
         if (page < 0) startPage();
         if (cursor.x + room.x > kPageSize) cursor = {0, cursor.y + shelf}, shelf = 0;
         if (cursor.y + room.y > kPageSize) startPage();
@@ -151,22 +164,24 @@ void SpriteAtlas::Pack() {
     packed = true;
 }
 
-Bitmap SpriteAtlas::Page(int page) const {
-    Bitmap bitmap(PageSize(page).x, PageSize(page).y);
+void SpriteAtlas::PaintPage(int page, const std::function<void(const Bitmap&, IVec2)>& place) const {
     for (const auto& [name, record] : records) {
         if (record->page != page) continue;
         try {
-            bitmap.Paste(Bitmap::Load(record->path), record->corner.x, record->corner.y);
+            const Bitmap picture = Bitmap::Load(record->path);
+            place(shrink > 1 ? picture.Shrunk(shrink) : picture, record->corner / shrink);
         } catch (const std::exception& error) {
             Log::Exception(error, "sprite atlas");
         }
     }
-    return bitmap;
 }
 
 const Texture& SpriteAtlas::PageTexture(int page) {
     std::unique_ptr<Texture>& texture = textures[page];
-    if (!texture) texture = std::make_unique<Texture>([this, page] { return Page(page); }, kSmoothWhenSmall);
+    if (!texture) {
+        texture = std::make_unique<Texture>(
+            PageSize(page) / shrink, [this, page](const auto& place) { PaintPage(page, place); }, kSmoothWhenSmall);
+    }
     return *texture;
 }
 
@@ -198,6 +213,11 @@ TextureRegion SpriteAtlas::Region(const Sprite::Record& record, SpriteLook look)
         return {texture.get()};
     }
     if (!packed || record.page < 0) Pack();
+    if (const int wanted = ShrinkForScreen(); wanted != shrink) {
+        shrink = wanted;
+        for (size_t page = 0; page < textures.size(); ++page)
+            if (textures[page]) textures[page]->Resize(PageSize(static_cast<int>(page)) / shrink);
+    }
     const Vec2 page(PageSize(record.page));
     return {&PageTexture(record.page), Vec2(record.corner) / page, Vec2(record.corner + record.pixels) / page};
 }

@@ -20,3 +20,10 @@ public:
     virtual float AutoPlayPriority() const = 0;
     virtual void Click() = 0;
 };
+
+// Any component of this kind on a bot button's object can veto the bot's press.
+class IBotInteractionProvider {
+public:
+    virtual ~IBotInteractionProvider() = default;
+    virtual bool IsInteractable() const = 0;
+};

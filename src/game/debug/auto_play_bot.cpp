@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/bot_switch.h"
+#include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
 #include "game/debug/bot_button.h"
 #include "game/fights/character/player_controller.h"
@@ -19,8 +20,16 @@
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/receipts_database.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/inventory_item.h"
 #include "game/items/weapons/equipper.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
+#include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/perks_skills/perks/player_perks_data_system.h"
+#include "game/perks_skills/perks/ui/player_perks_screen.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/perks_skills/skills/player_skill_service.h"
+#include "game/ui/menu/bottom_menu.h"
 
 namespace {
 
@@ -47,12 +56,18 @@ float AutoPlayBot::ResultStrength(const ItemObject& result) {
     return design->second.weapon->damage;
 }
 
-void AutoPlayBot::Inject(const Container& container) { mergeField = container.Find<MergeField>(); }
+void AutoPlayBot::Inject(const Container& container) {
+    mergeField = container.Find<MergeField>();
+    playerSkillsService = container.Find<PlayerSkillService>();
+    inventory = container.Find<Inventory>();
+    perksBoard = container.Find<PlayerPerksDataSystem>();
+}
 
 void AutoPlayBot::Start() {
     if (!Application::IsDevelopmentBuild()) return;
     GameLevel::Subscribe(this, &AutoPlayBot::OnStageCompleted);
     GameLevel::Subscribe(this, &AutoPlayBot::OnReturnToMenu);
+    GameLevel::Subscribe(this, &AutoPlayBot::OnPerksCardsAdded);
 }
 
 void AutoPlayBot::OnStageCompleted(GameMessages::LevelStageCompletedNotification) {
@@ -62,11 +77,22 @@ void AutoPlayBot::OnStageCompleted(GameMessages::LevelStageCompletedNotification
 
 void AutoPlayBot::OnReturnToMenu(GameMessages::ReturnToMenuIntention) {
     if (!IsBotEnabled()) return;
-    internalTimer = 0;
+    perksScenarioFinished = false;
+    skillsScenarioStalled = false;
+    CheckForAvailableScenarios();
+}
+
+void AutoPlayBot::OnPerksCardsAdded(GameMessages::PerksCardsAdded) {
+    if (IsBotEnabled()) perksCardsWasAdded = true;
 }
 
 void AutoPlayBot::Update() {
     if (!IsBotEnabled()) return;
+    // A scenario and the step loop never run together.
+    if (runningScenario.IsRunning()) {
+        internalTimer = 0;
+        return;
+    }
     const Settings& options = Options();
     internalTimer += options.useUnscaledTimeForReaction ? Time::UnscaledDelta() : Time::Delta();
     if (internalTimer <= options.reactionTime) return;
@@ -223,4 +249,145 @@ void AutoPlayBot::TryClickButton() {
     winner->Click();
     if (const auto* component = dynamic_cast<const Component*>(winner))
         BotLog(fmt::format("Bot clicking {}", component->object->name));
+}
+
+// Menu scenarios. Each presses its buttons directly, as a finger would, and waits a reaction between
+// presses; none waits on anything that may never come.
+
+int AutoPlayBot::SkillLevels() const {
+    int levels = 0;
+    if (const PlayerSkillService* service = playerSkillsService)
+        for (const PlayerSkillAsset* skill : service->skills)
+            if (skill) levels += skill->CurrentLevel();
+    return levels;
+}
+
+bool AutoPlayBot::CanUpgradeSkill() const {
+    const PlayerSkillService* service = playerSkillsService;
+    if (!service || !inventory || skillsScenarioStalled || !skillsTab || skillsTab->IsLocked()) return false;
+    return std::ranges::any_of(service->skills, [&](const PlayerSkillAsset* skill) {
+        return skill && !skill->IsMaxLevel() &&
+               inventory->GetItemsCount(skill->itemArchetype) >= skill->CardsToUpgrade();
+    });
+}
+
+bool AutoPlayBot::CanRebuildPerks() const {
+    BotLog("Bot checking perks...");
+    if (!perksBoard || !perksScreen || !perksTab || perksTab->IsLocked() || !keyArchetype || !inventory) return false;
+    const int keys = inventory->GetItemsCount(keyArchetype);
+    BotLog(fmt::format("Bot: available perks keys: {}", keys));
+    if (perksScenarioFinished) return false;
+    if (keys > 0) return true;
+    BotLog(fmt::format("Bot: perksCardsWasAdded: {}", perksCardsWasAdded));
+    return perksCardsWasAdded;
+}
+
+void AutoPlayBot::CheckForAvailableScenarios() {
+    internalTimer = 0;
+    if (runningScenario.IsRunning()) return;
+    if (CanUpgradeSkill()) runningScenario = StartRoutine(UpgradeSkillsScenario());
+    else if (CanRebuildPerks()) runningScenario = StartRoutine(SetupPerksScenario());
+}
+
+namespace {
+
+// What a finger on the button would do, if the button would take it.
+void Press(Button* button) {
+    if (button && button->IsInteractable() && button->object->IsActiveInHierarchy()) button->Click();
+}
+
+}  // namespace
+
+Routine AutoPlayBot::UpgradeSkillsScenario() {
+    const float reaction = Options().reactionTime;
+    const int levelsBefore = SkillLevels();
+    co_await Seconds(reaction);
+    if (BottomMenuTab* tab = skillsTab) Press(tab->button);
+    co_await Seconds(reaction);
+    // The first press spends the cards, the second picks the skill.
+    for (const Ref<Button>& button : skillsButtons) {
+        Press(button);
+        co_await Seconds(reaction);
+        Press(button);
+    }
+    co_await Seconds(reaction);
+    Press(closeSkillsTabButton);
+    co_await Seconds(reaction);
+    if (SkillLevels() == levelsBefore) skillsScenarioStalled = true;
+    StartRoutine(AfterScenario());
+}
+
+Routine AutoPlayBot::SetupPerksScenario() {
+    const float reaction = Options().reactionTime;
+    co_await Seconds(reaction);
+    if (BottomMenuTab* tab = perksTab) Press(tab->button);
+    co_await Seconds(reaction);
+    if (perksBoard && perksScreen && perksScreen->IsShowed) {
+        const int keys = inventory ? inventory->GetItemsCount(keyArchetype) : 0;
+        for (int key = 0; key < keys; ++key) {
+            UnlockOneTile();
+            co_await Seconds(reaction);
+        }
+        const std::vector<std::shared_ptr<InventoryItem>> cards = perksBoard->List();
+        for (const auto& card : cards) {
+            PlaceCard(card);
+            co_await Seconds(reaction);
+        }
+    }
+    co_await Seconds(reaction);
+    if (perksScreen && perksScreen->IsShowed)
+        if (BottomMenuTab* tab = perksTab) Press(tab->button);
+    perksCardsWasAdded = false;
+    perksScenarioFinished = true;
+    StartRoutine(AfterScenario());
+}
+
+// A routine can't start another in its own place while it runs; the check comes a frame later.
+Routine AutoPlayBot::AfterScenario() {
+    co_await NextFrame();
+    CheckForAvailableScenarios();
+}
+
+bool AutoPlayBot::UnlockOneTile() {
+    const auto& fields = perksBoard->Fields();
+    for (size_t page = 0; page < fields.size(); ++page) {
+        PerksField& field = *fields[page];
+        if (!field.IsUnlockable() || field.GetLockedTilesCount() == 0) continue;
+        for (Tile& tile : field.Map().Tiles()) {
+            if (!tile.isLocked) continue;
+            // On the page in view, so that the key has a lock to fly to.
+            perksBoard->SetCurrentField(static_cast<int>(page));
+            perksScreen->Refresh();
+            const auto index = static_cast<size_t>(field.Map().GetTileIndex(&tile));
+            const auto& locks = perksScreen->lockOverlays;
+            const bool opened = field.UnlockTile(&tile, index < locks.size() ? locks[index] : Ref<GameObject>{});
+            perksScreen->Refresh();
+            return opened;
+        }
+    }
+    return false;
+}
+
+// The card goes to the first page where it fits; a page that turns it down passes it to the next.
+void AutoPlayBot::PlaceCard(const std::shared_ptr<InventoryItem>& card) {
+    const auto& list = perksBoard->List();
+    if (!card || std::ranges::find(list, card) == list.end()) return;
+    const PerkItemBehaviour* perk = card->archetype->GetBehaviour<PerkItemBehaviour>();
+    if (!perk) return;
+    const auto fields = perksBoard->Fields();
+    for (size_t page = 0; page < fields.size(); ++page) {
+        PerksField& field = *fields[page];
+        if (field.GetFreeTilesCount() == 0 || !field.IsUnlockable()) continue;
+        const std::vector<Tile*> tiles = field.GetTilesForPossiblePerkPlace(*perk);
+        if (tiles.empty()) continue;
+        perksBoard->SetCurrentField(static_cast<int>(page));
+        try {
+            field.DropCard(card, tiles.front());
+            perksScreen->Refresh();
+            return;
+        } catch (const GameExceptions::CantPlacePerkToField&) {
+            BotLog(fmt::format("Bot: no place for {} on page {}", card->archetype->name, page));
+        }
+    }
+    perksScreen->Refresh();
 }

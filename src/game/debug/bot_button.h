@@ -10,13 +10,6 @@
 class Button;
 class CharacterCharacteristicButton;
 
-// Any component of this kind on the button's object can veto the bot's press.
-class IBotInteractionProvider {
-public:
-    virtual ~IBotInteractionProvider() = default;
-    virtual bool IsInteractable() const = 0;
-};
-
 // A veto from a plain test, such as whether the upgrade can be paid for.
 class BotInteractionCheck : public Component, public IBotInteractionProvider {
 public:

@@ -2,13 +2,20 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/bot_switch.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/debug/bot_button.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_craft.h"
+#include "game/items/inventory/inventory.h"
 #include "game/items/weapons/equipper.h"
+#include "game/perks_skills/perks/player_perks_data_system.h"
+#include "game/perks_skills/perks/ui/player_perks_screen.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/perks_skills/skills/player_skill_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -201,6 +208,33 @@ TEST_F(AutoPlayBotTest, InTheMenuItBuysWhatItCanAffordBeforeItStartsTheLevel) {
     RunFrames(2);
     Bot().TryClickButton();
     EXPECT_TRUE(Logged("Bot clicking StartButton"));
+}
+
+}  // namespace
+
+namespace {
+
+// Back in the menu the bot spends its skill cards, and in the next fight it fires the skill once charged.
+class BotScenariosTest : public GameTest {
+protected:
+    BotScenariosTest() { options.engine.development = true; }
+};
+
+TEST_F(BotScenariosTest, SkillCardsAreSpentInTheMenuAndTheChargedSkillIsFired) {
+    Boot([] {
+        Profile::CurrentLevelIndex.Set(11);
+        Profile::SkillsTutorialFinished.Set(true);
+    });
+    Drive("option UseBot true\noption EnableBotLogs true");
+    PlayerSkillService& skills = Find<PlayerSkillService>();
+    const PlayerSkillAsset& rage = *skills.skills.at(0);
+    Inventory& inventory = Find<PlayerPerksScreen>().playerPerksDataSystem->PlayerInventory();
+    inventory.AddItem(rage.itemArchetype, rage.CardsToUpgrade());
+    inventory.Save();
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    ASSERT_TRUE(RunUntil([&] { return rage.CurrentLevel() == 1 && skills.AnySkillSelected(); }, 10));
+    EXPECT_EQ(skills.CurrentPlayerSkill(), &rage);
+    ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking SkillButton"); }, 300));
 }
 
 }  // namespace

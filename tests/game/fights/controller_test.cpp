@@ -95,6 +95,26 @@ TEST_F(ControllerTest, FightersThatHavePassedEachOtherStepBackUntilTheEnemyIsAhe
     EXPECT_TRUE(PressAttackUntilHit()) << "once in order again, the hero's blade reaches the enemy";
 }
 
+// Both fighters swinging on the same frame each lunge towards the other: measured only from where the
+// other stands, the two lunges add up and the fighters end inside each other.
+TEST_F(ControllerTest, TwoFightersLungingAtOnceStopAGapApart) {
+    Arm(*hero, 1);
+    Arm(*enemy, 1);
+    hero->SetStartHealth(100000);
+    enemy->SetStartHealth(100000);
+    StartFight();
+    float closest = enemy->object->Position().z - hero->object->Position().z;
+    for (int frame = 0; frame < 240; ++frame) {
+        GameLevel::Publish(PlayerInputAttack{});
+        enemy->EnemyInputAttack();
+        RunFrames();
+        closest = std::min(closest, enemy->object->Position().z - hero->object->Position().z);
+    }
+    EXPECT_GE(Opened(heroWindows), 2) << "the hero swung";
+    EXPECT_GE(enemyWindows.size(), 2u) << "the enemy swung";
+    EXPECT_GE(closest, hero->attackLongMoveThreshold - 0.05f);
+}
+
 TEST_F(ControllerTest, NoAttackStartsWhileRunningStunnedLiftedOrOutsideAFight) {
     Arm(*hero);
     Calm(*enemy);

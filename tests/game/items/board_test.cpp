@@ -148,6 +148,24 @@ TEST_F(BoardTest, EqualCopiesClimbToTheHigherLevelPlusOneUntilTheTableEnds) {
     }
 }
 
+TEST_F(BoardTest, ARecipeOfTwoEqualCopiesStillCountsTheirClimb) {
+    // Two copies that could merge into the next level make the recipe's result one level above them.
+    for (const auto& [level, made] : {std::pair{0, 1}, {1, 2}, {2, 2}}) {
+        SCOPED_TRACE(level);
+        board->Clear();
+        ItemObject& sword = Weapon(fmt::format("Sword{}", level), 3);
+        ItemObject& greatsword = Weapon(fmt::format("Greatsword{}", level), 4);
+        Recipe(sword, sword, greatsword);
+        Book();
+        Put(sword, 0, level);
+        Put(sword, 1, level);
+        Drag(0, 1);
+        ASSERT_NE(On(1), nullptr);
+        EXPECT_EQ(On(1)->itemObject, &greatsword);
+        EXPECT_EQ(On(1)->level, made);
+    }
+}
+
 TEST_F(BoardTest, AResultKeepsItsLevelEvenWhenItsTableIsShorterAndNothingIsLost) {
     ItemObject& fire = Element("Fire");
     ItemObject& sword = Weapon("Sword", 4);

@@ -1,8 +1,12 @@
 #include "content/items/item_templates.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/clock.h"
 #include "game/fights/fight_test.h"
 #include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_auto_upgrade.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/inventory/items_database.h"
@@ -146,6 +150,84 @@ TEST_F(EquipTest, AnEnemyTakesTheWeaponSentInTheCallThatBuildsIt) {
     GameLevel::Publish(EnemyEquip{.item = &sword});
     EXPECT_EQ(next.object->Require<Equipper>().equippedItem.Get(), &sword);
     EXPECT_TRUE(sword.object->IsInside(next.object->Require<Equipper>().oneHandedPivot));
+}
+
+TEST_F(EquipTest, AWeaponMountedInTheCallThatMakesItStillPlaysItsEquipEffect) {
+    ItemCraft& blade = ItemCatalog::Get().Named("LaserSword")->prefab.Instantiate();
+    std::vector<Renderer*> beam;
+    for (Renderer* part : blade.object->GetAllInChildren<Renderer>(Search::IncludeInactive))
+        if (!part->IsEnabled()) beam.push_back(part);
+    ASSERT_FALSE(beam.empty());
+    GameLevel::Publish(EnemyEquip{.item = &blade});
+    RunSeconds(0.5);
+    for (const Renderer* part : beam) EXPECT_TRUE(part->IsEnabled()) << part->object->name;
+}
+
+TEST_F(EquipTest, AGunEmptiesItsMagazineThenClubsForLessUntilItHasReloaded) {
+    std::vector<PlayerSetWeaponType> sets;
+    GameLevel::Subscribe<PlayerSetWeaponType>(&listener, [&](const PlayerSetWeaponType& set) { sets.push_back(set); });
+    std::vector<GameMessages::DamageRequest> blows;
+    GameLevel::Subscribe<GameMessages::DamageRequest>(&listener, [&](const auto& blow) { blows.push_back(blow); });
+    ItemCraft& pistol = HandToHero("Pistol");
+    RunFrames(2);
+    ItemWeapon& gun = pistol.object->Require<ItemWeapon>();
+    std::vector<double> reloads;
+    gun.OnReloading.Add(&listener, [&](double until) { reloads.push_back(until); });
+    ASSERT_GT(gun.baseAmmoCount, 1);
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets.back().weaponType, gun.weaponType);
+    EXPECT_TRUE(sets.back().isGun);
+
+    // The controller sends one closed window a shot.
+    for (int shot = 0; shot < gun.baseAmmoCount; ++shot) GameLevel::Publish(PlayerDamaging{.strength = 2});
+    EXPECT_TRUE(gun.isReloading);
+    ASSERT_EQ(reloads.size(), 1u);
+    EXPECT_DOUBLE_EQ(reloads[0], Time::Now() + gun.reloadTime);
+    EXPECT_EQ(sets.back().weaponType, gun.noAmmoWeaponType);
+    EXPECT_FALSE(sets.back().isGun);
+
+    StartFight();
+    blows.clear();
+    ASSERT_TRUE(PressAttackUntilHit(4));
+    ASSERT_FALSE(blows.empty());
+    ASSERT_FALSE(heroWindows.empty());
+    const float strength = heroWindows.back().strength;
+    const float bonus = gun.upgradeLevel ? gun.upgradeLevel->damageBonusPercent : 0;
+    EXPECT_NEAR(blows.back().Amount,
+                (gun.damageAmount + gun.damageAmount * strength * 0.1f) * gun.gunMeeleDamageFactor * (1 + bonus), 1e-3);
+
+    StartFight(false);
+    RunSeconds(gun.reloadTime + 0.1);
+    EXPECT_FALSE(gun.isReloading);
+    EXPECT_EQ(gun.ammoUsedCount, 0);
+    EXPECT_EQ(reloads.back(), 0);
+    EXPECT_EQ(sets.back().weaponType, gun.weaponType);
+    EXPECT_TRUE(sets.back().isGun);
+}
+
+TEST_F(EquipTest, AHeroWeaponFallsWithHimComesBackOnARevivalAndIsGoneWhenHeIsNot) {
+    using Status = GameMessages::PlayerReviveRequest::ReviveRequestStatus;
+    Ref<ItemCraft> sword = &HandToHero("Sword");
+    RunSeconds(0.5);
+    GameObject* hand = HeroHands().oneHandedPivot;
+    const auto kill = [&] {
+        Hit(enemy, *hero, 10000);
+        RunSeconds(0.3);
+        EXPECT_NE(sword->object->Get<RigidBody>(), nullptr);
+        EXPECT_FALSE(sword->object->IsInside(hand));
+    };
+    kill();
+    GameLevel::Publish(GameMessages::PlayerReviveRequest{.Status = Status::FINISHED_SUCCESSFULLY});
+    ASSERT_TRUE(sword);
+    EXPECT_TRUE(sword->object->IsInside(hand));
+    EXPECT_EQ(sword->object->Get<RigidBody>(), nullptr);
+    for (const Collider* collider : sword->object->GetAllInChildren<Collider>(Search::IncludeInactive))
+        EXPECT_FALSE(collider->IsEnabled());
+
+    kill();
+    GameLevel::Publish(GameMessages::PlayerReviveRequest{.Status = Status::CANCELED});
+    RunFrames();
+    EXPECT_FALSE(sword);
 }
 
 TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain) {

@@ -113,10 +113,18 @@ TEST(MotionTrackerTest, APausedFrameTakesNoSampleAndAShortLifeAveragesOverFive) 
 }
 
 TEST_F(WeaponSweepTest, ABallistaShowsItsBoltBetweenShotsAndAnEquipEffectCanPlayOnce) {
+    // As a template builds them: wired first, woken after.
+    const auto addLook = [this]<class Look>(std::type_identity<Look>) -> Look& {
+        GameObject& holder = weapon->object->AddChild("Look");
+        holder.SetActive(false);
+        auto& look = holder.Add<Look>();
+        look.itemWeapon = weapon;
+        return look;
+    };
     auto& bolt = weapon->object->AddChild("Bolt").Add<MeshRenderer>();
-    auto& looks = weapon->object->Add<BallistaShootingAnimation>();
-    looks.itemWeapon = weapon;
+    auto& looks = addLook(std::type_identity<BallistaShootingAnimation>());
     looks.readyRenderers.emplace_back(&bolt);
+    looks.object->SetActive(true);
     weapon->baseAmmoCount = 3;
     RunFrames();
     auto shoot = [&] {
@@ -138,10 +146,10 @@ TEST_F(WeaponSweepTest, ABallistaShowsItsBoltBetweenShotsAndAnEquipEffectCanPlay
     for (const bool once : {true, false}) {
         auto& glow = weapon->object->AddChild("Glow").Add<MeshRenderer>();
         glow.SetEnabled(false);
-        auto& effect = weapon->object->Add<ItemEquipEffect>();
-        effect.itemWeapon = weapon;
+        auto& effect = addLook(std::type_identity<ItemEquipEffect>());
         effect.triggerOnce = once;
         effect.enableRenderers.emplace_back(&glow);
+        effect.object->SetActive(true);
         RunFrames();
         weapon->OnEquipped();
         RunSeconds(0.4);
@@ -150,7 +158,7 @@ TEST_F(WeaponSweepTest, ABallistaShowsItsBoltBetweenShotsAndAnEquipEffectCanPlay
         weapon->OnEquipped();
         RunSeconds(0.4);
         EXPECT_EQ(glow.IsEnabled(), !once);
-        DestroyImmediately(&effect);
+        DestroyImmediately(effect.object);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <fstream>
 #include <set>
 
+#include "engine/base/data.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/fights/character/player_controller.h"
@@ -63,6 +65,42 @@ TEST_F(PerkCardsTest, EachShippedPerkIsFourCardsWhoseShapesGrowAndWhoseTextsGive
     EXPECT_EQ(database.Named("CritStrength1")->GetBehaviour<PerkItemBehaviour>()->perkDescription,
               "Critical hits deal +5x damage");
     EXPECT_EQ(database.Named("Accuracy1")->GetBehaviour<PerkItemBehaviour>()->PerkName(), "Eagle Eye I");
+}
+
+// A piece is drawn as its full square or as a block for each two cells of a row or column: a shape
+// that would be drawn other than it lies is refused at start, as are the perks' effects.
+TEST(PerkDataTest, ShapesThatWouldBeDrawnWrongAndUnknownEffectsAreRefused) {
+    const TemporaryDirectory folder;
+    const auto refused = [&](const std::string& shapes, const std::string& extra) -> std::string {
+        const std::string path = folder.path + "/perks.json";
+        std::ofstream(path) << R"({"perks": [{"stem": "Odd", "id": 9000, "kind": "magicShield", "title": "Odd",
+            "icon": "icons/perks/magic_shield", "color": "#ffffff", "description": "{0} s", "values": [4, 3, 2, 1],
+            "effect": "shield_bubble", )"
+                            << extra << R"("shapes": [[[0, 0]], [[0, 0], [1, 0]], [[0, 0], [1, 0], [2, 0]], )" << shapes
+                            << "]}]}";
+        ItemsDatabase database;
+        InventoryItemArchetype perks;
+        perks.name = "Perks";
+        perks.archetypeId = 1200;
+        perks.isAbstract = true;
+        database.Add(std::move(perks));
+        try {
+            LoadPerkCards(database, path);
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(refused("[[0, 0], [1, 0], [2, 0], [1, -1]]", R"("burst": "shield_break", )"), "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"[[0, 0], [1, 0], [2, 0], [0, -1], [2, -1]]", "fill the gap"},                // a U
+        {"[[0, 0], [1, 0], [2, 0], [0, -1], [1, -1]]", "drawn as that square alone"},  // a square and more
+        {"[[0, 0], [1, 0]]", "must cover the level before it"},
+    };
+    for (const auto& [shape, complaint] : cases)
+        EXPECT_NE(refused(shape, R"("burst": "shield_break", )").find(complaint), std::string::npos) << shape;
+    EXPECT_NE(refused("[[0, 0], [1, 0], [2, 0], [1, -1]]", R"("burst": "no_such_effect", )").find("burst"),
+              std::string::npos);
 }
 
 TEST_F(PerkCardsTest, AStatPerkAddsItsLevelsValueToItsCarrierAndTakesExactlyThatBack) {

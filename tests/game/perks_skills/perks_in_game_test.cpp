@@ -2,11 +2,15 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/player_perks_service.h"
+#include "game/perks_skills/perks/ui/perk_views.h"
+#include "game/perks_skills/perks/ui/player_perks_screen.h"
 #include "support/game_test.h"
 
 namespace {
@@ -105,6 +109,8 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     EXPECT_EQ(Drive("look").find("PerkLock0"), std::string::npos);
     Drive("tap PerksPreviousPage\nwait 0.3");
     EXPECT_EQ(Board().CurrentFieldIndex(), 0);
+    // A dot a page, however often the page was drawn again.
+    EXPECT_EQ(Scenes::FindObject("Dots")->Children().size(), Board().Fields().size());
 
     Drive("drag PerkCard1 PerkTile1\nwait 0.3");
     const std::string record = Prefs::GetString("Perks_Field");
@@ -113,6 +119,46 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     Drive("tap PerksTab\nwait 0.5");
     EXPECT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Trickster3"));
     EXPECT_EQ(Board().List().size(), 2u);
+}
+
+TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePage) {
+    // A table of the blend: the page's foot at 600, the list's top at 200.
+    const Rect page{{0, 600}, {100, 1400}}, list{{0, 0}, {100, 200}};
+    for (const auto& [y, fraction] : {std::pair{700.0f, 1.0f}, {600, 1}, {400, 0.5f}, {300, 0.25f}, {200, 0}, {50, 0}})
+        EXPECT_FLOAT_EQ(PlayerPerksScreen::MorphFraction(y, page, list), fraction) << y;
+
+    const auto alpha = [](const char* name) {
+        GameObject* look = Scenes::FindObject(name);
+        return look ? AlphaGroup::Of(*look).alpha : -1.0f;
+    };
+    Drive("press PerkCard0\nwait 0.1\nmove PerksPreviousPage\nwait 0.1");
+    ASSERT_NE(Scenes::FindObject("HeldPiece"), nullptr) << "the card brought no piece";
+    const float between = alpha("HeldPiece");
+    EXPECT_GT(between, 0);
+    EXPECT_LT(between, 1);
+    EXPECT_FLOAT_EQ(alpha("PerkCard0"), 1 - between);
+    Drive("move PerkTile8\nwait 0.1");
+    EXPECT_FLOAT_EQ(alpha("HeldPiece"), 1);
+    EXPECT_FLOAT_EQ(alpha("PerkCard0"), 0);
+    Drive("move PerkCard2\nwait 0.1");
+    EXPECT_FLOAT_EQ(alpha("HeldPiece"), 0);
+    Drive("release\nwait 0.1");
+    EXPECT_EQ(Scenes::FindObject("HeldPiece"), nullptr) << "the drag piece stayed";
+    EXPECT_FLOAT_EQ(alpha("PerkCard0"), 1);
+    EXPECT_EQ(Board().List().size(), 5u);
+
+    // A piece taken off the page brings its card, which shows as it nears the list.
+    Drive("tap PerkLock0\nwait 0.5\ndrag PerkCard0 PerkTile0\nwait 0.3");
+    ASSERT_EQ(Page().Pieces().size(), 1u);
+    Drive("press PerkPiece0\nwait 0.1\nmove PerkTile4\nwait 0.1");
+    ASSERT_NE(Scenes::FindObject("HeldCard"), nullptr);
+    EXPECT_FLOAT_EQ(alpha("HeldCard"), 0);
+    Drive("move PerkCard1\nwait 0.1");
+    EXPECT_FLOAT_EQ(alpha("HeldCard"), 1);
+    EXPECT_FLOAT_EQ(alpha("PerkPiece0"), 0);
+    Drive("release\nwait 0.1");
+    EXPECT_EQ(Scenes::FindObject("HeldCard"), nullptr);
+    EXPECT_TRUE(Page().Pieces().empty());
 }
 
 TEST_F(PerksScreenTest, ClosingTheScreenPutsMultiTouchBackAsItWas) {

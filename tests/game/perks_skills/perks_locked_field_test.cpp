@@ -3,6 +3,7 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/perks_skills/perks/ui/perks_field_size_fitter.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -63,6 +64,46 @@ TEST_F(PerksLockedFieldTest, BigTilesCostTheSameAndOnlyTheirOwnPurchaseOpensThem
     EXPECT_EQ(Profile::Money.Get(), 150);
     EXPECT_EQ(field->UnlockCost(), 100) << "the price is never raised";
     EXPECT_EQ(Interactable(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class PerksFieldSizeFitterTest : public EngineTest {
+protected:
+    // Content that spans its reference but for a margin at the sides; fitted as it is enabled.
+    PerksFieldSizeFitter& Fitted(Vec2 screen) {
+        GameObject& area = GameObject::Create("Area");
+        area.SetActive(false);
+        UiRect::Of(area).SetSize(screen);
+        UiRect& content = UiRect::Of(area.AddChild("Content"));
+        content.SetAnchors({0.1f, 0}, {0.9f, 1});
+        auto& fitter = area.Add<PerksFieldSizeFitter>();
+        fitter.referenceRect = &UiRect::Of(area);
+        fitter.fieldsContentRect = &content;
+        area.SetActive(true);
+        return fitter;
+    }
+};
+
+TEST_F(PerksFieldSizeFitterTest, ATallerThanWideScreenNarrowsThePagesFromAboveAndBelowAndNeverLess) {
+    PerksFieldSizeFitter& wide = Fitted({1200, 1000});
+    EXPECT_EQ(wide.fieldsContentRect->AnchorMin(), Vec2(0.1f, 0));
+    EXPECT_EQ(wide.fieldsContentRect->AnchorMax(), Vec2(0.9f, 1));
+
+    PerksFieldSizeFitter& tall = Fitted({1000, 1200});
+    UiRect& content = *tall.fieldsContentRect;
+    EXPECT_FLOAT_EQ(content.AnchorMin().y, 0.1f);
+    EXPECT_FLOAT_EQ(content.AnchorMax().y, 0.9f);
+    EXPECT_FLOAT_EQ(content.AnchorMin().x, 0.1f) << "the width is the fitter's to keep";
+    EXPECT_EQ(content.OffsetMin(), Vec2(0));
+
+    // A smaller screen later keeps the fit of the larger.
+    tall.referenceRect->SetSize({1000, 1000});
+    tall.Fit();
+    EXPECT_EQ(tall.Measured(), Vec2(1000, 1200));
+    EXPECT_FLOAT_EQ(content.AnchorMin().y, 0.1f);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
@@ -27,64 +30,12 @@
 #include "game/perks_skills/skills/behaviours/super_speed_skill_behaviour.h"
 #include "game/perks_skills/skills/behaviours/tornado_skill_behaviour.h"
 #include "game/perks_skills/skills/player_skill_service.h"
+#include "game/perks_skills/skills/ui/player_skill_ui.h"
+#include "game/perks_skills/skills/ui/skill_tab_interaction_checker.h"
+#include "skills_fixture.h"
 #include "support/game_test.h"
 
 namespace {
-
-class SkillsTest : public GameTest {
-protected:
-    PlayerSkillService& Service() { return Find<PlayerSkillService>(); }
-    PlayerController& Hero() { return *Service().player; }
-    const PlayerSkillAsset& Skill(int index) { return *Service().skills.at(static_cast<size_t>(index)); }
-    void GiveCards(int skill, int count) {
-        Inventory& inventory = Find<PlayerPerksService>().playerPerksDataSystem->PlayerInventory();
-        inventory.AddItem(Skill(skill).itemArchetype, count);
-        inventory.Save();
-    }
-    // The enemy takes that share of its health, as a hit would report it.
-    void Hurt(float share) {
-        PlayerController* enemy = PlayerController::enemy.Get();
-        ASSERT_NE(enemy, nullptr);
-        GameLevel::Publish(GameMessages::DamageResult{.Dealer = &Hero(),
-                                                      .Receiver = enemy,
-                                                      .Amount = share * enemy->MaxHealth(),
-                                                      .ClampedAmount = share * enemy->MaxHealth()});
-    }
-    // Into the first fight, with a weapon from the board.
-    void StartFight() {
-        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        if (Sight::Locate("StartButton")) Drive("tap StartButton");
-        using Status = EnemyStageProcessor::EnemyStageStatus;
-        ASSERT_TRUE(
-            RunUntil([&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; }, 30));
-        MergeField& board = Find<MergeField>();
-        for (int attempt = 0; attempt < 2 && !stages.EquippedItem(); ++attempt) {
-            for (ItemCraft* item : board.GetPlayerItemsCraft()) {
-                if (!item->itemObject->equipable) continue;
-                GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
-                RunFrames(2);
-                break;
-            }
-            if (!stages.EquippedItem()) MergeFirstPair(board);
-        }
-        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
-    }
-    void MergeFirstPair(MergeField& board) {
-        const auto recipes = board.GetAllReceipts();
-        if (recipes.empty()) return;
-        const auto& tiles = board.AllTiles();
-        int first = -1, second = -1;
-        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-            const ItemCraft* item = tiles[i]->PlacedItem();
-            // A video offer's preview is not the player's to merge.
-            if (!item || tiles[i]->CurrentItemType == FieldTile::ItemType::RV) continue;
-            if (first < 0 && item->itemObject == recipes[0]->item1) first = i;
-            else if (second < 0 && item->itemObject == recipes[0]->item2) second = i;
-        }
-        if (first >= 0 && second >= 0) Drive(fmt::format("drag Tile{} Tile{}", first, second));
-        RunFrames(2);
-    }
-};
 
 TEST_F(SkillsTest, SavedChoicesAndLevelsAreReadSafelyWhateverTheSaveHolds) {
     Boot([] {
@@ -112,9 +63,10 @@ TEST_F(SkillsTest, SavedChoicesAndLevelsAreReadSafelyWhateverTheSaveHolds) {
 }
 
 TEST_F(SkillsTest, DamageChargesTheSkillWhichTheButtonFiresAndWhichLeavesNothingBehind) {
-    BootAtLevel(3);
+    BootAtLevel(11);  // the skills tab is open, and the level starts with a fight
     GiveCards(0, 2);
-    Drive("tap SkillsTab\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillsTab\nwait 0.3");
+    Drive(
+        "wait 1\ntap SkillsTab\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillCard0\nwait 0.3\ntap SkillsTab\nwait 0.3");
     ASSERT_EQ(Skill(0).CurrentLevel(), 1);
     ASSERT_EQ(Service().CurrentPlayerSkill(), &Skill(0));
     EXPECT_TRUE(Service().FirstSkillCharging());
@@ -195,12 +147,17 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     EXPECT_TRUE(prisonSkill->Prison()->Frozen());
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed - 1);
     EXPECT_EQ(enemy.damageProcessorsList.size(), 1u);
+    // Held fast: it neither fights nor is knocked back.
+    EXPECT_EQ(enemy.DamageMoveAmount, 0);
+    EXPECT_FALSE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
     RunSeconds(1);
     EXPECT_LT(enemy.Health, health) << "the frost bit nothing";
     RunSeconds(2.5);
     EXPECT_EQ(prisonSkill->Prison(), nullptr);
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed);
     EXPECT_TRUE(enemy.damageProcessorsList.empty());
+    EXPECT_EQ(enemy.DamageMoveAmount, 1);
+    EXPECT_TRUE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
 
     // Choosing another skill before the ice closes: the freeze never comes, nothing stays behind.
     Service().UseCurrentSkill();
@@ -306,7 +263,7 @@ TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
     EXPECT_LT(background, 2.6f * Hero().WithStrength(20));
 
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 6));
-    EXPECT_EQ(Skill().Tornado()->IsActive(), false);
+    EXPECT_EQ(Skill().Tornado(), nullptr) << "the wind blows on";
     ExpectLetGo(enemy, death, hips.object);
     EXPECT_NEAR(enemy.object->Position().x, start.x, 1e-3);
     RunSeconds(5.5);
@@ -335,6 +292,95 @@ TEST_F(TornadoTest, AFoeThatDiesInTheWindFallsAndNothingStays) {
         EXPECT_TRUE(enemy->ragdollPuppet->IsDead()) << "a corpse stood up again";
     }
     ASSERT_TRUE(RunUntil([&] { return !CameraGroup().HasMember(body) && !Scenes::FindObject("Whirlwind"); }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+// The fight's skill button, read as the player sees it.
+class SkillButtonTest : public SkillsTest {
+protected:
+    PlayerSkillUI& Ui() { return Find<PlayerSkillUI>(); }
+    Button& Face() { return *Ui().useSkillButton; }
+    float FaceScale() { return Face().object->LocalScale().x; }
+    float Fill() { return Ui().progressFill->fillAmount; }
+};
+
+TEST_F(SkillButtonTest, ItFillsWakesWhenChargedAndAnswersEachEventWithItsClip) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":0,"levels":{"Rage":1}})"); });
+    StartFight();
+    ASSERT_TRUE(Face().object->IsActiveInHierarchy());
+    EXPECT_FALSE(Face().IsInteractable());
+    Hurt(0.2f);
+    EXPECT_NEAR(Fill(), 0.2f * 0.33f * 2.9f, 1e-4);
+    EXPECT_FALSE(Face().IsInteractable());
+    EXPECT_FALSE(Ui().chargedGlow->IsActiveInHierarchy());
+
+    // Full exactly when it can be pressed; the face jumps.
+    Hurt(1);
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    EXPECT_TRUE(Face().IsInteractable());
+    EXPECT_TRUE(Ui().chargedGlow->IsActiveInHierarchy());
+    RunSeconds(0.16);
+    EXPECT_GT(FaceScale(), 1.15f);
+
+    // Fired: it squashes, empties and sleeps.
+    Drive("tap SkillButton");
+    RunSeconds(0.08);
+    EXPECT_LT(FaceScale(), 0.85f);
+    EXPECT_FLOAT_EQ(Fill(), 0);
+    EXPECT_FALSE(Face().IsInteractable());
+
+    // Charged again, the enemy's death resets the skill but not the charge: the face comes to rest and
+    // the button stays ready.
+    ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 6));
+    for (int i = 0; i < 4; ++i) Hurt(1);
+    ASSERT_TRUE(Service().IsCharged());
+    RunSeconds(0.16);
+    PlayerController::enemy->Kill();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(FaceScale(), 1);
+    EXPECT_TRUE(Face().IsInteractable());
+    EXPECT_TRUE(Ui().chargedGlow->IsActive()) << "the glow went out; the fight's controls hide meanwhile";
+    EXPECT_FLOAT_EQ(Fill(), 1);
+}
+
+TEST_F(SkillButtonTest, WithNoSkillChosenItStaysHiddenAndOnlyTheEditorsKeyCharges) {
+    Boot();
+    StartFight();
+    EXPECT_FALSE(Face().object->IsActiveInHierarchy());
+    Hurt(1);
+    EXPECT_EQ(Service().CurrentCharge(), 0);
+
+    // A player's S key does nothing; in the editor it fills the charge.
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":2,"levels":{"Eye Laser":1}})"); });
+    Drive("key s");
+    EXPECT_EQ(Service().CurrentCharge(), 0);
+    Application::Device().isEditor = true;
+    Drive("key s");
+    Application::Device().isEditor = false;
+    EXPECT_TRUE(Service().IsCharged());
+}
+
+// The bot goes to the skills tab only when some skill below its top has the cards for its next step.
+TEST_F(SkillsTest, TheSkillsTabIsWorthABotsPressOnlyWhenCardsCanBeSpent) {
+    struct Case {
+        const char* levels;
+        int skill, cards;
+        bool worth;
+    } cases[] = {
+        {R"({"Rage":0})", 0, 1, false},  // the unlock costs two
+        {R"({"Rage":0})", 0, 2, true},
+        {R"({"Rage":5})", 0, 50, false},  // at the top
+        {R"({"Tornado":2})", 4, 5, true},
+    };
+    for (const Case& each : cases) {
+        Boot(
+            [&] { Prefs::SetString("Skills", fmt::format(R"({{"currentSkillIndex":-1,"levels":{}}})", each.levels)); });
+        GiveCards(each.skill, each.cards);
+        EXPECT_EQ(Find<SkillTabInteractionChecker>().IsInteractable(), each.worth) << each.levels << " " << each.cards;
+    }
 }
 
 }  // namespace

@@ -116,6 +116,17 @@ TEST_F(LootboxServiceTest, TheSlotsAreSavedExactlyAsWrittenAndLoadBackIntoTheSam
     EXPECT_EQ(service->CurrentLootboxes()[1]->id, 2);
     service->Save();
     EXPECT_EQ(Prefs::GetString("Lootboxes_Json"), text) << "a loaded record saves back unchanged";
+
+    // The whole text, to the byte: a started timer keeps both instants as file times.
+    service->CurrentLootboxes()[1]->StartOpening();
+    service->Save();
+    EXPECT_EQ(Prefs::GetString("Lootboxes_Json"),
+              R"({"lootboxDatas":[null,{"id":2,"config":{"lootboxID":2,"lootboxName":"Box2",)"
+              R"("lootboxColor":[1.0,1.0,1.0,1.0],"dropChance":0.2,"openTime":9000,"gemsOpenCost":40,)"
+              R"("canOpenForRV":false,"itemsCount":[],"moneyConfig":null,"gemsConfig":null,"perksConfig":null,)"
+              R"("elementConfig":null,"skillsConfig":null,"keysConfig":{"min":3,"max":3}},"isValid":true,)"
+              R"("isStartedOpening":true,"startOpenTime":{"value":133444736000000000},)"
+              R"("endOpenTime":{"value":133444826000000000},"overrideOpenTime":0},null]})");
 }
 
 TEST_F(LootboxServiceTest, DamagedOrOddRecordsAreLoggedAndTheGameGoesOn) {

@@ -1,5 +1,7 @@
 // Whole-game runs of the rewards, driven by taps as a player would, with the wall clock moved.
 #include "engine/base/json.h"
+#include "engine/camera/camera_director.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/platform/prefs.h"
 #include "game/core/profile/profile.h"
 #include "game/items/inventory/inventory_item_archetype.h"
@@ -217,6 +219,10 @@ wait 2
 )");
     const auto& cards = Find<SkinsScreen>().Cards();
     ASSERT_EQ(cards.size(), 6u);
+    // While the cards are up, the screen's own camera shows the hero wearing them.
+    const VirtualCamera* skinsCamera = Find<SkinsScreen>().screenCam.Get();
+    ASSERT_NE(skinsCamera, nullptr);
+    EXPECT_EQ(Find<CameraDirector>().LiveCamera(), skinsCamera);
     EXPECT_TRUE(cards[1]->CurrentSkin()->IsAvailable());
     Drive(R"(
 tap SkinCardKnight
@@ -232,6 +238,8 @@ wait 0.5
 tap ExchangeButton80
 wait 0.5
 )");
+    EXPECT_EQ(skinsCamera->priority, 0) << "the skins are put away";
+    EXPECT_NE(Find<CameraDirector>().LiveCamera(), skinsCamera);
     EXPECT_EQ(Gems(), 0);
     EXPECT_GT(MoneyReceiver::CurrentMoney(), before);
 }

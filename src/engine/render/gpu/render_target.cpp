@@ -41,6 +41,11 @@ void RenderTarget::Bind(IVec2 newSize) {
     depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
+void RenderTarget::BindForWindow(IVec2 newSize) {
+    if (Samples() > 0) return Bind(newSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void RenderTarget::ResolveTo(const Texture& texture) {
     const GLuint name = texture.Bind();
     if (!textureFramebuffer) textureFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
@@ -50,6 +55,7 @@ void RenderTarget::ResolveTo(const Texture& texture) {
 }
 
 void RenderTarget::ResolveToWindow() {
+    if (Samples() == 0) return;  // it was drawn there
     const bool isNew = !plainFramebuffer || !plainColor;
     if (!plainFramebuffer) plainFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Name());

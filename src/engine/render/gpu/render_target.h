@@ -11,6 +11,9 @@ class RenderTarget {
 public:
     // Makes it the surface drawn to, reallocating when the size has changed.
     void Bind(IVec2 newSize);
+    // The same for a scene bound for the window. Where nothing is antialiased that is the window itself, which has
+    // depth too: the surfaces in between would only cost their memory and two copies a frame.
+    void BindForWindow(IVec2 newSize);
     // Both leave the destination bound.
     void ResolveTo(const Texture& texture);
     void ResolveToWindow();

@@ -29,16 +29,28 @@ void Attach(GLuint program, GLenum stage, const std::string& file, const std::st
     throw std::runtime_error(fmt::format("shaders/{}: {}", file, message.data()));
 }
 
+bool compiledSinceRelease = false;
+
 }  // namespace
 
 Shader::Shader(std::string name, std::string defines) : name(std::move(name)), defines(std::move(defines)) {}
 
 void Shader::Use() {
-    if (!program) Build();
+    Prepare();
     glUseProgram(program.Name());
 }
 
+void Shader::Prepare() {
+    if (!program) Build();
+}
+
+void Shader::ReleaseCompiler() {
+    if (!std::exchange(compiledSinceRelease, false)) return;
+    glReleaseShaderCompiler();
+}
+
 void Shader::Build() {
+    compiledSinceRelease = true;
     GpuObject built(GpuObject::Kind::Program);
     Attach(built.Name(), GL_VERTEX_SHADER, name + ".vert", defines);
     Attach(built.Name(), GL_FRAGMENT_SHADER, name + ".frag", defines);
@@ -51,6 +63,7 @@ void Shader::Build() {
         glGetProgramInfoLog(built.Name(), message.size(), nullptr, message.data());
         throw std::runtime_error(fmt::format("shaders/{}: {}", name, message.data()));
     }
+    glReleaseShaderCompiler();
     program = std::move(built);
     locations.clear();
 }

@@ -15,6 +15,13 @@ public:
 
     // Throws with the compiler's message when the source is faulty.
     void Use();
+    // Compiles it now, if it is not already.
+    void Prepare();
+
+    // Call once a frame's drawing is done. If a shader was compiled, the compiler lets go of its tables, which take
+    // megabytes in software; making them again for the next shader takes a few milliseconds, so shaders are best
+    // compiled together.
+    static void ReleaseCompiler();
 
     // These act on the shader in use. A uniform is named by a string literal, whose address is the cache key.
     void Set(const char* uniform, int value);

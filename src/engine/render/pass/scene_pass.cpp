@@ -46,6 +46,9 @@ PassSettings PassSettings::Studio(const View& view) {
 }
 
 void ScenePass::Draw(DrawList& list, const PassSettings& settings) {
+    // All four are compiled for the first scene drawn, so that the compiler sets itself up once, not at each first use.
+    Shaders& shaders = GetShaders();
+    for (Shader* shader : {&shaders.toon, &shaders.skinnedToon, &shaders.sky, &shaders.effect}) shader->Prepare();
     viewProjection = list.viewProjection;
     if (settings.topRowFirst) viewProjection = Mat4(glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, 1)) * viewProjection;
     glActiveTexture(GL_TEXTURE0);

@@ -1,5 +1,7 @@
 #include "game/core/profile/profile_records.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/platform/prefs.h"
@@ -100,8 +102,10 @@ int PlayerSkins::CurrentSkinID() const { return currentSkinID == -1 ? Prefs::Get
 PlayerSkins::PlayerSkinData& PlayerSkins::GetData(int skinID) {
     const auto entry = std::ranges::find(availability, skinID, &PlayerSkinData::id);
     if (entry != availability.end()) return *entry;
-    return availability.emplace_back(skinID, Prefs::GetInt(Format("Skin_Available_{0}", skinID)) == 1,
-                                     Prefs::GetInt(Format("Skin_RV_{0}", skinID)));
+    return availability.emplace_back(
+        PlayerSkinData{.id = skinID,
+                       .isAvailable = Prefs::GetInt(Format("Skin_Available_{0}", skinID)) == 1,
+                       .rvViewed = Prefs::GetInt(Format("Skin_RV_{0}", skinID))});
 }
 
 PlayerSkins PlayerSkins::FromJson(const Json& json) {

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/clip_player.h"
 #include "engine/ui/sprite.h"
+#include "game/core/card_icon_type.h"
 
 class Image;
 class Label;
@@ -16,7 +17,8 @@ class UiRect;
 
 class DropItemCard : public Component {
 public:
-    enum class IconType { Undefined, Half, Full };
+    // The same as the cards' own data says.
+    using IconType = CardIconType;
 
     Ref<Image> fullIcon, halfIcon, iconBackground, countBackground;
     Ref<Label> countText;
@@ -66,5 +68,3 @@ private:
     bool isMapPrepared = false;
     Tween tweenDelay, tweenAnimate;
 };
-
-constexpr auto EnumNames(DropItemCard::IconType) { return std::array{"Undefined", "Half", "Full"}; }

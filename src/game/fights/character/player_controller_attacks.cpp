@@ -121,7 +121,12 @@ void PlayerController::OnRootMotion(Vec3 delta) {
 
 void PlayerController::Lunge() {
     // Towards the opponent only: one that was pushed past leaves no room ahead to lunge into.
-    const float gap = std::min(GetDistanceToTarget(), GapToLivingTarget());
+    float gap = std::min(GetDistanceToTarget(), GapToLivingTarget());
+    // Two fighters swinging at once would each close the whole gap and end up inside each other: measure to
+    // where the opponent's own lunge or knock-back takes it.
+    const PlayerController* opponent = Opponent();
+    if (opponent && opponent->IsAlive() && opponent->playerTweener)
+        gap = std::min(gap, (opponent->playerTweener->DestinationZ() - object->Position().z) * Facing());
     const float lunge = std::clamp(gap - attackLongMoveThreshold, 0.0f, attackMoveMaxDistance);
     playerTweener->MoveTo(object->Position().z + Facing() * lunge, moveTime);
 }

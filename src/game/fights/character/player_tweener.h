@@ -9,7 +9,10 @@ public:
     Tween MoveTo(float targetZ, float moveTime, std::function<void()> onComplete = {});
     // Stops the move where it is.
     void Kill() { tween.Kill(); }
+    // Where the character stands once the running move ends: its world z now when none runs.
+    float DestinationZ() const { return tween.IsActive() ? targetZ : object->Position().z; }
 
 private:
     Tween tween;
+    float targetZ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/format.h"
 #include "engine/ui/world_graphics.h"
 
 void DamageInfo::Setup(float damage) { badgeLabel->text = fmt::format("{:.0f}", std::round(damage)); }

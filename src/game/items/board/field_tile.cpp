@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/format.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/world_graphics.h"
 #include "game/items/board/damage_info.h"

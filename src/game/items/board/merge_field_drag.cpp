@@ -168,7 +168,7 @@ void MergeField::Drop(const Drag& dropped, FieldTile* target, float pointerHeigh
         ReturnDragged(dragged, home);
         return;
     }
-    Merge(dragged, *home, *target, *result, outcome.receipt, !outcome.receipt && outcome.levelUp);
+    Merge(dragged, *home, *target, *result, outcome.receipt, outcome.levelUp);
 }
 
 void MergeField::Merge(ItemCraft& dragged, FieldTile& from, FieldTile& onto, const ItemObject& result,
@@ -176,8 +176,8 @@ void MergeField::Merge(ItemCraft& dragged, FieldTile& from, FieldTile& onto, con
     ItemCraft& other = *onto.PlacedItem();
     const ItemObject* draggedKind = dragged.itemObject;
     const ItemObject* otherKind = other.itemObject;
-    // A recipe's result inherits the higher level; equal copies climb one. The new copy is made before
-    // the inputs go, so a failure loses nothing.
+    // The result starts at the higher input's level, one above it when the inputs are equal copies that
+    // could still climb, recipe or not. The new copy is made before the inputs go, so a failure loses nothing.
     const int higherLevel = std::max(dragged.level, other.level);
     ItemCraft& made = result.prefab.Instantiate(fieldRoot);
     made.PromoteTo(levelUp ? higherLevel + 1 : higherLevel);

@@ -61,6 +61,7 @@ std::vector<const ItemObject*> ItemsFactory::GenerateRandomItems(SeededRandom& r
 
 std::vector<Ref<ItemCraft>> ItemsFactory::SpawnItems(const std::vector<const ItemObject*>& items, Vec3 position) const {
     std::vector<Ref<ItemCraft>> copies;
+    copies.reserve(items.size());
     for (const ItemObject* item : items)
         copies.emplace_back(&item->prefab.Instantiate(position, FromEuler(itemsSpawnedRotation)));
     return copies;

@@ -12,5 +12,5 @@ void PlayerEquipService::ProcessPlayerEquipRequest(GameMessages::PlayerEquipItem
     const std::vector<IEquippable*> parts = item->object->GetAll<IEquippable>();
     if (item->object->Get<ItemWeapon>()) GameLevel::Publish(GameMessages::PlayerEquipItemNotification{.item = item});
     for (IEquippable* part : parts)
-        if (!dynamic_cast<ItemWeapon*>(part)) part->Equip(playerAnimator);
+        if (part && !dynamic_cast<ItemWeapon*>(part)) part->Equip(playerAnimator);
 }

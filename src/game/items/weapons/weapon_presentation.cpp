@@ -13,7 +13,7 @@ void SetShown(const std::vector<Ref<Renderer>>& renderers, bool shown) {
 
 }  // namespace
 
-void WeaponShootingAnimation::Start() {
+void WeaponShootingAnimation::Wake() {
     if (ItemWeapon* weapon = itemWeapon) weapon->OnAmmoChanged.Add(this, &WeaponShootingAnimation::OnAmmoChanged);
 }
 
@@ -23,10 +23,7 @@ void WeaponShootingAnimation::OnAmmoChanged() {
     oldHasAmmo = hasAmmo;
 }
 
-void BallistaShootingAnimation::Start() {
-    WeaponShootingAnimation::Start();
-    ShowLoaded(true);
-}
+void BallistaShootingAnimation::Start() { ShowLoaded(true); }
 
 void BallistaShootingAnimation::ShowLoaded(bool loaded) {
     SetShown(readyRenderers, loaded);
@@ -44,7 +41,7 @@ void BallistaShootingAnimation::OnHasAmmoChanged(bool wasLoaded, bool isLoaded) 
     tween = Tweens::DelayedCall(this, reloadTime, [this] { ShowLoaded(true); });
 }
 
-void ItemEquipEffect::Start() {
+void ItemEquipEffect::Wake() {
     if (ItemWeapon* weapon = itemWeapon) weapon->OnEquipped.Add(this, &ItemEquipEffect::OnItemEquipped);
 }
 

@@ -16,7 +16,8 @@ public:
     Ref<ItemWeapon> itemWeapon;
 
 protected:
-    void Start() override;
+    // As it is made: an enemy's weapon is mounted in the call that makes it.
+    void Wake() override;
     virtual void OnHasAmmoChanged(bool wasLoaded, bool isLoaded) = 0;
 
 private:
@@ -52,7 +53,7 @@ public:
     std::vector<Ref<GameObject>> enableGO;
 
 private:
-    void Start() override;
+    void Wake() override;
     void OnItemEquipped();
 
     bool isTriggered = false;

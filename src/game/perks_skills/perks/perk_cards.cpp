@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/base/data.h"
+#include "engine/particles/effects.h"
+#include "game/core/utilities/particle_intensity_control.h"
 #include "game/items/inventory/item_behaviours.h"
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/behaviours/event_perks.h"
@@ -50,6 +52,37 @@ std::string Fill(const DataNode& node, const std::string& format, long first, st
     }
 }
 
+// The name of an effect file that the perk plays; checked here, so that a typo fails at start.
+std::string ReadEffect(const DataNode& node, const char* member) {
+    std::string name;
+    node.Require(member, name);
+    try {
+        Effect::Get(name);
+    } catch (const std::exception& error) {
+        node[member].Fail(error.what());
+    }
+    return name;
+}
+
+// A boost's glow: nothing without a boost, and the effect as drawn at the cap.
+Template<ParticleIntensityControl> IntensityEffect(const std::string& name) {
+    return {name, [effect = &Effect::Get(name)](GameObject& root) {
+                auto& system = root.Add<ParticleSystem>(*effect);
+                auto& control = root.Add<ParticleIntensityControl>();
+                const Emitter& first = effect->emitters.front();
+                control.pSystem = &system;
+                control.settingsMax = {first.rate, first.perMetre, first.size.At(0.5f)};
+                control.settingsMin = {0, 0, first.size.At(0.5f) * 0.5f};
+            }};
+}
+
+// An effect under the perk that waits, hidden, to be played.
+ParticleSystem* HiddenEffect(GameObject& perk, const std::string& name) {
+    ParticleSystem* effect = AttachEffect(name, &perk, Vec3(0), false);
+    effect->object->SetActive(false);
+    return effect;
+}
+
 template <class Perk, class Value>
 Template<PlayerPerkBehaviour> PerkTemplate(const std::string& name, PerkLevels<Value> values,
                                            const PerkLevels<float>& ratings, std::function<void(Perk&)> tune = {}) {
@@ -75,7 +108,12 @@ PerkKind ReadEventKind(const DataNode& node, EventKind kind, const std::string& 
         case EventKind::vampir: return {PerkTemplate<PerkVampirBehaviour>(stem, values, ratings), percent};
         case EventKind::healthAura: {
             const PerkLevels<Vec2> settings = second("intervals");
-            return {PerkTemplate<PerkHealthAuraBehaviour>(stem, settings, ratings),
+            const std::string glow = ReadEffect(node, "effect");
+            return {PerkTemplate<PerkHealthAuraBehaviour>(
+                        stem, settings, ratings,
+                        std::function<void(PerkHealthAuraBehaviour&)>([glow](PerkHealthAuraBehaviour& perk) {
+                            perk.healParticle = AttachEffect(glow, perk.object, Vec3(0), false);
+                        })),
                     [&node, format, settings](int level) {
                         return Fill(node, format, Percent(settings[level].x), fmt::format("{:g}", settings[level].y));
                     }};
@@ -85,11 +123,13 @@ PerkKind ReadEventKind(const DataNode& node, EventKind kind, const std::string& 
             const float maxBoost = node.Get("maxBoost", 1.0f);
             node.Check(maxBoost > 0, "the boost needs room to grow: maxBoost above 0");
             const bool speed = kind == EventKind::berserk;
+            const Template<ParticleIntensityControl> glow = IntensityEffect(ReadEffect(node, "effect"));
             return {PerkTemplate<PerkBattleThirstBehaviour>(
                         stem, values, ratings,
                         std::function<void(PerkBattleThirstBehaviour&)>([=](PerkBattleThirstBehaviour& perk) {
                             perk.boostsSpeed = speed;
                             perk.maxBoost = maxBoost;
+                            perk.effectPrefab = glow;
                         })),
                     percent};
         }
@@ -139,9 +179,16 @@ PerkKind ReadEventKind(const DataNode& node, EventKind kind, const std::string& 
         case EventKind::masterCrafter:
             return {PerkTemplate<PerkMasterCrafterBehaviour>(stem, values, ratings), percent};
         case EventKind::scientist: return {PerkTemplate<PerkScientistBehaviour>(stem, values, ratings), percent};
-        case EventKind::magicShield:
-            return {PerkTemplate<PerkMagicShieldBehaviour>(stem, values, ratings),
+        case EventKind::magicShield: {
+            const std::string bubble = ReadEffect(node, "effect"), burst = ReadEffect(node, "burst");
+            return {PerkTemplate<PerkMagicShieldBehaviour>(
+                        stem, values, ratings,
+                        std::function<void(PerkMagicShieldBehaviour&)>([=](PerkMagicShieldBehaviour& perk) {
+                            perk.shieldEffect = HiddenEffect(*perk.object, bubble);
+                            perk.shieldExplosion = HiddenEffect(*perk.object, burst);
+                        })),
                     [&node, format, values](int level) { return Fill(node, format, std::lround(values[level])); }};
+        }
     }
     node.Fail("no such perk");
 }
@@ -175,6 +222,16 @@ void CheckShapes(const DataNode& node, const PerkLevels<std::vector<IVec2>>& sha
         for (size_t i = 0; i < cells.size(); ++i)
             node.Check(std::find(cells.begin() + static_cast<long>(i) + 1, cells.end(), cells[i]) == cells.end(),
                        "a shape lists each cell once");
+        // A piece is drawn as its full square, or else a block for each two cells of a row or a column.
+        const ShapeObject shape(cells);
+        if (shape.square)
+            node.Check(shape.square->points.size() == cells.size(),
+                       "a shape with a full square in it is drawn as that square alone: make it the square, or "
+                       "break the square");
+        for (const auto& [from, to] : shape.lines)
+            for (IVec2 between = from + glm::sign(to - from); between != to; between += glm::sign(to - from))
+                node.Check(std::ranges::find(cells, between) != cells.end(),
+                           "a block joins two cells of a row or a column: fill the gap between them");
         if (level == 0) continue;
         for (const IVec2 cell : shapes[level - 1])
             node.Check(std::ranges::find(cells, cell) != cells.end(),

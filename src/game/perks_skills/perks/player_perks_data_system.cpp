@@ -129,6 +129,10 @@ void PlayerPerksDataSystem::AddToList(Item card, Item nearCard) {
 
 void PlayerPerksDataSystem::RemoveFromList(Item card) { std::erase(list, card); }
 
+void PlayerPerksDataSystem::MoveToFront(const Item& card) {
+    if (std::ranges::find(list, card) != list.end()) AddToList(card);
+}
+
 void PlayerPerksDataSystem::SetCurrentField(int index) {
     if (fields.empty()) return;
     currentField = std::clamp(index, 0, static_cast<int>(fields.size()) - 1);
@@ -147,7 +151,8 @@ void PlayerPerksDataSystem::SaveDataField() {
         std::vector<const InventoryItem*> collected;
         for (Tile& tile : map.Tiles()) {
             const int index = map.GetTileIndex(&tile);
-            if (!tile.IsLocked()) page.unlockedTiles.push_back(index);
+            // A tile the tutorial holds for a card was opened with a key all the same.
+            if (!tile.isLocked) page.unlockedTiles.push_back(index);
             if (!tile.item || !tile.IsMain || std::ranges::find(collected, tile.item.get()) != collected.end())
                 continue;
             collected.push_back(tile.item.get());

@@ -52,6 +52,8 @@ public:
 
     // The cards in the list, top first.
     const std::vector<Item>& List() const { return list; }
+    // A card of the list to its top.
+    void MoveToFront(const Item& card);
     // A card dropped over the list, beside `nearCard`, merges with it when the two make a next level.
     // Gives the merged card, or null; the dropped card keeps its place in the list otherwise.
     Item MergeInList(Item card, Item nearCard);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
@@ -42,6 +44,12 @@ void PlayerSkillService::Start() {
     GameLevel::Subscribe(this, &PlayerSkillService::OnLevelEnd);
     GameLevel::Subscribe(this, &PlayerSkillService::OnEnemyDeath);
     UpdateSkill();
+    UpdateCharge();
+}
+
+void PlayerSkillService::Update() {
+    if (!Application::IsEditor() || !Input::KeyPressed(kChargeKey)) return;
+    currentCharge = 1;
     UpdateCharge();
 }
 

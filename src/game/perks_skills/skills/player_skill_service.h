@@ -21,6 +21,7 @@ class PlayerSkillService : public Component {
 public:
     static constexpr const char* kCurrentSkillIndexKey = "player_current_skill";
     static constexpr float kFirstChargeSpeed = 2.9f;
+    static constexpr char kChargeKey = 's';
 
     float chargeFactor = 0.33f;
     std::vector<const PlayerSkillAsset*> skills;
@@ -53,6 +54,8 @@ public:
 
 private:
     void Start() override;
+    // In the editor only: S fills the charge.
+    void Update() override;
     void UpdateSkill();
     void UpdateCharge();
     void SkillReset();

@@ -25,6 +25,7 @@ void ReadValue(const DataNode& node, EyeLaserSettings& settings) {
     node.Require("scale", settings.scale);
     node.Require("forceMultiplier", settings.forceMultiplier);
     node.Read("isCrit", settings.isCrit);
+    node.Read("playerMoveDistance", settings.playerMoveDistance);
     node.Check(settings.laserEnableDelay > 0 && settings.duration > settings.laserEnableDelay,
                "the beam opens after a moment and before the end");
     node.Check(settings.scale > 0 && settings.damage > 0, "a beam can be seen and burns");

@@ -4,8 +4,10 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/platform/application.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/container.h"
+#include "engine/scene/scene.h"
 #include "game/core/app.h"
 #include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
@@ -36,23 +38,28 @@ void LootboxDataService::Wake() {
     SetFirstLootbox(IsFirstLootbox());
     GameLevel::Subscribe<GameMessages::LootboxReplaceRequest>(this, [this] { ReplaceSlot(); });
     GameLevel::Subscribe(this, &LootboxDataService::OnReturnToMenu);
-    if (followsCloud) FollowTheCloud();
 }
 
-// The cloud's "lootboxes" block counts while the analytics configuration says so: it is applied now,
-// and again whenever either configuration arrives with the other already there.
-void LootboxDataService::FollowTheCloud() {
-    const auto apply = [this] {
-        if (GlobalSettings::UseCloudRemoteConfig.Get())
-            lootboxConfigSetupper.ApplyRemoteText(CloudRemoteConfig::Block("lootboxes"));
-    };
-    const auto applyIfReady = [apply] {
-        if (CloudRemoteConfig::Instance().RemoteConfigReady()) apply();
-    };
-    if (App::IsRemoteConfigLoaded()) applyIfReady();
-    else App::OnRemoteConfigLoaded().Add(this, applyIfReady);
-    apply();
-    CloudRemoteConfig::Instance().OnRemoteConfigReady.Add(this, apply);
+// Both subscriptions end with the service, so a reloaded scene's service is the only one that hears.
+// A game that runs without the cloud configuration (as tests of the service do) leaves it out.
+void LootboxDataService::Start() {
+    if (!Scenes::Find<CloudRemoteConfig>(Search::IncludeInactive)) return;
+    if (App::IsRemoteConfigLoaded()) OnGaRemoteConfigLoaded();
+    else App::OnRemoteConfigLoaded().Add(this, &LootboxDataService::OnGaRemoteConfigLoaded);
+    UpdateFromRemote();
+    CloudRemoteConfig::Instance().OnRemoteConfigReady.Add(this, &LootboxDataService::UpdateFromRemote);
+}
+
+void LootboxDataService::OnGaRemoteConfigLoaded() {
+    if (CloudRemoteConfig::Instance().RemoteConfigReady()) UpdateFromRemote();
+}
+
+void LootboxDataService::UpdateFromRemote() {
+    if (!GlobalSettings::UseCloudRemoteConfig.Get()) {
+        if (Application::IsDevelopmentBuild()) Log::Info("Cloud configuration is off: the lootboxes keep their own");
+        return;
+    }
+    lootboxConfigSetupper.ApplyRemoteText(CloudRemoteConfig::Block("lootboxes"));
 }
 
 void LootboxDataService::OnDestroy() { currentLootboxes.clear(); }

@@ -38,7 +38,6 @@ public:
     const InventoryItemArchetype* gemArchetype = nullptr;
     int lootboxBoostSeconds = 7200;  // what one video takes off a running timer
     int lootboxBoostCooldown = 30;   // unscaled seconds between two video boosts from the popup
-    bool followsCloud = false;       // takes the cloud's "lootboxes" block, as the game's service does
     const LootboxWorld* world = nullptr;
     Ref<GameObject> slotsRoot;  // hidden until the first lootbox ever takes a slot
 
@@ -98,11 +97,14 @@ public:
 private:
     void Inject(const Container& container) override;
     void Wake() override;
-    void FollowTheCloud();
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnReturnToMenu(const GameMessages::ReturnToMenuIntention& message);
     void OnBoostSucceeded();
+    // The cloud's "lootboxes" block, when the cloud configuration is switched on.
+    void UpdateFromRemote();
+    void OnGaRemoteConfigLoaded();
     void SetFirstLootbox(bool value);
 
     std::vector<std::shared_ptr<LootboxData>> currentLootboxes;

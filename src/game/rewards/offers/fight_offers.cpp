@@ -170,7 +170,8 @@ void RVRewardWeaponOffer::OnOfferAccepted(const std::shared_ptr<InventoryItem>& 
         if (!board || !board->HasFreeTiles()) throw std::runtime_error("the board is full");
         board->PlaceRandom(weapon);
     } catch (const std::exception& error) {
-        Log::Error("The offered weapon found no tile: {}", error.what());
+        // The player filled the board while the video played: the token is spent, the fight goes on.
+        Log::Warning("The offered weapon found no tile: {}", error.what());
         return;
     }
     // Only a fight with both fighters standing goes back to the board: after a death the fatality or

@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/container.h"
 #include "engine/ui/button.h"
@@ -165,9 +166,22 @@ void RWRewardsOfferPositionTest::Wake() {
         Log::Error("Invalid RWRewardsOfferPositionTest setup. Try select {} position of {}", index, positions.size());
         return;
     }
-    currentPosition = &positions[size_t(index)];
-    screen->InvertAnimation = currentPosition->invertDisplayAnimation;
-    screenRectTransform->SetAnchors(currentPosition->anchorMin, currentPosition->anchorMax);
+    const Position& position = positions[size_t(index)];
+    currentPosition = &position;
+    screen->InvertAnimation = position.invertDisplayAnimation;
+    screenRectTransform->SetAnchors(position.anchorMin, position.anchorMax);
+    // The column hugs the side its anchors name, on the left as on the right.
+    screenRectTransform->SetPivot({position.anchorMin.x, screenRectTransform->Pivot().y});
+    screenRectTransform->SetAnchoredPosition({0, screenRectTransform->AnchoredPosition().y});
+    if (cameraMerge) {
+        cameraMerge->followOffset = position.camMergeFollowOffset;
+        cameraMerge->trackedObjectOffset = position.camMergeLookOffset;
+    }
+    if (cameraFight) {
+        cameraFight->followOffset = position.camFightFollowOffset;
+        cameraFight->trackedObjectOffset = position.camFightLookOffset;
+        cameraFight->groupFramingSize = position.camFightGroupFramingSize;
+    }
     GameLevel::Subscribe<GameMessages::FightingStateChange>(this, &RWRewardsOfferPositionTest::OnFightingState);
 }
 

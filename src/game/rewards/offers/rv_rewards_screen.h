@@ -17,6 +17,7 @@ class Button;
 class Image;
 class Label;
 class UiRect;
+class VirtualCamera;
 
 namespace GameMessages {
 struct FightingStateChange;
@@ -101,18 +102,25 @@ private:
 };
 
 // Picks one of a few layouts for the column from the saved layout index, and moves the column aside
-// while a fight is on.
+// while a fight is on. Each layout also sets where the board's and the fight's cameras stand, so
+// that the column never sits over a fighter.
 class RWRewardsOfferPositionTest : public Component {
 public:
     struct Position {
         Vec2 anchorMin{1, 0.3f}, anchorMax{1, 0.7f};
         Vec2 anchorMinFight{1, 0.3f}, anchorMaxFight{1, 0.7f};
         bool invertDisplayAnimation = false;
+        // World axes, as the cameras take them.
+        Vec3 camMergeFollowOffset{0}, camMergeLookOffset{0};
+        Vec3 camFightFollowOffset{0}, camFightLookOffset{0};
+        float camFightGroupFramingSize = 0;  // share of the screen's width that the fighters fill
     };
 
     std::vector<Position> positions;
     Ref<RVRewardsScreen> screen;
     Ref<UiRect> screenRectTransform;
+    Ref<VirtualCamera> cameraMerge;
+    Ref<VirtualCamera> cameraFight;
     const Position* CurrentPosition() const { return currentPosition; }
 
 private:

@@ -19,6 +19,7 @@ void RateUsScreen::Start() {
 void RateUsScreen::Show(float, float) {
     if (BotSwitch::IsOn() && Application::IsEditor()) return;
     object->SetActive(true);
+    IsShowed = true;
     screenAnimation->speed = 1;
     screenAnimation->Play();
 }

@@ -31,6 +31,7 @@ protected:
     }
 
     MergeFieldRVOfferService* service = nullptr;
+    Object listener;
 };
 
 TEST_F(BoardOffersPlayTest, ATappedPreviewBecomesItsItemsAfterAVideo) {
@@ -64,6 +65,57 @@ TEST_F(BoardOffersPlayTest, ARefusedVideoLeavesThePreviewAndAClosedBoardTakesItB
     EXPECT_EQ(tile->CurrentItemType, FieldTile::ItemType::Default);
     EXPECT_FALSE(tile->OverridenLogic);
     EXPECT_TRUE(tile->IsEmpty());
+}
+
+// The tutorials pass over what lands on a preview tile, so the tile is marked before the board
+// announces the preview. A video that ends after the board closed still pays, once, onto free tiles.
+TEST_F(BoardOffersPlayTest, APreviewIsMarkedBeforeItIsAnnouncedAndALateVideoPaysOnce) {
+    Boot([] {
+        Profile::CurrentLevelIndex.Set(3);
+        Profile::HealthLevel.Set(300);
+    });
+    std::vector<FieldTile::ItemType> announced;
+    GameLevel::Subscribe<GameMessages::ItemPlaced>(&listener, [&](const GameMessages::ItemPlaced& placed) {
+        if (const FieldTile* tile = placed.tile ? placed.tile->Get<FieldTile>() : nullptr)
+            announced.push_back(tile->CurrentItemType);
+    });
+    std::vector<GameMessages::RequestRv> videos;
+    GameLevel::Subscribe<GameMessages::RequestRv>(
+        &listener, [&](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    Drive(R"(services {"rewarded": "interactive", "interstitial": "unavailable"})"
+          "\nwait 1\ntap StartButton");
+    service = &Find<MergeFieldRVOfferService>();
+    ASSERT_TRUE(RunUntil([&] { return !service->OfferedSlots().empty(); }, 10));
+    EXPECT_NE(std::ranges::find(announced, FieldTile::ItemType::RV), announced.end());
+
+    const auto slot = service->OfferedSlots().front();
+    FieldTile* tile = slot->tile.Get();
+    const int count = slot->offerItem.count;
+    Drive(fmt::format("wait 0.5\ntap Tile{}\nwait 0.5", TileIndex(tile)));
+    ASSERT_FALSE(videos.empty());
+    const auto paid = videos.back().SuccessCallback;
+    ASSERT_TRUE(paid);
+
+    // The board closes under the video and takes the preview back; a player item then takes the tile.
+    GameLevel::Publish(GameMessages::SetMergeFieldState{.IsAvailable = false});
+    RunFrames(2);
+    ASSERT_TRUE(service->OfferedSlots().empty());
+    MergeField& board = *MergeField::Instance();
+    while (!tile->PlacedItem() && board.FreeTilesCount() > count) {
+        board.PlaceRandom(slot->offerItem.item);
+        RunFrames();
+    }
+    const size_t before = board.GetPlayerItemsCraft().size();
+    const ItemCraft* standing = tile->PlacedItem();
+    ASSERT_NE(standing, nullptr);
+
+    paid();
+    paid();  // a second report of the same video
+    RunFrames(2);
+    EXPECT_EQ(board.GetPlayerItemsCraft().size(), before + size_t(count)) << "paid once";
+    EXPECT_EQ(tile->PlacedItem(), standing) << "the cleared slot's tile is not touched again";
+    EXPECT_EQ(tile->CurrentItemType, FieldTile::ItemType::Default);
+    EXPECT_FALSE(tile->OverridenLogic);
 }
 
 }  // namespace

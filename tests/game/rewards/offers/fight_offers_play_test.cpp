@@ -1,5 +1,15 @@
 // The fight offers in the real game: one shows up during a level, and is taken, refused or left to run out.
+#include "engine/base/format.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/fights/character/player_controller.h"
+#include "game/fights/character/player_hierarchy.h"
+#include "game/items/board/field_tile.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/inventory/inventory.h"
+#include "game/perks_skills/skills/player_skill_behaviour.h"
 #include "game/rewards/offers/fight_offers.h"
 #include "game/rewards/offers/rv_rewards_screen.h"
 #include "support/game_test.h"
@@ -8,14 +18,16 @@ namespace {
 
 class FightOffersPlayTest : public GameTest {
 protected:
-    // A hero who neither falls nor wins while nobody punches, in a level that gets offers.
-    void StartLevel(const char* video) {
+    // A hero who neither falls nor wins while nobody punches, in a level that gets offers. The remote
+    // chances may pick the kind that comes first.
+    void StartLevel(const char* video, const char* chances = "") {
         Boot([] {
             Profile::CurrentLevelIndex.Set(3);
             Profile::HealthLevel.Set(300);
         });
-        Drive(std::string("services {\"rewarded\": \"") + video +
-              "\", \"interstitial\": \"unavailable\"}\nwait 1\ntap StartButton");
+        Drive(fmt::format(R"(services {{"rewarded": "{}", "interstitial": "unavailable", "remoteConfig": {{{}}}}})",
+                          video, chances) +
+              "\nwait 1\ntap StartButton");
         service = &Find<RVRewardsOfferService>();
         service->OnRVFinished.Add(&listener, [this](RVRewardsOffer* offer, bool accepted) {
             finished.push_back({offer ? offer->key : "", accepted});
@@ -76,6 +88,82 @@ TEST_F(FightOffersPlayTest, AnOfferLeftAloneRunsOutAndItsSlotWaitsTheFullCooldow
     EXPECT_DOUBLE_EQ(slot.NextFreeTime(), appeared + 60);
     RunSeconds(5);
     EXPECT_FALSE(slot.HasOffer());
+}
+
+// The cake: the hero holds it in his right hand for a bite, and the rage skill goes off at its first
+// level. One cake a level.
+TEST_F(FightOffersPlayTest, ATakenCakeIsEatenAndSetsOffTheRageOnceALevel) {
+    StartLevel("watched", R"("RV_WPN_CHNC": "0", "RV_DRN_CHNC": "0", "RV_RCK_CHNC": "1")");
+    ASSERT_EQ(Shown()->Offer->key, "RV_RageCake");
+    auto& cake = Find<RVRewardRageCakeOffer>();
+    ASSERT_NE(cake.skill, nullptr);
+    int rages = 0;
+    cake.skill->OnSkillStarted.Add(&listener, [&] { ++rages; });
+    const InventoryItemArchetype* token = cake.rvArchetype;
+
+    Drive("wait 0.5\ntap RewardDisplay");
+    ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 5));
+    EXPECT_EQ(finished.front(), std::make_pair(std::string("RV_RageCake"), true));
+    EXPECT_EQ(rages, 1);
+    EXPECT_EQ(cake.skill->Level, 0);
+    ASSERT_NE(cake.inventory, nullptr);
+    EXPECT_EQ(cake.inventory->GetItemsCount(token), 0) << "the token is taken back as it arrives";
+    const auto& hand = *PlayerController::player->object->GetInChildren<PlayerHierarchy>()->rightHand;
+    ASSERT_NE(hand.FindChild("RageCake"), nullptr);
+    EXPECT_FALSE(cake.IsAvailable()) << "one cake a level";
+
+    RunSeconds(cake.eatCakeTime + 0.1);
+    EXPECT_EQ(hand.FindChild("RageCake"), nullptr) << "eaten";
+    EXPECT_FALSE(cake.IsAvailable());
+}
+
+// Two weapon offers at once: each grants the weapon it showed, and a board that filled up during the
+// video takes the token back without a weapon, a stray model or a stuck fight.
+TEST_F(FightOffersPlayTest, EachWeaponOfferGrantsItsOwnWeaponAndAFullBoardGrantsNone) {
+    StartLevel("interactive", R"("RV_WPN_CHNC": "1", "RV_DRN_CHNC": "0", "RV_RCK_CHNC": "0")");
+    std::vector<GameMessages::RequestRv> videos;
+    GameLevel::Subscribe<GameMessages::RequestRv>(
+        &listener, [&](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    const auto shownCount = [&] {
+        return std::ranges::count_if(service->Slots(), &RVRewardsOfferService::RVSlot::HasOffer);
+    };
+    ASSERT_TRUE(RunUntil([&] { return shownCount() >= 2; }, 10));
+    std::vector<RVRewardsOfferService::RVSlot*> shown;
+    for (auto& slot : service->Slots())
+        if (slot.HasOffer()) shown.push_back(&slot);
+    std::ranges::sort(shown, {}, &RVRewardsOfferService::RVSlot::LastOfferTime);
+    auto& weapons = Find<RVRewardWeaponOffer>();
+    const ItemObject* first = weapons.WeaponOf(shown[0]->RewardItem);
+    const ItemObject* second = weapons.WeaponOf(shown[1]->RewardItem);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, second) << "the showcase weapon, then one from the pool";
+
+    MergeField& board = *MergeField::Instance();
+    const auto onTheBoard = [&](const ItemObject* weapon) {
+        return std::ranges::count_if(board.AllTiles(), [&](const Ref<FieldTile>& tile) {
+            return tile && tile->PlacedItem() && tile->PlacedItem()->itemObject == weapon;
+        });
+    };
+    const auto before = onTheBoard(first);
+    service->UseReward(*shown[0]);
+    ASSERT_FALSE(videos.empty());
+    videos.back().SuccessCallback();
+    RunFrames(2);
+    EXPECT_EQ(onTheBoard(first), before + 1);
+    EXPECT_EQ(weapons.AcceptedItem(), first);
+
+    // The second video ends on a board that filled up while it played.
+    service->UseReward(*shown[1]);
+    ASSERT_EQ(videos.size(), 2u);
+    while (board.HasFreeTiles()) board.PlaceRandom(first);
+    RunFrames(2);
+    const int items = board.ItemsCount();
+    videos.back().SuccessCallback();
+    RunFrames(2);
+    EXPECT_EQ(board.ItemsCount(), items);
+    EXPECT_EQ(weapons.inventory->GetItemsCount(weapons.rvArchetype), 0) << "the token is taken back";
+    EXPECT_TRUE(Logged("found no tile"));
+    EXPECT_FALSE(shown[1]->HasOffer());
 }
 
 }  // namespace

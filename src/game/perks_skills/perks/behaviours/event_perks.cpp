@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/timescale_service.h"
+#include "game/core/utilities/particle_intensity_control.h"
 #include "game/fights/character/player_controller.h"
+#include "game/fights/character/player_hierarchy.h"
 #include "game/fights/damage/damage_chancer.h"
 #include "game/fights/damage/damage_processor.h"
 #include "game/items/board/merge_field.h"
@@ -26,6 +29,20 @@ void Unlist(std::vector<Ref<T>>& list, const DamageProcessor* item) {
     std::erase_if(list, [&](const Ref<T>& each) { return each.Get() == item; });
 }
 
+// A perk that sits on its carrier's chest, where its effects play.
+void MoveOntoChest(GameObject& perk, const PlayerController& character) {
+    GameObject* chest = character.chestBone.Get();
+    if (!chest) return;
+    perk.SetParent(chest, Keep::LocalPose);
+    perk.SetLocalPosition(Vec3(0));
+}
+
+void ShowEffect(ParticleSystem* effect, bool shown) {
+    if (!effect || effect->object->IsActive() == shown) return;
+    effect->object->SetActive(shown);
+    if (shown) effect->Play();
+}
+
 }  // namespace
 
 void PerkVampirBehaviour::Install(PlayerController& character) {
@@ -39,18 +56,44 @@ void PerkVampirBehaviour::OnDamageResult(const GameMessages::DamageResult& resul
     carrier->Heal(result.Amount * CurrentLevelSettings());
 }
 
-void PerkHealthAuraBehaviour::Install(PlayerController& character) { player = &character; }
+void PerkHealthAuraBehaviour::Wake() {
+    if (!healParticle) return;
+    healParticle->Stop();
+    healParticle->Clear();
+}
+
+void PerkHealthAuraBehaviour::Install(PlayerController& character) {
+    player = &character;
+    MoveOntoChest(*object, character);
+}
 
 void PerkHealthAuraBehaviour::Update() {
     PlayerController* carrier = player.Get();
     if (!carrier || Time::Now() <= nextHealTime) return;
-    if (carrier->IsAlive()) carrier->Heal(CurrentLevelSettings().x * carrier->MaxHealth());
+    if (carrier->IsAlive()) {
+        carrier->Heal(CurrentLevelSettings().x * carrier->MaxHealth());
+        if (healParticle) {
+            healParticle->object->SetActive(true);
+            healParticle->Play();
+        }
+    }
     nextHealTime = Time::Now() + CurrentLevelSettings().y;
 }
 
 void PerkBattleThirstBehaviour::Install(PlayerController& character) {
     player = &character;
     oldHealth = character.Health;
+    const auto* bones = character.object->GetInChildren<PlayerHierarchy>(Search::IncludeInactive);
+    if (effectPrefab && bones) {
+        const auto pair = boostsSpeed ? std::array{bones->leftEye.Get(), bones->rightEye.Get()}
+                                      : std::array{bones->leftHand.Get(), bones->rightHand.Get()};
+        for (GameObject* bone : pair) {
+            if (!bone) continue;
+            ParticleIntensityControl& control = effectPrefab.Instantiate(bone);
+            spawnedEffects.emplace_back(control.object);
+            effectControls.emplace_back(&control);
+        }
+    }
     SetBoost(0);
     GameLevel::Subscribe(this, &PerkBattleThirstBehaviour::OnDamageResult);
     GameLevel::Subscribe(this, &PerkBattleThirstBehaviour::OnHealthChanged);
@@ -61,6 +104,8 @@ void PerkBattleThirstBehaviour::SetBoost(float boost) {
     accumulatedBoost = boost;
     if (PlayerController* carrier = player.Get())
         (boostsSpeed ? carrier->AttacksSpeed : carrier->OutDamagePerksMultiplier).AddModifier(this, boost);
+    for (const Ref<ParticleIntensityControl>& control : effectControls)
+        if (control) control->SetIntensity(boost / maxBoost);
 }
 
 void PerkBattleThirstBehaviour::OnDamageResult(const GameMessages::DamageResult& result) {
@@ -87,6 +132,10 @@ void PerkBattleThirstBehaviour::OnLevelEnd(const GameMessages::LevelProcessingFi
 void PerkBattleThirstBehaviour::OnDestroy() {
     if (PlayerController* carrier = player.Get())
         (boostsSpeed ? carrier->AttacksSpeed : carrier->OutDamagePerksMultiplier).RemoveModifier(this);
+    // Every reload of the board installs the perk afresh: its effects must not stay behind.
+    for (const Ref<GameObject>& effect : std::exchange(spawnedEffects, {}))
+        if (effect) Destroy(effect.Get());
+    effectControls.clear();
 }
 
 void PerkDamageProcessorMultiplierBehaviour::Install(PlayerController& character) {
@@ -123,10 +172,12 @@ void PerkNinjaBehaviour::OnEnemyDamaging(const EnemyDamaging&) {
 
 void PerkMagicShieldBehaviour::Install(PlayerController& character) {
     player = &character;
+    MoveOntoChest(*object, character);
     auto& added = object->Add<DamageProcessorTypeIndependent>();
     added.damageMultiplier = shieldFactor;
     processor = &added;
     GameLevel::Subscribe(this, &PerkMagicShieldBehaviour::OnDamageResult);
+    ShowEffect(shieldExplosion.Get(), false);
     Raise();
 }
 
@@ -134,6 +185,8 @@ void PerkMagicShieldBehaviour::Raise() {
     if (shieldEnabled || !player) return;
     shieldEnabled = true;
     player->damageProcessorsList.emplace_back(processor);
+    ShowEffect(shieldEffect.Get(), player->IsAlive());
+    ShowEffect(shieldExplosion.Get(), false);
 }
 
 void PerkMagicShieldBehaviour::OnDamageResult(const GameMessages::DamageResult& result) {
@@ -149,11 +202,18 @@ void PerkMagicShieldBehaviour::Drop() {
     if (!shieldEnabled) return;
     shieldEnabled = false;
     if (player) Unlist(player->damageProcessorsList, static_cast<DamageProcessor*>(processor.Get()));
+    ShowEffect(shieldEffect.Get(), false);
+    if (shieldExplosion) {
+        shieldExplosion->object->SetActive(true);
+        shieldExplosion->Play();
+    }
     enableShieldTime = Time::Now() + CurrentLevelSettings();
 }
 
 void PerkMagicShieldBehaviour::Update() {
     if (!shieldEnabled && enableShieldTime > 0 && Time::Now() > enableShieldTime) Raise();
+    // No bubble round a fallen carrier; it is back if the carrier is.
+    if (player) ShowEffect(shieldEffect.Get(), shieldEnabled && player->IsAlive());
 }
 
 void PerkMagicShieldBehaviour::OnDestroy() {

@@ -3,13 +3,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/maths.h"
+#include "engine/scene/template.h"
 #include "game/core/messages/damage_types.h"
 #include "game/perks_skills/perks/player_perk_behaviour.h"
 
 class DamageProcessorMultiplier;
 class DamageProcessorTypeIndependent;
+class ParticleIntensityControl;
+class ParticleSystem;
 
 namespace GameMessages {
 struct DamageResult;
@@ -29,12 +33,16 @@ private:
     Ref<PlayerController> player;
 };
 
-// Every interval, heals a share of its living carrier's health. Value: x share, y seconds.
+// Every interval, heals a share of its living carrier's health. Value: x share, y seconds. It sits on
+// the carrier's chest, where its glow plays at each heal.
 class PerkHealthAuraBehaviour : public LeveledPerk<Vec2> {
 public:
+    Ref<ParticleSystem> healParticle;  // a child of the perk, so it goes with it
+
     void Install(PlayerController& character) override;
 
 private:
+    void Wake() override;
     void Update() override;
     Ref<PlayerController> player;
     double nextHealTime = -1;
@@ -42,11 +50,13 @@ private:
 
 // Each hit that lands on another raises the carrier's damage (battle thirst) or speed (berserk), up to
 // a cap. It drops to nothing when the carrier is hurt, after a spell without a hit, and at a level's end.
+// Its fire burns at the carrier's hands (berserk: eyes) as strongly as the boost has grown.
 class PerkBattleThirstBehaviour : public LeveledPerk<float> {
 public:
     bool boostsSpeed = false;  // berserk
     float maxBoost = 1;
     float maxTime = 3;
+    Template<ParticleIntensityControl> effectPrefab;  // one at each hand or eye
 
     void Install(PlayerController& character) override;
     float Boost() const { return accumulatedBoost; }
@@ -63,6 +73,9 @@ private:
     float accumulatedBoost = 0;
     float oldHealth = 0;
     float resetTimer = 0;
+    // On the carrier's bones rather than under the perk: they go when the perk does.
+    std::vector<Ref<GameObject>> spawnedEffects;
+    std::vector<Ref<ParticleIntensityControl>> effectControls;
 };
 
 // Multiplies the carrier's hits of one damage type.
@@ -91,10 +104,13 @@ private:
 };
 
 // A shield that takes the hits for a tenth of a second after the first one, then breaks and comes
-// back after the level's seconds.
+// back after the level's seconds. Its bubble sits on the carrier's chest while it is up, and bursts as
+// it breaks; a fallen carrier shows none.
 class PerkMagicShieldBehaviour : public LeveledPerk<float> {
 public:
-    float shieldFactor = 0;  // what is left of a hit on the shield
+    float shieldFactor = 0;            // what is left of a hit on the shield
+    Ref<ParticleSystem> shieldEffect;  // children of the perk, so they go with it
+    Ref<ParticleSystem> shieldExplosion;
 
     void Install(PlayerController& character) override;
     bool ShieldUp() const { return shieldEnabled; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/items/inventory/inventory_item.h"
@@ -49,6 +50,16 @@ void PerkCardView::Display(const std::shared_ptr<InventoryItem>& perk) {
         rect.SetSize(Vec2(cellSize * 0.86f));
         rect.SetAnchoredPosition((Vec2(cell) - middle) * cellSize);
     }
+}
+
+void PerkCardView::SetHideFraction(float value) {
+    hideFraction = std::clamp(value, 0.0f, 1.0f);
+    AlphaGroup::Of(*object).alpha = 1 - hideFraction;
+}
+
+void PerkPieceView::SetFraction(float value) {
+    fraction = std::clamp(value, 0.0f, 1.0f);
+    AlphaGroup::Of(*object).alpha = fraction;
 }
 
 void PerkPieceView::Display(const std::shared_ptr<InventoryItem>& perk, float tile, float step) {

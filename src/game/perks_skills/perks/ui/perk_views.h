@@ -42,6 +42,13 @@ public:
     PerkPalette colors{};
 
     void Display(const std::shared_ptr<InventoryItem>& perk);
+    // Dragged over the page, the card gives way to the piece it becomes there: 0 is the card as it
+    // is, 1 hidden behind the piece. Clamped to 0..1.
+    float HideFraction() const { return hideFraction; }
+    void SetHideFraction(float fraction);
+
+private:
+    float hideFraction = 0;
 };
 
 class PerkPieceView : public Component {
@@ -52,4 +59,10 @@ public:
 
     // Cells of `tile` units, `step` apart; the piece's own rectangle is its main cell.
     void Display(const std::shared_ptr<InventoryItem>& perk, float tile, float step);
+    // The other half of the card's blend: 1 is the piece as it lies on the page, 0 unseen.
+    float Fraction() const { return fraction; }
+    void SetFraction(float value);
+
+private:
+    float fraction = 1;
 };

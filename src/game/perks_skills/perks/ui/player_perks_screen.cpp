@@ -6,6 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/game_exceptions.h"
@@ -16,6 +17,8 @@
 #include "game/perks_skills/perks/ui/perk_views.h"
 
 namespace {
+
+constexpr float kHeldScale = 1.12f;  // a card or piece in the hand stands out a little
 
 void PlayCommon(const MultiAudioClip* CommonGameSounds::*sound) {
     if (const MultiAudioClip* clip = Sounds::Common().*sound) clip->Play();
@@ -65,7 +68,7 @@ void PlayerPerksScreen::Hide(float duration, float delay) {
 }
 
 void PlayerPerksScreen::TurnPage(int step) {
-    if (!playerPerksDataSystem) return;
+    if (!playerPerksDataSystem || lockPages) return;
     PlayCommon(&CommonGameSounds::buttonClick);
     playerPerksDataSystem->SetCurrentField(playerPerksDataSystem->CurrentFieldIndex() + step);
     Refresh();
@@ -98,15 +101,20 @@ void PlayerPerksScreen::Refresh() {
     Update();
 }
 
-void PlayerPerksScreen::ShowPieces() {
-    PerksField& page = playerPerksDataSystem->CurrentField();
-    if (!field || tiles.empty() || !pieceTemplate) return;
+PerkPieceView& PlayerPerksScreen::MakePiece(GameObject& parent, const std::shared_ptr<InventoryItem>& perk) const {
     const float tile = tiles[0]->Size().x;
     const float step =
         tiles.size() > 1 ? std::abs(tiles[1]->AnchoredPosition().x - tiles[0]->AnchoredPosition().x) : tile;
+    PerkPieceView& piece = pieceTemplate.Instantiate(&parent);
+    piece.Display(perk, tile - tileSizePadding, step);
+    return piece;
+}
+
+void PlayerPerksScreen::ShowPieces() {
+    PerksField& page = playerPerksDataSystem->CurrentField();
+    if (!field || tiles.empty() || !pieceTemplate) return;
     for (const auto& perk : page.Pieces()) {
-        PerkPieceView& piece = pieceTemplate.Instantiate(field->object);
-        piece.Display(perk, tile - tileSizePadding, step);
+        PerkPieceView& piece = MakePiece(*field->object, perk);
         auto& handle = piece.object->Add<PerkDragHandle>();
         handle.screen = this;
         handle.perk = perk;
@@ -140,11 +148,13 @@ void PlayerPerksScreen::ShowPagination() {
     if (!paginationParent || !paginationDot) return;
     const int pages = static_cast<int>(playerPerksDataSystem->Fields().size());
     for (int i = 0; i < pages; ++i) {
-        Image& dot = paginationDot.Instantiate(paginationParent->object);
-        dot.object->name = "PerksPageDot" + std::to_string(i);
-        if (i != playerPerksDataSystem->CurrentFieldIndex())
-            dot.color = Color(dot.color.r, dot.color.g, dot.color.b, 0.35f);
-        shown.emplace_back(dot.object);
+        // The whole dot goes at the next refresh, not only its picture.
+        GameObject& root = paginationDot.Build(paginationParent->object);
+        root.name = "PerksPageDot" + std::to_string(i);
+        shown.emplace_back(&root);
+        Image* dot = root.Get<Image>() ? root.Get<Image>() : root.GetInChildren<Image>();
+        if (dot && i != playerPerksDataSystem->CurrentFieldIndex())
+            dot->color = Color(dot->color.r, dot->color.g, dot->color.b, 0.35f);
     }
     paginationParent->RebuildLayout();
 }
@@ -157,29 +167,80 @@ void PlayerPerksScreen::Update() {
     if (notUnlockableRoot) notUnlockableRoot->SetActive(!page.IsUnlockable());
     const int index = playerPerksDataSystem->CurrentFieldIndex();
     const int last = static_cast<int>(playerPerksDataSystem->Fields().size()) - 1;
-    if (previousPageButton) previousPageButton->SetInteractable(index > 0);
-    if (nextPageButton) nextPageButton->SetInteractable(index < last);
+    if (previousPageButton) previousPageButton->SetInteractable(!lockPages && index > 0);
+    if (nextPageButton) nextPageButton->SetInteractable(!lockPages && index < last);
 }
 
 void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& pointer) {
-    if (held) return;
+    if (held || std::ranges::find(lockedPerks, handle.perk) != lockedPerks.end()) return;
     held = handle.object;
     // From where the finger first came down: a drag only begins once it has moved a little.
     heldOffset = Vec2(handle.object->Position()) - pointer.pressPosition;
-    if (dragLayer) handle.object->SetParent(dragLayer->object);
-    handle.object->SetLocalScale(Vec3(1.12f));
+    GameObject& layer = dragLayer ? *dragLayer->object : *object;
+    handle.object->SetParent(&layer);
+    handle.object->SetLocalScale(Vec3(kHeldScale));
     if (listViewport) listViewport->StopMovement();
+    // Its other look comes along, unseen until the finger crosses between list and page.
+    if (handle.onPage) {
+        heldPiece = handle.object->Get<PerkPieceView>();
+        if (cardTemplate) {
+            PerkCardView& card = cardTemplate.Instantiate(&layer);
+            card.object->name = "HeldCard";
+            card.Display(handle.perk);
+            heldCard = &card;
+        }
+    } else {
+        heldCard = handle.object->Get<PerkCardView>();
+        if (pieceTemplate && !tiles.empty()) {
+            PerkPieceView& piece = MakePiece(layer, handle.perk);
+            piece.object->name = "HeldPiece";
+            heldPiece = &piece;
+        }
+    }
+    for (GameObject* look : {heldCard ? heldCard->object : nullptr, heldPiece ? heldPiece->object : nullptr}) {
+        if (!look || look == handle.object) continue;
+        AlphaGroup::Of(*look).takesTouches = false;
+        shown.emplace_back(look);  // it goes with the next refresh
+    }
+    handle.object->SetSiblingIndex(static_cast<int>(layer.Children().size()) - 1);
+    Blend();
     PlayCommon(&CommonGameSounds::dragBegin);
 }
 
 void PlayerPerksScreen::Drag(PerkDragHandle& handle, const UiPointer& pointer) {
     if (held.Get() != handle.object) return;
     handle.object->SetPosition(Vec3(pointer.position + heldOffset, 0));
+    Blend();
+}
+
+float PlayerPerksScreen::MorphFraction(float heldY, const Rect& page, const Rect& list) {
+    if (heldY >= page.min.y) return 1;
+    if (heldY <= list.max.y) return 0;
+    return std::clamp(std::abs(list.max.y - heldY) / std::abs(list.max.y - page.min.y), 0.0f, 1.0f);
+}
+
+void PlayerPerksScreen::Blend() {
+    if (!held || !field || !listViewport) return;
+    const Vec3 at = held->Position();
+    const float fraction = MorphFraction(at.y, field->WorldRect(), listViewport->Frame().WorldRect());
+    // The card shrinks into the piece as the piece grows out of it.
+    if (heldCard) {
+        heldCard->SetHideFraction(fraction);
+        heldCard->object->SetLocalScale(Vec3(kHeldScale * (1 - 0.5f * fraction)));
+        if (heldCard->object != held.Get()) heldCard->object->SetPosition(at);
+    }
+    if (heldPiece) {
+        heldPiece->SetFraction(fraction);
+        heldPiece->object->SetLocalScale(Vec3(kHeldScale * (0.6f + 0.4f * fraction)));
+        if (heldPiece->object != held.Get()) heldPiece->object->SetPosition(at);
+    }
 }
 
 void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer) {
     if (held.Get() != handle.object || !playerPerksDataSystem) return;
     held = {};
+    heldCard = {};
+    heldPiece = {};
     PlayCommon(&CommonGameSounds::dragEnd);
     PlayerPerksDataSystem& board = *playerPerksDataSystem;
     PerksField& page = board.CurrentField();

@@ -46,6 +46,10 @@ public:
     Ref<ScreenBase> moneyDisplayScreen;
     float tileSizePadding = 30;  // a piece's cells are this much smaller than a tile
 
+    // Held still by the perks tutorial: these cards and pieces can't be picked up, nor the page turned.
+    std::vector<std::shared_ptr<InventoryItem>> lockedPerks;
+    bool lockPages = false;
+
     void Inject(const Container& container) override;
     void Show(float duration = -1, float delay = -1) override;
     void Hide(float duration = -1, float delay = -1) override;
@@ -53,6 +57,9 @@ public:
     // Builds the views again from the board.
     void Refresh();
     void TurnPage(int step);
+
+    // 1 with the held card or piece over the page, 0 down in the list, and a blend in the gap between.
+    static float MorphFraction(float heldY, const Rect& page, const Rect& list);
 
     void BeginDrag(PerkDragHandle& handle, const UiPointer& pointer);
     void Drag(PerkDragHandle& handle, const UiPointer& pointer);
@@ -68,11 +75,17 @@ private:
     int NearestTile(Vec2 screenPoint) const;
     std::shared_ptr<InventoryItem> NearestCard(Vec2 screenPoint, const InventoryItem* except) const;
     void PlayMerge(Vec2 screenPoint);
+    PerkPieceView& MakePiece(GameObject& parent, const std::shared_ptr<InventoryItem>& perk) const;
+    void Blend();
 
     std::vector<Ref<GameObject>> shown;  // cards, pieces and dots, rebuilt by Refresh
     std::vector<std::pair<std::shared_ptr<InventoryItem>, Ref<UiRect>>> cards;
     Ref<GameObject> held;
     Vec2 heldOffset{0};
+    // While a card is held, the piece that it becomes over the page; while a piece is held, the card
+    // that it becomes over the list.
+    Ref<PerkCardView> heldCard;
+    Ref<PerkPieceView> heldPiece;
     bool wasMultiTouch = true;
     bool shownOnce = false;  // the bar hides the screen at start without a Show
 };

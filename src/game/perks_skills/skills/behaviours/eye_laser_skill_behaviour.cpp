@@ -11,12 +11,14 @@
 #include "game/fights/character/player_controller.h"
 #include "game/fights/character/player_hierarchy.h"
 #include "game/fights/character/player_look_ik.h"
+#include "game/fights/character/player_tweener.h"
 #include "game/perks_skills/skills/behaviours/cast.h"
 
 namespace {
 
 constexpr Vec3 kAimHeight{0, 0.7f, 0};
 constexpr float kBeamSpeed = 26;  // as in the effect
+constexpr float kStepBackTime = 1;
 
 // Between the eyes, or the head's height when the model has none.
 Vec3 EyesOf(const PlayerController& hero) {
@@ -38,7 +40,7 @@ void EyeLaserSkillBehaviour::UseSkill() {
     enemy = target;
     GameObject& beamObject = GameObject::Create("EyeLaser");
     Beam& beam = beamObject.Add<Beam>();
-    beam.width = 0.12f * settings.scale;
+    beam.width = 0.2f * settings.scale;
     beam.color = Color::Hex(0xff2a3a);
     laserEffectInstance = &beam;
     beamObject.SetActive(false);
@@ -86,6 +88,10 @@ void EyeLaserSkillBehaviour::LaserFrame() {
     if (!isLaserEnabled && Time::Now() >= enableLaserTime) {
         isLaserEnabled = true;
         beam.object->SetActive(true);
+        // The glare's force rocks the hero back a step, which leaves the beam room to show.
+        if (PlayerTweener* tweener = hero->playerTweener.Get(); tweener && CurrentSettings().playerMoveDistance > 0)
+            tweener->MoveTo(hero->object->Position().z - CurrentSettings().playerMoveDistance, kStepBackTime)
+                .SetEase(Ease::OutCubic);
         if (laserImpactEffectInstance) laserImpactEffectInstance->Play();
         if (beamStream) beamStream->Play();
         if (castSFX) castSFX->Play();

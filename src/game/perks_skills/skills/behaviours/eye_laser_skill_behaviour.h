@@ -13,6 +13,7 @@ struct EyeLaserSettings {
     float scale = 1;  // of the beam and its impact
     float forceMultiplier = 1;
     bool isCrit = false;
+    float playerMoveDistance = 0;  // how far the hero is rocked back along the road as the beam opens
 };
 
 class EyeLaserSkillBehaviour : public LeveledSkill<EyeLaserSettings> {

@@ -26,6 +26,7 @@ void RageSkillBehaviour::UseSkill() {
         for (GameObject* eye : {bones->leftEye.Get(), bones->rightEye.Get()})
             if (eye) spawnedParticles.emplace_back(AttachEffect(eyeEffect, eye)->object);
     }
+    spawnedParticles.emplace_back(AttachEffect(auraEffect, body)->object);
     SpawnEffect(burstEffect, body->Position());
     skillEndTime = Time::UnscaledNow() + settings.duration;
     isActive = true;

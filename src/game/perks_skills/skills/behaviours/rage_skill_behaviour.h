@@ -19,6 +19,7 @@ public:
     int castID = 1;
     std::string eyeEffect = "fire_small";
     std::string burstEffect = "ground_slam";
+    std::string auraEffect = "rage_aura";
 
     void AddSkillBehaviour(PlayerController& hero) override;
     void RemoveSkillBehaviour() override;
@@ -35,7 +36,7 @@ private:
     void StopEyes(float after);
 
     Ref<PlayerController> player;
-    std::vector<Ref<GameObject>> spawnedParticles;  // at the eyes
+    std::vector<Ref<GameObject>> spawnedParticles;  // at the eyes, and round the body
     double skillEndTime = 0;
     bool isActive = false;
 };

@@ -1,6 +1,10 @@
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 
+#include <cmath>
+
+#include "engine/base/random.h"
 #include "engine/particles/effects.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/clock.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_level.h"
@@ -8,11 +12,14 @@
 #include "game/core/sound/multi_audio_clip.h"
 #include "game/fights/character/player_controller.h"
 #include "game/fights/damage/damage_processor.h"
+#include "game/fights/tactics/player_ai.h"
 #include "game/perks_skills/skills/behaviours/cast.h"
 
 namespace {
 
 constexpr Vec3 kBodyCentre{0, 0.5f, 0};
+constexpr float kCrystalsScale = 0.5f;  // the prison's object is drawn at twice the size
+constexpr float kRockScale = 0.5f;      // under the flight's scale, which is the flames'
 
 }  // namespace
 
@@ -31,15 +38,27 @@ void IcePrisonAnimation::Begin(PlayerController& from, PlayerController& on, con
 
 void IcePrisonAnimation::Freeze() {
     PlayerController* on = target.Get();
-    if (released || !on || !on->IsAlive()) return;
+    // A foe that fell or gave way to the next one in the meantime is spared.
+    if (released || !on || !on->IsAlive() || PlayerController::enemy.Get() != on) return;
     frozen = true;
+    if (PlayerAI* ai = on->object->GetInChildren<PlayerAI>(Search::IncludeInactive)) ai->SetEnabled(false);
     on->Timescale.AddModifier(this, -1);
+    on->DamageMoveAmount = 0;
     auto& processor = object->Add<DamageProcessorMultiplier>();
     processor.damageType = DamageType::Default;
     processor.damageMultiplier = settings.damageMultiplier;
     damageProcessor = &processor;
     on->damageProcessorsList.emplace_back(&processor);
     SpawnEffect("hit_ice", on->object->Position() + kBodyCentre, kNoRotation, 1.6f);
+    // The ice shoots up round the foe.
+    GameObject& crystals = object->AddChild("Crystals");
+    // See-through, so that the foe shows inside, with a cold rim.
+    Material& ice = AddModel(crystals, prisonModel).material;
+    ice.alpha = 0.9f;
+    ice.rimColor = Color::Hex(0xe8fbff, 0.7f);
+    ice.rimMin = 0.35f;
+    crystals.SetLocalScale({kCrystalsScale, 0.1f, kCrystalsScale});
+    Tweens::Scale(&crystals, kCrystalsScale, 0.28f).SetEase(Ease::OutBack);
 }
 
 void IcePrisonAnimation::Update() {
@@ -65,11 +84,13 @@ void IcePrisonAnimation::Release() {
     if (released) return;
     released = true;
     Tweens::Kill(this);
-    if (PlayerController* on = target.Get()) {
+    if (PlayerController* on = target.Get(); on && frozen) {
         on->Timescale.RemoveModifier(this);
+        on->DamageMoveAmount = 1;
         std::erase_if(on->damageProcessorsList, [&](const Ref<DamageProcessor>& each) {
             return each.Get() == static_cast<DamageProcessor*>(damageProcessor.Get());
         });
+        if (PlayerAI* ai = on->object->GetInChildren<PlayerAI>(Search::IncludeInactive)) ai->SetEnabled(true);
     }
     if (frozen) {
         SpawnEffect("ice_shatter", object->Position() + kBodyCentre, kNoRotation, 1.4f);
@@ -118,6 +139,13 @@ void AsteroidAnimation::Begin(PlayerController& from, PlayerController& on, cons
     start = end + startOffset;
     object->SetPosition(start);
     object->SetLocalScale(flightScale * level.effectsScale);
+    GameObject& model = object->AddChild("Rock");
+    model.SetLocalScale(kRockScale);
+    AddModel(model, rockModel);
+    model.SetLocalRotation(
+        FromEuler({Random::Range(0.0f, 359.0f), Random::Range(0.0f, 359.0f), Random::Range(0.0f, 359.0f)}));
+    rock = &model;
+    rotationAxis = glm::normalize(glm::cross(glm::normalize(end - start), Vec3(0, 1, 0)));
     AttachEffect("fire", object);
     AttachEffect("fire_trail", object);
     isAnimating = true;
@@ -127,7 +155,9 @@ void AsteroidAnimation::Update() {
     if (!isAnimating) return;
     elapsedTime += Time::Delta();
     const float t = std::min(elapsedTime / std::max(settings.duration, 0.05f), 1.0f);
-    object->SetPosition(start + (end - start) * (t * t));  // it gathers speed as it falls
+    object->SetPosition(start + (end - start) * std::pow(t, 1.6f));  // it gathers speed as it falls
+    if (GameObject* model = rock.Get())
+        model->SetLocalRotation(AngleAxis(rotationSpeed * Time::Delta(), rotationAxis) * model->LocalRotation());
     if (t < 1) return;
     isAnimating = false;
     SpawnEffect("explosion", end + kBodyCentre, kNoRotation, 1.5f * settings.effectsScale);

@@ -22,6 +22,7 @@ struct IcePrisonSettings {
 class IcePrisonAnimation : public Component {
 public:
     float impactDelay = 0.33f;
+    std::string prisonModel = "skill_ice_prison";
     const MultiAudioClip* destroySFX = nullptr;
 
     Event<> OnEnd;
@@ -72,8 +73,11 @@ struct AsteroidSettings {
 class AsteroidAnimation : public Component {
 public:
     const MultiAudioClip* explosionSFX = nullptr;
-    Vec3 startOffset{-3, 7.5f, 0};  // from the target, where the rock appears in view
+    // From the target: high up beyond it, so that the rock crosses the sky into view.
+    Vec3 startOffset{-1.5f, 5.5f, 3.2f};
     float flightScale = 2.5f;
+    std::string rockModel = "skill_asteroid";
+    float rotationSpeed = 540;  // degrees a second
 
     Event<> OnEnd;
 
@@ -85,7 +89,9 @@ private:
     Ref<PlayerController> dealer;
     Ref<PlayerController> target;  // only the one it was cast on
     AsteroidSettings settings;
+    Ref<GameObject> rock;
     Vec3 start{0}, end{0};
+    Vec3 rotationAxis{1, 0, 0};
     float elapsedTime = 0;
     float damage = 0;
     bool isAnimating = false;

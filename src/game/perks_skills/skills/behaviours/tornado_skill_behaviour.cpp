@@ -88,19 +88,19 @@ void TornadoAnimation::Update() {
                                  kPointRadius * std::sin(turn)});
     }
     PlayerController* on = target.Get();
-    // Without its foe the wind has nothing to do; it drops rather than hold the camera on nothing.
-    if (!on || Time::Now() >= effectEndTime) {
+    // Without a living foe the wind has nothing to do: it drops, and the camera turns to the next fight
+    // rather than follow a corpse.
+    if (!on || !on->IsAlive() || Time::Now() >= effectEndTime) {
         Finish();
         return;
     }
-    if (on->IsAlive())
-        GameLevel::Publish(GameMessages::DamageRequest{.Dealer = dealer,
-                                                       .Receiver = on,
-                                                       .Amount = Time::Delta() * strength,
-                                                       .ForceFactor = 1,
-                                                       .Point = on->object->Position() + kBodyCentre,
-                                                       .Direction = {1, 0, 0},
-                                                       .Flags = DamageFlags::Background});
+    GameLevel::Publish(GameMessages::DamageRequest{.Dealer = dealer,
+                                                   .Receiver = on,
+                                                   .Amount = Time::Delta() * strength,
+                                                   .ForceFactor = 1,
+                                                   .Point = on->object->Position() + kBodyCentre,
+                                                   .Direction = {1, 0, 0},
+                                                   .Flags = DamageFlags::Background});
 }
 
 void TornadoAnimation::FixedUpdate() {
@@ -123,6 +123,8 @@ void TornadoAnimation::Finish() {
     for (ParticleSystem* each : object->GetAllInChildren<ParticleSystem>()) each->Stop();
     if (AudioSource* source = loopSource.Get()) source->Stop();
     OnEnd();
+    // What is still in the air settles before the object goes.
+    Destroy(this);
     Destroy(object, kFadeTime);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/scene/container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -99,13 +100,18 @@ void AbilitiesScreen::Init() {
 void AbilitiesScreen::Show(float duration, float delay) {
     ScreenBase::Show(duration, delay);
     Init();
+    waitEnemyStaying = true;
     UpdateDisplays();
+    EnableShowcase();
+    if (screenCam) screenCam->priority = priority;
     OnOpen();
 }
 
 void AbilitiesScreen::Hide(float duration, float delay) {
     ScreenBase::Hide(duration, delay);
-    if (playerSkillService) playerSkillService->ResetCurrentSkill();
+    DisableShowcase();
+    runShowcaseTween.Kill();
+    if (screenCam) screenCam->priority = 0;
     OnClose();
 }
 
@@ -144,6 +150,8 @@ void AbilitiesScreen::OnCardClicked(int index) {
     }
     for (size_t i = 0; i < skillCards.size(); ++i) skillCards[i]->SetSelected(static_cast<int>(i) == index);
     ShowDescription();
+    // The dummy takes the new skill at once, unless it is still walking up.
+    EnableShowcase();
     OnSkillSelected();
 }
 

@@ -1,18 +1,23 @@
 // The skills tab: a card for each skill with its level and cards, where a tap selects a skill, or
-// spends its cards to unlock or upgrade it.
+// spends its cards to unlock or upgrade it. While it is open a dummy walks up to the hero in the
+// world above the cards and takes the chosen skill, again and again.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "game/core/screens/screen_base.h"
 
 class Button;
 class Image;
 class Inventory;
 class Label;
+class PlayerController;
 class PlayerSkillAsset;
 class PlayerSkillService;
+class VirtualCamera;
 
 namespace GameMessages {
 struct SkillCardsAdded;
@@ -59,6 +64,12 @@ class AbilitiesScreen : public ScreenBase {
 public:
     std::vector<Ref<SkillCard>> skillCards;  // in the order of the service's skills
     Ref<Label> descriptionText;
+    Template<PlayerController> enemyShowcasePrefab;
+    float enemySpawnDistance = 5;    // ahead of the hero, where the dummy appears
+    float enemyStopDistance = 2.5f;  // along z, where it stops to take the skill
+    float skillRepeatInverval = 1;   // real seconds between the end of a skill and its replay
+    Ref<VirtualCamera> screenCam;
+    int priority = 100;  // of the camera while the screen shows
     Ref<PlayerSkillService> playerSkillService;
     Ref<Inventory> inventory;
 
@@ -73,6 +84,8 @@ public:
     void Hide(float duration = -1, float delay = -1) override;
 
     void UpdateDisplays();
+    PlayerController* ShowcaseEnemy() const { return enemy.Get(); }
+    bool IsShowcaseEnabled() const { return isShowcaseEnabled; }
 
 private:
     void OnCardClicked(int index);
@@ -80,5 +93,21 @@ private:
     void OnCardsAdded(const GameMessages::SkillCardsAdded&);
     void ShowDescription();
 
+    // The showcase, in abilities_showcase.cpp.
+    void Update() override;
+    void OnDestroy() override;
+    void EnableShowcase();
+    void DisableShowcase();
+    void PlaySkill();
+    void OnShowcaseSkillEnded();
+    void SpawnEnemy();
+    void KillEnemy();
+
+    Tween runShowcaseTween;  // the pending replay
+    Ref<PlayerController> enemy;
+    Vec3 playerPosition{0};
     bool initialised = false;
+    bool isShowcaseEnabled = false;
+    bool isEnemyStaying = false;
+    bool waitEnemyStaying = false;
 };

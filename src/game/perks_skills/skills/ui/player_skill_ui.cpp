@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/container.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/game_level.h"
@@ -17,65 +16,58 @@ void PlayerSkillUI::Inject(const Container& container) {
 
 void PlayerSkillUI::Start() {
     if (!playerSkillService) return;
-    playerSkillService->OnSkillChargeChanged.Add(this, &PlayerSkillUI::OnChargeChanged);
-    playerSkillService->OnSkillCharged.Add(this, &PlayerSkillUI::OnCharged);
-    playerSkillService->OnSkillUsed.Add(this, &PlayerSkillUI::OnUsed);
-    playerSkillService->OnSkillReset.Add(this, &PlayerSkillUI::OnReset);
-    if (useSkillButton)
-        useSkillButton->OnClicked.Add(this, [] { GameLevel::Publish(GameMessages::PlayerSkillRequest{}); });
+    playerSkillService->OnSkillChargeChanged.Add(this, &PlayerSkillUI::PlayerSkillService_OnSkillChargeChanged);
+    playerSkillService->OnSkillCharged.Add(this, &PlayerSkillUI::PlayerSkillService_OnSkillCharged);
+    playerSkillService->OnSkillUsed.Add(this, &PlayerSkillUI::PlayerSkillService_OnSkillUsed);
+    playerSkillService->OnSkillReset.Add(this, &PlayerSkillUI::PlayerSkillService_OnSkillReset);
+    if (useSkillButton) useSkillButton->OnClicked.Add(this, &PlayerSkillUI::OnUseSkillClicked);
+    Play(skillResetAnimation);
     GameLevel::Subscribe(this, &PlayerSkillUI::OnLevelStarted);
-    OnReset();
     Refresh();
 }
 
-// A skill chosen in the menu shows from the next fight.
+void PlayerSkillUI::OnUseSkillClicked() { GameLevel::Publish(GameMessages::PlayerSkillRequest{}); }
+
+// A skill chosen in the menu shows from the next fight, with the charge it has, even one carried over.
 void PlayerSkillUI::Refresh() {
     const PlayerSkillAsset* skill = playerSkillService->CurrentPlayerSkill();
     if (useSkillButton) useSkillButton->object->SetActive(skill != nullptr);
     if (!skill) return;
     if (progressBackground) progressBackground->sprite = skill->icon;
     if (progressImage) progressImage->sprite = skill->icon;
-    OnChargeChanged(skill->minCharge > 0 ? playerSkillService->CurrentCharge() / skill->minCharge : 0);
+    PlayerSkillService_OnSkillChargeChanged(playerSkillService->CurrentCharge() / skill->minCharge);
 }
 
 void PlayerSkillUI::OnLevelStarted(const GameMessages::LevelStartedNotification&) { Refresh(); }
 
-void PlayerSkillUI::OnChargeChanged(float fraction) {
+void PlayerSkillUI::PlayerSkillService_OnSkillChargeChanged(float fraction) {
     if (progressFill) progressFill->fillAmount = std::clamp(fraction, 0.0f, 1.0f);
-    Pressable();
+    RefreshPressable();
 }
 
-void PlayerSkillUI::Pressable() {
+void PlayerSkillUI::RefreshPressable() {
     const bool charged = playerSkillService->IsCharged();
     if (useSkillButton) useSkillButton->SetInteractable(charged);
     if (chargedGlow) chargedGlow->SetActive(charged);
 }
 
-void PlayerSkillUI::OnCharged() {
-    Pressable();
+void PlayerSkillUI::Play(const UiClip& clip) {
+    if (ClipPlayer* player = uiAnimation.Get()) player->Play(clip);
+}
+
+void PlayerSkillUI::PlayerSkillService_OnSkillCharged() {
+    Play(skillChargedAnimation);
     if (readySFX) readySFX->Play();
-    if (!useSkillButton) return;
-    GameObject* face = useSkillButton->object;
-    Tweens::Kill(face);
-    face->SetLocalScale(1.0f);
-    Tweens::Scale(face, 1.18f, 0.18f).SetEase(Ease::OutBack).OnComplete(face, [face] {
-        Tweens::Scale(face, 1.0f, 0.25f).SetEase(Ease::InOutSine);
-    });
+    RefreshPressable();
 }
 
-void PlayerSkillUI::OnUsed() {
-    Pressable();
-    if (!useSkillButton) return;
-    GameObject* face = useSkillButton->object;
-    Tweens::Kill(face);
-    face->SetLocalScale(0.8f);
-    Tweens::Scale(face, 1.0f, 0.35f).SetEase(Ease::OutBack);
+void PlayerSkillUI::PlayerSkillService_OnSkillUsed() {
+    Play(skillUsedAnimation);
+    RefreshPressable();
 }
 
-void PlayerSkillUI::OnReset() {
-    if (useSkillButton) {
-        Tweens::Kill(useSkillButton->object);
-        useSkillButton->object->SetLocalScale(1.0f);
-    }
-    Pressable();
+// Play takes the clip's first pose at once, so the button is at rest before this returns.
+void PlayerSkillUI::PlayerSkillService_OnSkillReset() {
+    Play(skillResetAnimation);
+    RefreshPressable();
 }

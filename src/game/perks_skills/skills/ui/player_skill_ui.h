@@ -1,8 +1,8 @@
-// The skill button of the fight HUD: its ring fills with the charge, it wakes when the skill is
-// charged, and a press fires the skill.
+// The skill button of the fight HUD: its icon fills with the charge, it wakes when the skill is
+// charged, and a press fires the skill. A clip plays as it charges, as it fires and as it resets.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/clip_player.h"
 
 class Button;
 class Image;
@@ -20,6 +20,11 @@ public:
     Ref<Image> progressFill;
     Ref<Button> useSkillButton;
     Ref<GameObject> chargedGlow;  // shown while it can be pressed
+    Ref<ClipPlayer> uiAnimation;
+    UiClip skillChargedAnimation;
+    UiClip skillUsedAnimation;
+    // Also played while still charged, when a level ends with the charge kept.
+    UiClip skillResetAnimation;
     Ref<PlayerSkillService> playerSkillService;
     const MultiAudioClip* readySFX = nullptr;
 
@@ -28,10 +33,12 @@ public:
 private:
     void Start() override;
     void Refresh();
-    void OnChargeChanged(float fraction);
-    void OnCharged();
-    void OnUsed();
-    void OnReset();
+    void OnUseSkillClicked();
+    void PlayerSkillService_OnSkillChargeChanged(float fraction);
+    void PlayerSkillService_OnSkillCharged();
+    void PlayerSkillService_OnSkillUsed();
+    void PlayerSkillService_OnSkillReset();
     void OnLevelStarted(const GameMessages::LevelStartedNotification&);
-    void Pressable();
+    void Play(const UiClip& clip);
+    void RefreshPressable();
 };
