@@ -64,7 +64,8 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     Canvas& canvas = AddCanvas("FatalityCanvas", kFatalityLayer, offer.object);
     GameObject& root = AddNode(canvas, "FatalityOffer");
     offer.uiRoot = &root;
-    GameObject& card = AddNode(root, "FatalityCard", Center({0, -280}, {900, 520}));
+    // Below the fighters, where the fight buttons were: the player sees whom the move will finish.
+    GameObject& card = AddNode(root, "FatalityCard", Center({0, -560}, {900, 520}));
     offer.fatalityAnimation = &card;
     AddRibbon(card, "FINISHING MOVE!", Top({0, 0}, {760, 130}), theme::kRed);
 
