@@ -70,6 +70,11 @@ void PerkCardView::ReturnFrom(Vec3 droppedAt, float hidden) {
     Tweens::AnchoredMove(face.Get(), Vec2(0), kReturnTime).SetEase(Ease::InOutCubic);
 }
 
+void PerkCardView::FinishReturn() {
+    Tweens::Complete(this);
+    if (face) Tweens::Complete(face.Get());
+}
+
 void PerkPieceView::SetFraction(float value) {
     fraction = std::clamp(value, 0.0f, 1.0f);
     AlphaGroup::Of(*object).alpha = fraction;

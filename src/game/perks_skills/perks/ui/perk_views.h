@@ -50,6 +50,8 @@ public:
     // A card that the board did not take slides back to its place from where it was let go,
     // showing again as it comes.
     void ReturnFrom(Vec3 droppedAt, float hidden);
+    // Picked up again on its way back: it is home at once.
+    void FinishReturn();
 
 private:
     float hideFraction = 0;

@@ -199,6 +199,7 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& point
         }
     } else {
         heldCard = handle.object->Get<PerkCardView>();
+        if (heldCard) heldCard->FinishReturn();
         if (pieceTemplate && !tiles.empty()) {
             PerkPieceView& piece = MakePiece(layer, handle.perk);
             piece.object->name = "HeldPiece";
