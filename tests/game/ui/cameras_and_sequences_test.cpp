@@ -1,11 +1,17 @@
+#include "content/fatality/fatality_presets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/container.h"
 #include "engine/timeline/timeline_director.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/core/sound/multi_audio_clip.h"
+#include "game/core/sound/sound_play_service.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/item_object.h"
+#include "game/levels/fatality/fatality_preset.h"
 #include "game/levels/fatality/quick_time_event_context.h"
 #include "game/ui/cameras/camera_helpers.h"
 #include "game/ui/cameras/item_camera_renderer.h"
@@ -97,6 +103,26 @@ TEST_F(SequencesTest, TracksAreBoundToWhatTheContainerHoldsOfTheirKind) {
     EXPECT_EQ(director->BindingOf(signals), nullptr);
     EXPECT_EQ(TakeErrors("Can't resolve binding for Close track, type Camera, exception: "), 1);
     EXPECT_EQ(TakeErrors(), 0);
+}
+
+// The finishing moves are scored: each cue of a sound track plays as the move reaches it, and not before.
+TEST_F(SequencesTest, AFinishingMovePlaysItsSoundsAsItReachesThem) {
+    const auto playing = [](std::string_view sound) {
+        const std::vector<const AudioClip*>& clips = Sounds::Get(sound)->clips;
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(Search::IncludeInactive),
+                                   [&](const AudioSource* source) {
+                                       return source->IsPlaying() && std::ranges::count(clips, source->clip) > 0;
+                                   });
+    };
+    GameObject::Create("Sounds").Add<SoundPlayService>();
+    director->SetAsset(content::FatalityPresetNamed("blade")->playableAsset);
+    director->object->SetActive(true);
+    director->Play();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(playing("fatality_start"));
+    EXPECT_FALSE(playing("fatality_hit"));
+    RunSeconds(0.6f);
+    EXPECT_TRUE(playing("fatality_hit"));
 }
 
 TEST_F(SequencesTest, TheGroundSpawnerWithoutAWeaponSpawnsNothingAndSaysNothing) {
