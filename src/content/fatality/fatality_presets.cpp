@@ -11,6 +11,7 @@
 #include "game/core/layers.h"
 #include "game/levels/fatality/fatality_preset.h"
 #include "game/levels/fatality/quick_time_event_track.h"
+#include "game/ui/sequences/fatality_tracks.h"
 
 namespace content {
 namespace {
@@ -53,10 +54,13 @@ void CheckMarkers(const DataNode& root, const Timeline& timeline) {
 }
 
 void Load(Presets& all) {
+    // The move's own track, and the game's: sounds that play as their clip starts.
+    TrackKinds kinds = FatalityTrackKinds();
+    kinds.merge(GameTrackKinds());
     for (const char* kind : kKinds) {
         const std::string path = std::string("timelines/fatality_") + kind + ".json";
         ReadData(path, [&](const DataNode& root) {
-            Timeline& timeline = all.timelines[kind] = Timeline::Read(root, FatalityTrackKinds());
+            Timeline& timeline = all.timelines[kind] = Timeline::Read(root, kinds);
             CheckMarkers(root, timeline);
             FatalityPreset& preset = all.presets[kind];
             preset.playableAsset = &timeline;

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_particles.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/screens/drop_item_card.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/inventory/inventory_item.h"
@@ -19,6 +20,7 @@
 #include "game/rewards/lootboxes/lootbox_open_screen.h"
 #include "game/rewards/lootboxes/lootbox_popups.h"
 #include "game/rewards/lootboxes/lootbox_slot.h"
+#include "game/rewards/lootboxes/lootbox_slot_add_animation.h"
 #include "game/rewards/lootboxes/lootbox_world.h"
 #include "game/ui/displays/inventory_item_information_ui.h"
 #include "game/ui/menu/main_menu_screen.h"
@@ -52,6 +54,7 @@ LootboxDataService& AddService(GameplayScene& gameplay, const LootboxFiles& file
     service.gemArchetype = ItemsDatabase::Get().Find("Gems");
     service.lootboxBoostSeconds = files.boostSeconds;
     service.lootboxBoostCooldown = files.boostCooldown;
+    service.lootboxOpenClip = Sounds::Get("lootbox_tap");
     service.world = &world;
     service.lootboxOpenService = &open;
 
@@ -64,7 +67,18 @@ LootboxDataService& AddService(GameplayScene& gameplay, const LootboxFiles& file
     return service;
 }
 
-void AddSlot(Node row, LootboxDataService& service, int index) {
+// Out of the middle of the screen, a hop up, then down into the slot.
+void AddFlight(LootboxSlot& slot, GameObject& face, UiRect& start) {
+    auto& flight = slot.object->Add<LootboxSlotAddAnimation>();
+    flight.fitStart = &start;
+    flight.fitEnd = &UiRect::Of(AddNode(face, "LootboxRest", Top({0, -20}, {210, 210})));
+    flight.lootbox = &UiRect::Of(*slot.lootboxIcon->object);
+    flight.animationDuration = 1.1f;
+    flight.heigthCurve = Curve{{0, 0}, {0.35f, -0.3f}, {1, 1}};
+    flight.posCurve = Curve{{0, 0}, {1, 1}};
+}
+
+void AddSlot(Node row, LootboxDataService& service, int index, UiRect& flightStart) {
     GameObject& object = AddNode(row, "LootboxSlot" + std::to_string(index), Sized(kSlotSize.x, kSlotSize.y));
     auto& slot = object.Add<LootboxSlot>();
     slot.index = index;
@@ -99,6 +113,7 @@ void AddSlot(Node row, LootboxDataService& service, int index) {
 
     slot.selection = AddImage(object, "ui/frame", Stretch(-12), theme::kGoldText).object;
     Pulse(*slot.selection, 0.04f, 0.8f);
+    AddFlight(slot, *face.object, flightStart);
 }
 
 // The menu's two tabs: the upgrades, and the lootboxes in the same place.
@@ -107,7 +122,8 @@ GameObject& BuildSlotsPanel(LootboxDataService& service, UiService& ui, int slot
     GameObject& place = AddNode(menu, "LootboxesRow", Bottom({0, theme::kBottomBarHeight + 330}, {1000, 450}));
     GameObject& panel = AddNode(place, "LootboxSlots", Stretch());
     StackLayout& row = AddRow(panel, "Slots", Stretch(), 30);
-    for (int i = 0; i < slots; ++i) AddSlot(row, service, i);
+    UiRect& flightStart = UiRect::Of(AddNode(menu, "LootboxArrival", Center({0, 120}, {420, 420})));
+    for (int i = 0; i < slots; ++i) AddSlot(row, service, i, flightStart);
 
     GameObject& strip = AddNode(menu, "MainTabs", Bottom({0, theme::kBottomBarHeight + 785}, {640, 84}));
     auto& tabs = strip.Add<MainTabs>();
@@ -134,8 +150,13 @@ GameObject& BuildSlotsPanel(LootboxDataService& service, UiService& ui, int slot
     upgrades.buttonImage->gradient = theme::kBlue;
     MainTab& lootboxes = addTab("LootboxesTab", "LOOTBOXES", &place);
     place.SetActive(false);
-    // A lootbox that came during the level lands in view.
-    service.OnNewSlotArrival.Add(&tabs, [&lootboxes] { lootboxes.button->Click(); });
+    // A lootbox that came during the level lands in view: the row opens first, so that the slots are
+    // awake for the flight.
+    service.OnNewSlotArrival.Add(&tabs, [&lootboxes, &row](int slot) {
+        lootboxes.button->Click();
+        if (GameObject* holder = row.object->FindChild("LootboxSlot" + std::to_string(slot)))
+            if (auto* flight = holder->Get<LootboxSlotAddAnimation>()) flight->Animate();
+    });
     service.slotsRoot = &strip;
     return panel;
 }
@@ -185,9 +206,11 @@ LootboxInSlotPopup& BuildSlotPopup(LootboxDataService& service, const RewardCanv
     video.label.fontSize = theme::kBodyText;
     screen.openNowButton = &video.button;
     screen.openNowButtonText = &video.label;
+    // While the last boost cools down, the button shows only the wait, over a face of its own.
     GameObject& cooldown = AddNode(video.face, "Cooldown");
-    AddRound(cooldown, Stretch(6), theme::kDim, 36);
-    screen.rvButtonTimerText = &AddLabel(cooldown, "30", Stretch(), theme::kButtonText);
+    AddRound(cooldown, Stretch(6), theme::kDeep, 36);
+    AddIcon(cooldown, "icons/clock", Left({40, 0}, {80, 80}));
+    screen.rvButtonTimerText = &AddLabel(cooldown, "30", Stretch(120, 0, 20, 0), theme::kButtonText);
     screen.rvButtonTimerOverlay = &cooldown;
 
     const ButtonParts gems = AddButton(buttons, "OpenNowGemsButton", "OPEN NOW", Sized(410, 170), theme::kViolet);

@@ -4,9 +4,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/sound/sounds.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
 #include "game/levels/world/background_generation_service.h"
+#include "game/rewards/shop/shop_screen.h"
 #include "game/ui/displays/levels_progress_display.h"
 #include "game/ui/displays/money_display_screen.h"
 #include "game/ui/layout/layout_auto_rebuilder.h"
@@ -36,18 +38,32 @@ void BuildTopBar(UiService& ui, const ScreenCanvases& canvases) {
     auto& money = object.Add<MoneyDisplayScreen>();
     ui.moneyDisplayScreen = &money;
 
-    GameObject& pill = AddNode(object, "Money", TopLeft({30, -28}, {340, 100}));
+    // Between levels a "+" on each counter opens the shop where that currency is sold.
+    const auto addPlus = [&money](GameObject& counter, std::string name, ShopPosition section) {
+        const ButtonParts plus = AddIconButton(counter, std::move(name), "icons/plus", Right({-2, 0}, {96, 96}));
+        auto& opener = plus.object.Add<ShopOpenUtility>();
+        opener.DefaultPosition = section;
+        plus.button.OnClicked.Add(&opener, [&opener] {
+            Sounds::Common().buttonClick->Play();
+            opener.OpenDefault();
+        });
+        money.plusButtons.emplace_back(&plus.button);
+        money.plusIcons.emplace_back(&plus.object);
+    };
+
+    GameObject& pill = AddNode(object, "Money", TopLeft({30, -28}, {400, 100}));
     AddRound(pill, Stretch(), theme::kDim, 50);
     AddIcon(pill, "icons/money", Left({-10, 0}, {110, 110}));
-    // The "+" that opens the shop comes with the shop.
-    money.moneyLabel = &AddLabel(pill, "0", Stretch(110, 8, 30, 8), theme::kButtonText, kWhite, TextAlign::Left);
+    money.moneyLabel = &AddLabel(pill, "0", Stretch(110, 8, 100, 8), theme::kButtonText, kWhite, TextAlign::Left);
+    addPlus(pill, "MoneyPlusButton", ShopPosition::CASH);
     money.rebuilder = &object.Add<LayoutAutoRebuilder>();
     money.rebuilder->targets.emplace_back(&UiRect::Of(pill));
 
-    GameObject& gems = AddNode(object, "Gems", TopLeft({400, -28}, {280, 100}));
+    GameObject& gems = AddNode(object, "Gems", TopLeft({460, -28}, {330, 100}));
     AddRound(gems, Stretch(), theme::kDim, 50);
     AddIcon(gems, "icons/gem", Left({-10, 0}, {100, 100}));
-    Label& gemsLabel = AddLabel(gems, "0", Stretch(100, 8, 30, 8), theme::kButtonText, kWhite, TextAlign::Left);
+    Label& gemsLabel = AddLabel(gems, "0", Stretch(100, 8, 100, 8), theme::kButtonText, kWhite, TextAlign::Left);
+    addPlus(gems, "GemsPlusButton", ShopPosition::GEMS);
     // Counted once the items are known; a scene without them shows none.
     if (const InventoryItemArchetype* gemsArchetype = ItemsDatabase::Get().Find("Gems")) {
         auto& gemsCount = gems.Add<InventoryItemCountDisplay>();

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <sstream>
@@ -75,29 +76,48 @@ protected:
 TEST_F(LootboxKillTest, AKillAtAnyMomentOfAnOpeningNeitherLosesNorDoublesItsContents) {
     std::mt19937 random(7);
     int opened = 0, kept = 0;
+    // The first round times the opening up to its saved frame. Every fourth round is killed at random
+    // after that frame, the others at random within twice its time from the tap, so that the moments
+    // fall before, during and after the save on any machine.
+    long span = 0;
     for (int round = 0; round < 16; ++round) {
         PrepareRound();
-        int ready[2];
+        int ready[2], saved[2];
         ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
         if (child == 0) {
             close(ready[0]);
+            close(saved[0]);
             try {
                 const auto driver = Boot(round + 1);
                 LootboxDataService& service = *Ref(Scenes::Find<LootboxDataService>(Search::IncludeInactive));
                 driver->RunFrames(2);  // the box is found ready
                 close(ready[1]);
                 service.TapSlot(0);
+                driver->RunFrames(1);
+                close(saved[1]);
                 for (;;) driver->RunFrames(1);
             } catch (...) {
                 _exit(100);
             }
         }
         close(ready[1]);
+        close(saved[1]);
         char unused = 0;
         ASSERT_EQ(read(ready[0], &unused, 1), 0);
+        if (round % 4 == 0) {
+            const auto began = std::chrono::steady_clock::now();
+            ASSERT_EQ(read(saved[0], &unused, 1), 0);
+            const auto took = std::chrono::steady_clock::now() - began;
+            if (round == 0)
+                span = std::max<long>(1, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+            usleep(static_cast<useconds_t>(random() % (span + 1)));
+        } else {
+            usleep(static_cast<useconds_t>(random() % (2 * span + 1)));
+        }
         close(ready[0]);
-        usleep(static_cast<useconds_t>(random() % 4000));
+        close(saved[0]);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -124,7 +144,7 @@ TEST_F(LootboxKillTest, AKillAtAnyMomentOfAnOpeningNeitherLosesNorDoublesItsCont
         }
     }
     // The random moments fell both before the opening was saved and after it.
-    EXPECT_GT(opened, 0);
+    EXPECT_GE(opened, 4);
     EXPECT_GT(kept, 0);
 }
 

@@ -4,13 +4,18 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/platform/prefs.h"
 #include "game/core/profile/profile.h"
+#include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
+#include "game/levels/generation/level_generator_service.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_open_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/rewards/offline/offline_earnings.h"
+#include "game/rewards/shop/shop_screen.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/rewards/skins/skins.h"
 #include "game/rewards/skins/skins_screen.h"
+#include "game/ui/result/level_complete_screen.h"
 #include "support/game_test.h"
 
 namespace {
@@ -242,6 +247,28 @@ wait 0.5
     EXPECT_NE(Find<CameraDirector>().LiveCamera(), skinsCamera);
     EXPECT_EQ(Gems(), 0);
     EXPECT_GT(MoneyReceiver::CurrentMoney(), before);
+}
+
+// Gems come only from lootboxes and from the levels' own rewards. Those alone, by level 30, let a new
+// player try every use once: skip a video, open a lootbox at once, and trade for money.
+TEST_F(RewardsPlayTest, TheLevelsPayEnoughGemsByLevelThirtyToTryEachUse) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    const LootboxDataService& lootboxes = Find<LootboxDataService>();
+    int paid = 0, firstPaidAt = -1;
+    for (int level = 0; level < 30; ++level)
+        for (const auto& reward : Find<LevelGeneratorService>().GenerateRewardsForLevel(level))
+            if (reward->archetype == lootboxes.gemArchetype) {
+                paid += reward->count;
+                if (firstPaidAt < 0) firstPaidAt = level;
+            }
+    int cheapestBox = INT_MAX, cheapestTrade = INT_MAX;
+    for (const LootboxObject& type : lootboxes.lootboxes) cheapestBox = std::min(cheapestBox, type.gemsOpenCost);
+    for (const PremiumCashPurchase* trade : Scenes::FindAll<PremiumCashPurchase>(Search::IncludeInactive))
+        cheapestTrade = std::min(cheapestTrade, trade->price);
+    const int skip = Find<LevelCompleteScreen>().skipRvButton->Price();
+    EXPECT_GE(paid, skip + cheapestBox + cheapestTrade);
+    EXPECT_GE(firstPaidAt, 0);
+    EXPECT_LT(firstPaidAt, 5) << "the first gems come early, with the first skip button";
 }
 
 }  // namespace

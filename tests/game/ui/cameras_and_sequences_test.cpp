@@ -1,15 +1,23 @@
+#include "content/fatality/fatality_presets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/scene/container.h"
 #include "engine/timeline/timeline_director.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/core/sound/multi_audio_clip.h"
+#include "game/core/sound/sound_play_service.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/item_object.h"
+#include "game/levels/fatality/fatality_preset.h"
 #include "game/levels/fatality/quick_time_event_context.h"
 #include "game/ui/cameras/camera_helpers.h"
 #include "game/ui/cameras/item_camera_renderer.h"
 #include "game/ui/sequences/fatality_tracks.h"
 #include "game/ui/sequences/sounded_state.h"
+#include "game/ui/sequences/timeline_bindings.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -73,6 +81,48 @@ TEST_F(SequencesTest, WithNoOffsetTheHeroLandsOnTheEnemyAndKeepsItsTurn) {
     ClipFrame unbound = Frame(0);
     unbound.binding = nullptr;
     reset.ProcessFrame(unbound);  // a track with nothing bound does nothing
+}
+
+// A track whose kind the container lacks is reported by name and left unbound; the rest still bind.
+TEST_F(SequencesTest, TracksAreBoundToWhatTheContainerHoldsOfTheirKind) {
+    Timeline timeline;
+    const auto track = [&](std::unique_ptr<TimelineTrack> made, const char* name) {
+        made->name = name;
+        return timeline.tracks.emplace_back(std::move(made)).get();
+    };
+    const TimelineTrack* camera = track(std::make_unique<TrackOf<Camera>>(), "Close");
+    const TimelineTrack* fatality = track(std::make_unique<TrackOf<QuickTimeEventContext>>(), "Fatality");
+    const TimelineTrack* signals = track(std::make_unique<TimelineTrack>(), "Signals");
+    director->SetAsset(&timeline);
+    Container container;
+    container.Bind(context);
+
+    ResolveBindings(*director, container);
+    EXPECT_EQ(director->BindingOf(fatality), context);
+    EXPECT_EQ(director->BindingOf(camera), nullptr);
+    EXPECT_EQ(director->BindingOf(signals), nullptr);
+    EXPECT_EQ(TakeErrors("Can't resolve binding for Close track, type Camera, exception: "), 1);
+    EXPECT_EQ(TakeErrors(), 0);
+}
+
+// The finishing moves are scored: each cue of a sound track plays as the move reaches it, and not before.
+TEST_F(SequencesTest, AFinishingMovePlaysItsSoundsAsItReachesThem) {
+    const auto playing = [](std::string_view sound) {
+        const std::vector<const AudioClip*>& clips = Sounds::Get(sound)->clips;
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(Search::IncludeInactive),
+                                   [&](const AudioSource* source) {
+                                       return source->IsPlaying() && std::ranges::count(clips, source->clip) > 0;
+                                   });
+    };
+    GameObject::Create("Sounds").Add<SoundPlayService>();
+    director->SetAsset(content::FatalityPresetNamed("blade")->playableAsset);
+    director->object->SetActive(true);
+    director->Play();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(playing("fatality_start"));
+    EXPECT_FALSE(playing("fatality_hit"));
+    RunSeconds(0.6f);
+    EXPECT_TRUE(playing("fatality_hit"));
 }
 
 TEST_F(SequencesTest, TheGroundSpawnerWithoutAWeaponSpawnsNothingAndSaysNothing) {

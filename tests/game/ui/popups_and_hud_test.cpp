@@ -79,9 +79,9 @@ TEST_F(ScreensTest, AVolumeAtZeroShowsItsOffIconAndIsKept) {
 }
 
 TEST(FormatNumber, ShortensLargeAmounts) {
-    const std::pair<int, const char*> cases[] = {{0, "0"},         {9999, "9999"},     {10000, "10K"},
-                                                 {12360, "12.4K"}, {99999, "100K"},    {100000, "100K"},
-                                                 {123456, "123K"}, {1500000, "1500K"}, {12345678, "12.3KK"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"},        {9999, "9999"},   {10000, "10K"},   {12360, "12.4K"},   {12350, "12.4K"},    {12349, "12.3K"},
+        {99999, "100K"}, {100000, "100K"}, {123456, "123K"}, {1500000, "1500K"}, {12345678, "12.3KK"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(FormatNumber(number), text) << number;
 }
 

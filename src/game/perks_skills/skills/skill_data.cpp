@@ -59,11 +59,16 @@ void ReadValue(const DataNode& node, SuperSpeedSettings& settings) {
     node.Require("duration", settings.duration);
     node.Require("playerSpeed", settings.playerSpeed);
     node.Require("enemySpeed", settings.enemySpeed);
+    node.Read("particlesSpeed", settings.particlesSpeed);
+    node.Read("particlesCount", settings.particlesCount);
     node.Check(settings.duration > 0, "a burst of speed lasts a while");
     node.Check(settings.enemySpeed < 1, "the enemy would stand still or run backwards");
 }
 
 namespace {
+
+constexpr int kLastCast = 5;  // the fighter's graph has "Cast 0" to this
+constexpr int kMostUnlockCards = 5;
 
 enum class SkillKind { rage, superSpeed, eyeLaser, icePrison, asteroid, tornado };
 constexpr auto EnumNames(SkillKind) {
@@ -80,6 +85,8 @@ Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::st
     node.Require("levels", settings);
     node["levels"].Check(settings.size() == levels, "one entry for each level of the upgrades");
     const bool resetOnDeath = node.Get("resetOnEnemyDeath", true);
+    int castID = -1;  // the behaviour's own unless given
+    if (node.Read("castID", castID)) node["castID"].Check(castID >= 0 && castID <= kLastCast, "names no cast clip");
     const MultiAudioClip* cast = nullptr;
     node.Require("castSound", cast);
     const MultiAudioClip* loop = nullptr;
@@ -89,6 +96,7 @@ Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::st
                 skill.leveledSettings = settings;
                 skill.resetOnEnemyDeath = resetOnDeath;
                 skill.castSFX = cast;
+                if (castID >= 0) skill.castID = castID;
                 if constexpr (requires { skill.destroySFX; }) skill.destroySFX = ending;
                 if constexpr (requires { skill.explosionSFX; }) skill.explosionSFX = ending;
                 if constexpr (requires { skill.loopSFX; }) skill.loopSFX = loop;
@@ -112,9 +120,14 @@ namespace Skills {
 const std::vector<const PlayerSkillAsset*>& All() { return Listed(); }
 
 void Load() {
-    Owned().clear();
     Listed().clear();
-    ReadData("data/skills.json", [](const DataNode& root) {
+    Owned() = Read("data/skills.json");
+    for (const auto& skill : Owned()) Listed().push_back(skill.get());
+}
+
+std::vector<std::unique_ptr<PlayerSkillAsset>> Read(std::string_view path) {
+    std::vector<std::unique_ptr<PlayerSkillAsset>> read;
+    ReadData(path, [&read](const DataNode& root) {
         float charge = -1;
         for (const DataNode& node : root["skills"].Items()) {
             auto skill = std::make_unique<PlayerSkillAsset>();
@@ -129,6 +142,8 @@ void Load() {
             node.Require("description", skill->description);
             node["upgrades"].Check(cards.size() >= 4 && std::ranges::all_of(cards, [](int n) { return n > 0; }),
                                    "four or more steps, each costing a card or more");
+            // The first skill reward of the road pays an unlock of this many cards.
+            node["upgrades"].Check(cards.front() <= kMostUnlockCards, "an unlock costs more than the reward gives");
             node["minCharge"].Check(skill->minCharge > 0 && (charge < 0 || skill->minCharge == charge),
                                     "every skill needs the same charge, above 0");
             charge = skill->minCharge;
@@ -148,6 +163,8 @@ void Load() {
                         SkillTemplate<EyeLaserSkillBehaviour, EyeLaserSettings>(node, skill->skillName, levels);
                     break;
                 case SkillKind::icePrison:
+                    // A prison whose foe died frozen never ends by itself: the enemy's death has to end it.
+                    node.Check(node.Get("resetOnEnemyDeath", true), "an ice prison must end with its enemy's death");
                     skill->playerSkillBehaviour =
                         SkillTemplate<IcePrisonSkillBehaviour, IcePrisonSettings>(node, skill->skillName, levels);
                     break;
@@ -160,10 +177,10 @@ void Load() {
                         SkillTemplate<TornadoSkillBehaviour, TornadoSettings>(node, skill->skillName, levels);
                     break;
             }
-            Listed().push_back(skill.get());
-            Owned().push_back(std::move(skill));
+            read.push_back(std::move(skill));
         }
     });
+    return read;
 }
 
 }  // namespace Skills

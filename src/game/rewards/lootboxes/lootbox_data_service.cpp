@@ -15,6 +15,7 @@
 #include "game/core/profile/profile.h"
 #include "game/core/settings/cloud_remote_config.h"
 #include "game/core/settings/global_settings.h"
+#include "game/core/sound/multi_audio_clip.h"
 #include "game/items/inventory/inventory.h"
 #include "game/levels/data/fill_missing.h"
 #include "game/rewards/lootboxes/lootbox_open_service.h"
@@ -173,6 +174,7 @@ void LootboxDataService::TapSlot(int index) {
             .resultType = lootbox->CanBeOpened() ? ResultTypes::OpenAndReplace : ResultTypes::Replace});
         return;
     }
+    if (lootboxOpenClip) lootboxOpenClip->Play();
     if (lootbox->CanBeOpened()) {
         OpenLootbox(lootbox);
         return;

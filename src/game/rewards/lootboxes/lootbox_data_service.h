@@ -17,6 +17,7 @@
 class Inventory;
 class InventoryItemArchetype;
 class LootboxOpenService;
+class MultiAudioClip;
 
 namespace GameMessages {
 struct ReturnToMenuIntention;
@@ -39,7 +40,8 @@ public:
     int lootboxBoostSeconds = 7200;  // what one video takes off a running timer
     int lootboxBoostCooldown = 30;   // unscaled seconds between two video boosts from the popup
     const LootboxWorld* world = nullptr;
-    Ref<GameObject> slotsRoot;  // hidden until the first lootbox ever takes a slot
+    Ref<GameObject> slotsRoot;                        // hidden until the first lootbox ever takes a slot
+    const MultiAudioClip* lootboxOpenClip = nullptr;  // a tap on a filled slot
 
     Ref<Inventory> inventory;
     Ref<LootboxOpenService> lootboxOpenService;

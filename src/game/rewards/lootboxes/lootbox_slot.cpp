@@ -4,11 +4,9 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/game_object.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/sound/sounds.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 
 std::string TimespanToString(double seconds) {
@@ -29,14 +27,12 @@ void LootboxSlot::Wake() {
     if (button)
         button->OnClicked.Add(this, [this] {
             if (BlockInput || !service) return;
-            if (!IsEmpty()) Sounds::Common().buttonClick->Play();
             service->TapSlot(index);
         });
     if (selection) selection->SetActive(false);
     if (service) {
         service->OnSlotsChanged.Add(this, [this] { Display(service->CurrentLootboxes()[index]); });
         service->OnSlotSelected.Add(this, &LootboxSlot::OnSelected);
-        service->OnNewSlotArrival.Add(this, &LootboxSlot::OnArrival);
         Display(static_cast<int>(service->CurrentLootboxes().size()) > index ? service->CurrentLootboxes()[index]
                                                                              : nullptr);
     }
@@ -78,12 +74,4 @@ void LootboxSlot::Update() {
 
 void LootboxSlot::OnSelected(int selected) {
     if (selection) selection->SetActive(selected == index);
-}
-
-void LootboxSlot::OnArrival(int slot) {
-    if (slot != index || !lootboxIcon) return;
-    // Drops in from above and lands with a bounce.
-    GameObject* picture = lootboxIcon->object;
-    picture->SetLocalScale(Vec3(1.8f));
-    Tweens::Scale(picture, 1.0f, 0.6f).SetEase(Ease::OutBack);
 }

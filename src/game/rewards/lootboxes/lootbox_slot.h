@@ -42,7 +42,6 @@ private:
     void Update() override;
     void Refresh();
     void OnSelected(int selected);
-    void OnArrival(int slot);
 
     std::shared_ptr<LootboxData> lootbox;
 };

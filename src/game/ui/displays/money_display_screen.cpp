@@ -14,10 +14,11 @@
 std::string FormatNumber(int number) {
     if (number < 10000) return fmt::format("{}", number);
     if (number < 100000) {
-        // One decimal at most, and none when it is 0: 12345 is 12.3K, 99999 is 100K.
-        std::string text = fmt::format("{:.1f}", number / 1000.0);
-        if (text.ends_with(".0")) text.resize(text.size() - 2);
-        return text + "K";
+        // Tenths of a thousand, a half going up, and no ".0": 12345 is 12.3K, 12350 is 12.4K, 99999 is 100K.
+        // Counted in whole numbers, as 12.35 has no exact double to round.
+        const int tenths = (number + 50) / 100;
+        return (tenths % 10 == 0 ? fmt::format("{}", tenths / 10) : fmt::format("{}.{}", tenths / 10, tenths % 10)) +
+               "K";
     }
     return FormatNumber(number / 1000) + "K";
 }

@@ -17,6 +17,7 @@ class Image;
 class InventoryItem;
 class InventoryItemArchetype;
 class Label;
+class PerkDragHandle;
 class PerksField;
 class PlayerPerksDataSystem;
 class PlayerPerksScreen;
@@ -60,6 +61,8 @@ public:
     Ref<AlphaGroup> perksScreenTabGroup;
     Ref<AlphaGroup> backButtonGroup;
     Ref<AlphaGroup> bottomMenuGroup;
+    // Popups that may come over the menu on the same visit: the lesson steps aside while one is up.
+    std::vector<Ref<ScreenBase>> interruptions;
 
     float dragDelay = 1.5f;         // real seconds before a demonstrated drag moves
     float dragDuration = 2;         // of the move from the list
@@ -78,6 +81,8 @@ private:
 
     void OnReturnToMenu();
     void StartTutorial();
+    void ShowOpenStep();
+    bool AnInterruptionIsUp() const;
     void OnShowed();
     void OnHidden();
     void NextTileUnlock();
@@ -93,7 +98,8 @@ private:
     void ShowDrag(GameObject* demoHand, Item source, Item targetPiece, int targetTile, float duration);
     void StopDrag();
     void MoveDragHand();
-    Vec3 PerkPosition(const Item& perk) const;
+    // Where the card or piece of that perk is on screen; `view` remembers it until the screen rebuilds.
+    Vec3 PerkPosition(const Item& perk, Ref<PerkDragHandle>& view) const;
     Vec3 TilePosition(int tile) const;
     bool TileLocked(int tile) const;
     void SetReserved(const std::vector<int>& tiles, bool reserved);
@@ -101,6 +107,7 @@ private:
 
     Step step = Step::Waiting;
     bool checkPending = false;
+    bool interrupted = false;
     bool unlockPending = false;
     bool placementPending = false;
     Item card1, card2;
@@ -114,6 +121,7 @@ private:
         Ref<GameObject> hand;
         Item source;
         Item targetPiece;
+        Ref<PerkDragHandle> sourceView, targetView;
         int targetTile = -1;
         float duration = 0;
         float clock = 0;

@@ -9,6 +9,7 @@
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/inventory/inventory.h"
+#include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 #include "game/rewards/offers/fight_offers.h"
 #include "game/rewards/offers/rv_rewards_screen.h"
@@ -164,6 +165,36 @@ TEST_F(FightOffersPlayTest, EachWeaponOfferGrantsItsOwnWeaponAndAFullBoardGrants
     EXPECT_EQ(weapons.inventory->GetItemsCount(weapons.rvArchetype), 0) << "the token is taken back";
     EXPECT_TRUE(Logged("found no tile"));
     EXPECT_FALSE(shown[1]->HasOffer());
+}
+
+// A weapon taken after the hero fell leaves the fight where it is: once the player leaves the pause
+// that the video brought, the revive popup, not the board, comes next.
+TEST_F(FightOffersPlayTest, AWeaponTakenAfterTheHeroFellDoesNotReopenTheBoard) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    service = &Find<RVRewardsOfferService>();
+    std::vector<GameMessages::RequestRv> videos;
+    GameLevel::Subscribe<GameMessages::RequestRv>(
+        &listener, [&](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    Drive(R"(services {"rewarded": "unavailable", "interstitial": "unavailable", "remoteConfig": {"MFRV": "0"}})"
+          "\nwait 1\ntap StartButton\nwait 3\ndrag Wood Stone\nwait 0.5\ndrag StoneAxe Hero");
+    auto& processor = Find<EnemyStageProcessor>();
+    ASSERT_TRUE(RunUntil([&] { return processor.IsFighting() && !PlayerController::player->IsAlive(); }, 120));
+
+    auto& weapons = Find<RVRewardWeaponOffer>();
+    service->AddOffer(weapons.GetNextRewardItem(), weapons.rvArchetype, weapons);
+    RVRewardsOfferService::RVSlot* slot = Shown();
+    ASSERT_NE(slot, nullptr);
+    service->UseReward(*slot);
+    ASSERT_FALSE(videos.empty());
+    videos.back().SuccessCallback();  // a reward reported late, after the close
+    RunFrames(2);
+    EXPECT_TRUE(processor.IsFighting()) << "the fight waits for the revive";
+    const std::string seen = Drive("until text \"SECOND CHANCE\" 10\ntap ResumeButton\nwait 1.5\nlook");
+    ASSERT_NE(seen.find("ReviveFreeButton"), std::string::npos) << seen;
+    Drive("tap ReviveFreeButton\nwait 2");
+    EXPECT_TRUE(PlayerController::player->IsAlive());
+    EXPECT_TRUE(processor.IsFighting());
+    EXPECT_NE(processor.EquippedItem(), nullptr) << "revived with his weapon in hand";
 }
 
 }  // namespace
