@@ -255,6 +255,7 @@ struct SavedKey {
     bool isRecord = false;  // JSON text; otherwise a number
     // By a start and a level. What the start's remote configuration writes anew is never read damaged.
     bool isRead = true;
+    std::string_view partner = {};  // a value that the two make together
 };
 
 class SavedValueTest : public DamagedSaveTest, public testing::WithParamInterface<SavedKey> {};
@@ -274,7 +275,7 @@ TEST_P(SavedValueTest, IsReportedAndCostsNothingElse) {
         const bool isUnreadable =
             form == Form::Empty || form == Form::CutShort ||
             (form == Form::WrongKind && (saved.isRecord || !std::holds_alternative<double>(*damaged)));
-        ExpectUntouchedBut({saved.key});
+        ExpectUntouchedBut({saved.key, saved.partner});
         PlayALevel();
         if (isUnreadable && saved.isRead) ExpectReported(form);
         if (saved.key == Profile::Money.key && form == Form::Huge) {
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Play, SavedValueTest,
                              {Profile::IsBonusLevelAvailable.key},
                              {Profile::IsFreeBonusLevelAvailable.key},
                              {Profile::SavedPlaytimeMinutes.key, false, false},
-                             {Profile::SavedIncompleteMinute.key, false, false},
+                             {Profile::SavedIncompleteMinute.key, false, false, Profile::SavedPlaytimeMinutes.key},
                              {Profile::SoundVolume.key},
                              {Profile::MusicVolume.key},
                              {Profile::IsFreeReviveUsed.key, false, false},

@@ -28,10 +28,10 @@ constexpr int64_t kClock = 1'800'000'000;
 constexpr int kSeed = 3;
 constexpr double kLongestKillSeconds = 4;
 
-// The monkey spends and plays, the bot wins levels, and the monkey has another go.
+// The bot wins levels, then the monkey spends and plays.
 constexpr const char* kPlay =
-    "until button DisableBotButton 5\ntap DisableBotButton\nmonkey 600\n"
-    "option UseBot true\nuntil pref CurrentLv 11 3600\noption UseBot false\nmonkey 300\n";
+    "until button DisableBotButton 5\ntap DisableBotButton\n"
+    "option UseBot true\nuntil pref CurrentLv 11 3600\noption UseBot false\nmonkey 900\n";
 
 // Whatever is bought, won or paid for.
 const std::vector<std::string_view> kWorth = {Profile::Money.key,

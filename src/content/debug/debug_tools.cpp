@@ -24,10 +24,10 @@ namespace content {
 
 namespace {
 
-// What the bot presses outside a fight: an upgrade only when it can be paid for, and the back button of a tab
-// left open. In a fight attack offers 1 and block 0, a charged skill 50, the finishing move 100 and the pause that
-// stops them all 110. A popup outranks the screen under it, and whatever closes a level outranks what starts the
-// next.
+// What the bot presses outside a fight: an upgrade only when it can be paid for, and the way out of a tab, the
+// shop or the settings that a finger left open. In a fight attack offers 1 and block 0, a charged skill 50, the
+// finishing move 100, and whatever stops play, the pause or the settings, 110. A popup outranks the screen under it,
+// and whatever closes a level outranks what starts the next.
 const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
     {"BackButton", 5},
     {"StartButton", 10},
@@ -40,6 +40,9 @@ const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
     {"ChestContinueButton", 30},
     {"DeclineButton", 40},
     {"ResumeButton", 110},
+    {"SettingsCloseButton", 110},
+    {"CloseWebPageButton", 110},
+    {"ShopCloseButton", 45},
     {"StartOpeningButton", 45},
     {"OpenNowVideoButton", 46},
     {"LootboxPopupClose", 41},

@@ -45,14 +45,20 @@ Template<BonusChest> ChestTemplate() {
                 AddModel(lid, "world_chest_lid");
                 auto& chest = root.Add<BonusChest>();
                 chest.lid = &hinge;
+                chest.itemScale = 0.8f;  // each choice reads at a glance above its button
                 for (const char* name : {"Medkit"}) chest.medkit = ItemCatalog::Get().Named(name);
                 for (const char* name : {"Sword", "Bow", "MagicWand", "Pistol"})
                     chest.adItems.push_back(ItemCatalog::Get().Named(name));
                 chest.openPrepareSFX = Sounds::Get("chest_shake");
                 chest.openSFX = Sounds::Get("chest_open");
-                for (int i = 0; i < 3; ++i)
-                    chest.itemPlace[i] =
-                        &root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 1.05f});
+                // An item shows the face it turns to the board; turned to the chest's camera, a blade is
+                // not seen edge on.
+                for (int i = 0; i < 3; ++i) {
+                    GameObject& place =
+                        root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 1.05f});
+                    place.SetLocalRotation(FromEuler({0, 90, 0}));
+                    chest.itemPlace[i] = &place;
+                }
                 Canvas& canvas = AddCanvas("ChestChoices", kChestLayer, &root);
                 for (int i = 0; i < 3; ++i) chest.buttons[i] = &AddChoice(canvas, i, i == 2);
                 chest.continueButton =
@@ -64,7 +70,8 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     Canvas& canvas = AddCanvas("FatalityCanvas", kFatalityLayer, offer.object);
     GameObject& root = AddNode(canvas, "FatalityOffer");
     offer.uiRoot = &root;
-    GameObject& card = AddNode(root, "FatalityCard", Center({0, -280}, {900, 520}));
+    // Below the fighters, where the fight buttons were: the player sees whom the move will finish.
+    GameObject& card = AddNode(root, "FatalityCard", Center({0, -560}, {900, 520}));
     offer.fatalityAnimation = &card;
     AddRibbon(card, "FINISHING MOVE!", Top({0, 0}, {760, 130}), theme::kRed);
 

@@ -101,7 +101,7 @@ void BuildCameras(GameplayScene& gameplay) {
     fight.follow = &group;
     fight.followOffset = {9, 2.4f, 0};
     fight.lookAt = &group;
-    fight.trackedObjectOffset = {0, 0.5f, 0};
+    fight.trackedObjectOffset = {0, 1.1f, 0};
     fight.groupFramingSize = 0.55f;
     fight.minDistance = 4;
     fight.maxDistance = 9;

@@ -158,7 +158,7 @@ void BuildOffers(GameplayScene& gameplay) {
         position.camMergeFollowOffset = {16, 3.6f, 1.6f + roadShift};
         position.camMergeLookOffset = {0, -1.4f, 1.6f + roadShift};
         position.camFightFollowOffset = {9, 2.4f, roadShift};
-        position.camFightLookOffset = {0, 0.5f, roadShift};
+        position.camFightLookOffset = {0, 1.1f, roadShift};
         position.camFightGroupFramingSize = roadShift == 0 ? 0.55f : 0.5f;
         return position;
     };

@@ -1,13 +1,16 @@
 #include "engine/ui/sprite.h"
 
 #include <array>
-#include <deque>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/assets.h"
 #include "engine/base/data.h"
@@ -29,7 +32,8 @@ constexpr int kPadding = 8;
 // A page goes up at a half or a quarter of its size when the screen shows it that much smaller: as sharp, and a
 // fraction of the memory. Sprites sit at multiples of this, so that they shrink to whole pixels.
 constexpr int kMostShrink = 4;
-constexpr size_t kReadAhead = 3;  // pictures decoded at once
+constexpr size_t kReadAhead = 4;  // pictures decoded and not yet sent, at most
+constexpr size_t kHelpers = 2;
 // Model pictures are square, and this large in layout units.
 constexpr float kModelSpriteSize = 256;
 constexpr TextureOptions kSmoothWhenSmall{.mipmaps = false};
@@ -171,23 +175,52 @@ void SpriteAtlas::PaintPage(int page, const std::function<void(const Bitmap&, IV
     std::vector<const Sprite::Record*> onPage;
     for (const auto& [name, record] : records)
         if (record->page == page) onPage.push_back(record.get());
-    // Decoding the pictures is most of the work, and each stands alone: a few are read ahead on other threads, while
-    // this one sends them in order. Only those few are in memory at once.
-    const auto read = [factor = shrink](const std::string& path) {
-        Bitmap picture = Bitmap::Load(path);
-        return factor > 1 ? picture.Shrunk(factor) : picture;
+    // Decoding the pictures is most of the work, and each stands alone: two helpers decode a few ahead, while this
+    // thread sends them in order. Only those few are in memory at once.
+    struct Decoded {
+        std::optional<Bitmap> picture;
+        std::exception_ptr failure;
     };
-    std::deque<std::future<Bitmap>> ahead;
-    size_t next = 0;
-    for (const Sprite::Record* record : onPage) {
-        while (next < onPage.size() && ahead.size() < kReadAhead)
-            ahead.push_back(std::async(std::launch::async, read, onPage[next++]->path));
+    std::vector<Decoded> decoded(onPage.size());
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t claimed = 0, sent = 0;
+    const auto help = [&] {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return claimed == onPage.size() || claimed < sent + kReadAhead; });
+            if (claimed == onPage.size()) return;
+            const size_t index = claimed++;
+            lock.unlock();
+            Decoded result;
+            try {
+                Bitmap picture = Bitmap::Load(onPage[index]->path);
+                result.picture = shrink > 1 ? picture.Shrunk(shrink) : std::move(picture);
+            } catch (const std::exception&) {
+                result.failure = std::current_exception();
+            }
+            lock.lock();
+            decoded[index] = std::move(result);
+            changed.notify_all();
+        }
+    };
+    std::array<std::jthread, kHelpers> helpers;
+    for (std::jthread& helper : helpers) helper = std::jthread(help);
+    for (; sent < onPage.size(); changed.notify_all()) {
+        Decoded next;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return decoded[sent].picture || decoded[sent].failure; });
+            next = std::move(decoded[sent]);
+        }
         try {
-            place(ahead.front().get(), record->corner / shrink);
+            if (next.failure) std::rethrow_exception(next.failure);
+            place(*next.picture, onPage[sent]->corner / shrink);
         } catch (const std::exception& error) {
             Log::Exception(error, "sprite atlas");
         }
-        ahead.pop_front();
+        const std::lock_guard lock(mutex);
+        ++sent;
     }
 }
 

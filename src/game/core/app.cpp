@@ -1,5 +1,8 @@
 #include "game/core/app.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/base/log.h"
 #include "engine/console/debug_console.h"
 #include "engine/platform/application.h"
@@ -44,7 +47,11 @@ void App::Wake() {
 }
 
 void App::Start() {
-    loadedSeconds = Profile::SavedIncompleteMinute.Get();
+    // Part of a minute, from a save that may be damaged.
+    const int carried = Profile::SavedIncompleteMinute.Get();
+    loadedSeconds = std::clamp(carried, 0, kSecondsPerMinute - 1);
+    if (loadedSeconds != carried)
+        Log::Warning("The saved part of a minute played is {} seconds; it counts as {}", carried, loadedSeconds);
     Scenes::KeepAcrossLoads(*object);
     if (const App* earlier = Instance()) Destroy(earlier->object);
 
@@ -84,7 +91,7 @@ void App::Update() {
 
 void App::CountMinute() {
     loadedSeconds -= kSecondsPerMinute;
-    const int minutes = Profile::SavedPlaytimeMinutes.Get() + 1;
+    const int minutes = std::clamp(Profile::SavedPlaytimeMinutes.Get(), 0, INT_MAX - 1) + 1;
     Profile::SavedIncompleteMinute.Set(loadedSeconds);
     Profile::SavedPlaytimeMinutes.Set(minutes);
     if (Application::IsDevelopmentBuild()) Log::Info("Send playtime event. Elapsed minutes: {}", minutes);

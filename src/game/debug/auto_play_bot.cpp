@@ -255,7 +255,8 @@ void AutoPlayBot::TryClickButton() {
 }
 
 // Menu scenarios. Each presses its buttons directly, as a finger would, and waits a reaction between
-// presses; none waits on anything that may never come.
+// presses, in real time, so that a popup which stops play can't hold it; none waits on anything that may
+// never come.
 
 int AutoPlayBot::SkillLevels() const {
     int levels = 0;
@@ -304,40 +305,40 @@ void Press(Button* button) {
 Routine AutoPlayBot::UpgradeSkillsScenario() {
     const float reaction = Options().reactionTime;
     const int levelsBefore = SkillLevels();
-    co_await Seconds(reaction);
+    co_await RealSeconds(reaction);
     if (BottomMenuTab* tab = skillsTab) Press(tab->button);
-    co_await Seconds(reaction);
+    co_await RealSeconds(reaction);
     // The first press spends the cards, the second picks the skill.
     for (const Ref<Button>& button : skillsButtons) {
         Press(button);
-        co_await Seconds(reaction);
+        co_await RealSeconds(reaction);
         Press(button);
     }
-    co_await Seconds(reaction);
+    co_await RealSeconds(reaction);
     Press(closeSkillsTabButton);
-    co_await Seconds(reaction);
+    co_await RealSeconds(reaction);
     if (SkillLevels() == levelsBefore) skillsScenarioStalled = true;
     StartRoutine(AfterScenario());
 }
 
 Routine AutoPlayBot::SetupPerksScenario() {
     const float reaction = Options().reactionTime;
-    co_await Seconds(reaction);
+    co_await RealSeconds(reaction);
     if (BottomMenuTab* tab = perksTab) Press(tab->button);
-    co_await Seconds(reaction);
+    co_await RealSeconds(reaction);
     if (perksBoard && perksScreen && perksScreen->IsShowed) {
         const int keys = inventory ? inventory->GetItemsCount(keyArchetype) : 0;
         for (int key = 0; key < keys; ++key) {
             UnlockOneTile();
-            co_await Seconds(reaction);
+            co_await RealSeconds(reaction);
         }
         const std::vector<std::shared_ptr<InventoryItem>> cards = perksBoard->List();
         for (const auto& card : cards) {
             PlaceCard(card);
-            co_await Seconds(reaction);
+            co_await RealSeconds(reaction);
         }
     }
-    co_await Seconds(reaction);
+    co_await RealSeconds(reaction);
     if (perksScreen && perksScreen->IsShowed)
         if (BottomMenuTab* tab = perksTab) Press(tab->button);
     perksCardsWasAdded = false;

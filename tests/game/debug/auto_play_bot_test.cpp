@@ -237,13 +237,16 @@ TEST_F(BotScenariosTest, SkillCardsAreSpentInTheMenuAndTheChargedSkillIsFired) {
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking SkillButton"); }, 300));
 }
 
-// A game paused by leaving it is taken up again by the bot, before anything in the fight.
-TEST_F(BotScenariosTest, APauseIsContinued) {
+// What stops play in a fight, the pause after leaving the game or the settings a finger opened, is closed
+// by the bot before anything else.
+TEST_F(BotScenariosTest, WhatStopsPlayIsClosedFirst) {
     Boot([] { Profile::CurrentLevelIndex.Set(3); });
     Drive("option UseBot true\noption EnableBotLogs true");
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking AttackButton"); }, 120));
     Drive("background\nwait 0.5\nforeground");
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking ResumeButton"); }, 5));
+    Drive("tap SettingsButton");
+    ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking SettingsCloseButton"); }, 5));
 }
 
 // Cards that can't be spent yet, the skills tab still locked, keep the bot from nothing: it plays on.

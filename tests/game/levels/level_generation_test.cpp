@@ -180,4 +180,19 @@ TEST(LevelGeneration, MultiplesFollowTheGamesRemainders) {
     EXPECT_EQ(money.Evaluate(100), 100);
 }
 
+TEST(LevelGeneration, LinearEvaluatorsStayWithinTheirBounds) {
+    const LevelGeneratorService::EvaluatorInt whole{.baseAmount = 10, .factor = 5, .min = 12, .max = 40};
+    const LevelGeneratorService::EvaluatorFloat real{.baseAmount = 1, .factor = 0.5f, .min = 0, .max = 3};
+    const struct {
+        int index;
+        int whole;
+        float real;
+    } cases[] = {{0, 12, 1}, {1, 15, 1.5f}, {10, 40, 3}, {-10, 12, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(whole.Evaluate(c.index), c.whole) << c.index;
+        EXPECT_FLOAT_EQ(real.Evaluate(c.index), c.real) << c.index;
+    }
+    EXPECT_FLOAT_EQ(real.Evaluate(2, 0.25f), 1.25f) << "the given base replaces the designer's";
+}
+
 }  // namespace

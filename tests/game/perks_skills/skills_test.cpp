@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/bindings/cameras_bindings.h"
@@ -160,6 +161,8 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     RunSeconds(0.5);
     EXPECT_TRUE(prisonSkill->Prison()->Frozen());
     EXPECT_NEAR(blow(), plain * 2, 1e-3) << "the ice does not double the hero's blows";
+    const MeshRenderer& look = *enemy.object->GetInChildren<MeshRenderer>();
+    EXPECT_GT(look.material.flash.a, 0) << "the foe does not look frozen";
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed - 1);
     EXPECT_EQ(enemy.damageProcessorsList.size(), 1u);
     // Held fast: it neither fights nor is knocked back.
@@ -173,6 +176,7 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     EXPECT_TRUE(enemy.damageProcessorsList.empty());
     EXPECT_EQ(enemy.DamageMoveAmount, 1);
     EXPECT_TRUE(enemy.object->GetInChildren<PlayerAI>(Search::IncludeInactive)->IsEnabled());
+    EXPECT_EQ(look.material.flash.a, 0) << "the foe stays pale";
 
     // Choosing another skill before the ice closes: the freeze never comes, nothing stays behind.
     Service().UseCurrentSkill();
@@ -265,14 +269,17 @@ TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
     EXPECT_FALSE(enemy.attachedCollider->IsEnabled());
     RunFrames(1);
     EXPECT_TRUE(CameraGroup().HasMember(hips.object));
-    float highest = 0;
+    float highest = 0, widest = 0;
     (void)RunUntil(
         [&] {
-            highest = std::max(highest, hips.object->Position().y - start.y);
+            const Vec3 at = hips.object->Position() - start;
+            highest = std::max(highest, at.y);
+            widest = std::max(widest, glm::length(Vec2(at.x, at.z)));
             return false;
         },
         2.5);
     EXPECT_GT(highest, 1.0f) << "the wind never lifted the body";
+    EXPECT_LT(widest, 1.6f) << "the wind flung the body out of itself";
     // 20 a second of game time, a tenth more for each point of strength; the fight's clock runs slow.
     EXPECT_GT(background, 1.5f * Hero().WithStrength(20));
     EXPECT_LT(background, 2.6f * Hero().WithStrength(20));
@@ -422,6 +429,32 @@ TEST_F(SkillsTest, WithoutAnEnemyTheStrikingSkillsStayIdle) {
         EXPECT_EQ(started, 0) << name;
         EXPECT_FALSE(Service().IsSkillUsing()) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A foe that dies in the ice falls frozen as it is; the skill ends with it, and the next foe is free.
+TEST_F(SkillsTest, AFoeThatDiesFrozenFallsFrozenAndTheNextIsFree) {
+    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":5,"levels":{"Ice Prison":2}})"); });
+    StartFight();
+    Ref<PlayerController> enemy = PlayerController::enemy.Get();
+    const float speed = enemy->Timescale.Value();
+    Service().UseCurrentSkill();
+    RunSeconds(0.5);
+    enemy->Kill();
+    RunFrames(2);
+    EXPECT_FALSE(Service().IsSkillUsing());
+    ASSERT_TRUE(enemy);
+    EXPECT_FLOAT_EQ(enemy->Timescale.Value(), speed - 1);
+    EXPECT_GT(enemy->object->GetInChildren<MeshRenderer>()->material.flash.a, 0);
+    EXPECT_EQ(Scenes::FindObject("Crystals"), nullptr) << "the ice did not burst";
+    ASSERT_TRUE(RunUntil([&] { return PlayerController::enemy && PlayerController::enemy.Get() != enemy.Get(); }, 3));
+    PlayerController& next = *PlayerController::enemy;
+    EXPECT_FLOAT_EQ(next.Timescale.Value(), speed);
+    EXPECT_TRUE(next.damageProcessorsList.empty());
+    EXPECT_EQ(next.DamageMoveAmount, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/shader.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
@@ -47,6 +48,7 @@ void Shader::Prepare() {
 void Shader::ReleaseCompiler() {
     if (!std::exchange(compiledSinceRelease, false)) return;
     glReleaseShaderCompiler();
+    malloc_trim(0);  // what the compiler freed lies between what stays, where the heap would keep it
 }
 
 void Shader::Build() {

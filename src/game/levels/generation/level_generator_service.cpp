@@ -32,6 +32,15 @@ int LevelGeneratorDesign::EvaluatorFraction::Evaluate(int index) const {
                             static_cast<float>(baseCount));
 }
 
+// A lower bound above the upper one is the designer's slip: the upper bound wins, as a clamp to an empty range would.
+int LevelGeneratorDesign::EvaluatorInt::Evaluate(int index) const {
+    return std::min(std::max(baseAmount + index * factor, min), max);
+}
+
+float LevelGeneratorDesign::EvaluatorFloat::Evaluate(int index, float overrideBaseAmount) const {
+    return std::min(std::max(overrideBaseAmount + static_cast<float>(index) * factor, min), max);
+}
+
 void LevelGeneratorService::Inject(const Container& container) {
     FillMissing(container, itemsFactory);
     FillMissing(container, playerPerksService);

@@ -39,6 +39,23 @@ struct LevelGeneratorDesign {
         int Evaluate(int index) const;
     };
 
+    // baseAmount + index * factor, kept within [min, max]; no setting of the generator uses these two kinds.
+    struct EvaluatorInt {
+        int baseAmount = 0;
+        int factor = 0;
+        int min = 0;
+        int max = 100;
+        int Evaluate(int index) const;
+    };
+    struct EvaluatorFloat {
+        float baseAmount = 0;
+        float factor = 0;
+        float min = 0;
+        float max = 100;
+        float Evaluate(int index) const { return Evaluate(index, baseAmount); }
+        float Evaluate(int index, float overrideBaseAmount) const;
+    };
+
     struct CountChance {
         int Count = 0;
         float Chance = 0;

@@ -1,6 +1,7 @@
 #include "game/levels/progress/gameplay_control_service.h"
 
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/platform/application.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
@@ -8,7 +9,23 @@
 #include "game/core/settings/global_settings.h"
 #include "game/levels/generation/level_generator_service.h"
 
-int GameplayControlService::CurrentLevelIndex() { return Profile::CurrentLevelIndex.Get(); }
+namespace {
+
+struct ReportedIndex {
+    bool isReported = false;
+};
+
+}  // namespace
+
+// A damaged save may hold any number: below 0 there is no level, and near the top of an int the next
+// one would overflow.
+int GameplayControlService::CurrentLevelIndex() {
+    const int saved = Profile::CurrentLevelIndex.Get();
+    const int index = std::clamp(saved, 0, kHighestLevelIndex);
+    if (index != saved && !std::exchange(PerRun<ReportedIndex>().isReported, true))
+        Log::Warning("The saved level index is {}, out of range; it counts as {}", saved, index);
+    return index;
+}
 void GameplayControlService::SetLevel(int index) { Profile::CurrentLevelIndex.Set(index); }
 
 void GameplayControlService::Start() {

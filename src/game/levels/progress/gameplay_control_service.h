@@ -26,6 +26,7 @@ public:
 
     // Saved at once.
     static int CurrentLevelIndex();
+    static constexpr int kHighestLevelIndex = 1'000'000;
     static void SetLevel(int index);
     static bool IsLevelStarted() { return isLevelStarted; }
     static void ResetStatics() { isLevelStarted = false; }

@@ -2,7 +2,9 @@
 // needs and the template of what it does.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -43,5 +45,7 @@ namespace Skills {
 
 const std::vector<const PlayerSkillAsset*>& All();
 void Load();
+// The skills of one file, checked; a fault throws a DataError that names the member.
+std::vector<std::unique_ptr<PlayerSkillAsset>> Read(std::string_view path);
 
 }  // namespace Skills

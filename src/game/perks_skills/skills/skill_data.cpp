@@ -68,6 +68,7 @@ void ReadValue(const DataNode& node, SuperSpeedSettings& settings) {
 namespace {
 
 constexpr int kLastCast = 5;  // the fighter's graph has "Cast 0" to this
+constexpr int kMostUnlockCards = 5;
 
 enum class SkillKind { rage, superSpeed, eyeLaser, icePrison, asteroid, tornado };
 constexpr auto EnumNames(SkillKind) {
@@ -119,9 +120,14 @@ namespace Skills {
 const std::vector<const PlayerSkillAsset*>& All() { return Listed(); }
 
 void Load() {
-    Owned().clear();
     Listed().clear();
-    ReadData("data/skills.json", [](const DataNode& root) {
+    Owned() = Read("data/skills.json");
+    for (const auto& skill : Owned()) Listed().push_back(skill.get());
+}
+
+std::vector<std::unique_ptr<PlayerSkillAsset>> Read(std::string_view path) {
+    std::vector<std::unique_ptr<PlayerSkillAsset>> read;
+    ReadData(path, [&read](const DataNode& root) {
         float charge = -1;
         for (const DataNode& node : root["skills"].Items()) {
             auto skill = std::make_unique<PlayerSkillAsset>();
@@ -136,6 +142,8 @@ void Load() {
             node.Require("description", skill->description);
             node["upgrades"].Check(cards.size() >= 4 && std::ranges::all_of(cards, [](int n) { return n > 0; }),
                                    "four or more steps, each costing a card or more");
+            // The first skill reward of the road pays an unlock of this many cards.
+            node["upgrades"].Check(cards.front() <= kMostUnlockCards, "an unlock costs more than the reward gives");
             node["minCharge"].Check(skill->minCharge > 0 && (charge < 0 || skill->minCharge == charge),
                                     "every skill needs the same charge, above 0");
             charge = skill->minCharge;
@@ -155,6 +163,8 @@ void Load() {
                         SkillTemplate<EyeLaserSkillBehaviour, EyeLaserSettings>(node, skill->skillName, levels);
                     break;
                 case SkillKind::icePrison:
+                    // A prison whose foe died frozen never ends by itself: the enemy's death has to end it.
+                    node.Check(node.Get("resetOnEnemyDeath", true), "an ice prison must end with its enemy's death");
                     skill->playerSkillBehaviour =
                         SkillTemplate<IcePrisonSkillBehaviour, IcePrisonSettings>(node, skill->skillName, levels);
                     break;
@@ -167,10 +177,10 @@ void Load() {
                         SkillTemplate<TornadoSkillBehaviour, TornadoSettings>(node, skill->skillName, levels);
                     break;
             }
-            Listed().push_back(skill.get());
-            Owned().push_back(std::move(skill));
+            read.push_back(std::move(skill));
         }
     });
+    return read;
 }
 
 }  // namespace Skills

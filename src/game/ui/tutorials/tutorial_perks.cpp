@@ -401,15 +401,22 @@ void TutorialPerks::MoveDragHand() {
     drag.clock += Time::UnscaledDelta();
     const float cycle = dragDelay + drag.duration + dragRepeatPause;
     if (drag.clock >= cycle) drag.clock -= cycle;
-    const Vec3 from = PerkPosition(drag.source);
-    const Vec3 to = drag.targetPiece ? PerkPosition(drag.targetPiece) : TilePosition(drag.targetTile);
+    const Vec3 from = PerkPosition(drag.source, drag.sourceView);
+    const Vec3 to = drag.targetPiece ? PerkPosition(drag.targetPiece, drag.targetView) : TilePosition(drag.targetTile);
     const float t = std::clamp((drag.clock - dragDelay) / std::max(drag.duration, 0.01f), 0.0f, 1.0f);
     demoHand->SetPosition(from + (to - from) * (t * t * (3 - 2 * t)));
 }
 
-Vec3 TutorialPerks::PerkPosition(const Item& perk) const {
-    for (PerkDragHandle* view : Scenes::FindAll<PerkDragHandle>())
-        if (view->perk == perk) return view->object->Position();
+Vec3 TutorialPerks::PerkPosition(const Item& perk, Ref<PerkDragHandle>& view) const {
+    if (!view || view->perk != perk || !view->object->IsActiveInHierarchy()) {
+        view = nullptr;
+        for (PerkDragHandle* each : Scenes::FindAll<PerkDragHandle>())
+            if (each->perk == perk) {
+                view = each;
+                break;
+            }
+    }
+    if (view) return view->object->Position();
     return drag.hand ? drag.hand->Position() : Vec3(0);
 }
 

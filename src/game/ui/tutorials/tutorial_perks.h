@@ -17,6 +17,7 @@ class Image;
 class InventoryItem;
 class InventoryItemArchetype;
 class Label;
+class PerkDragHandle;
 class PerksField;
 class PlayerPerksDataSystem;
 class PlayerPerksScreen;
@@ -97,7 +98,8 @@ private:
     void ShowDrag(GameObject* demoHand, Item source, Item targetPiece, int targetTile, float duration);
     void StopDrag();
     void MoveDragHand();
-    Vec3 PerkPosition(const Item& perk) const;
+    // Where the card or piece of that perk is on screen; `view` remembers it until the screen rebuilds.
+    Vec3 PerkPosition(const Item& perk, Ref<PerkDragHandle>& view) const;
     Vec3 TilePosition(int tile) const;
     bool TileLocked(int tile) const;
     void SetReserved(const std::vector<int>& tiles, bool reserved);
@@ -119,6 +121,7 @@ private:
         Ref<GameObject> hand;
         Item source;
         Item targetPiece;
+        Ref<PerkDragHandle> sourceView, targetView;
         int targetTile = -1;
         float duration = 0;
         float clock = 0;

@@ -63,10 +63,16 @@ protected:
         Drive("tap PerksHand\nwait 0.4");
     }
 
-    // Lets the drag hand show its way once, then drags the same way.
+    // Watches the hand go from one to the other, then drags the same way.
     void FollowTheDrag(const std::string& from, const std::string& to) {
-        RunSeconds(1);
-        ASSERT_TRUE(Sight::Locate("PerksDragHand") || Sight::Locate("PerksMergeHand")) << "no hand shows the drag";
+        const auto near = [](std::string_view what) {
+            const std::optional<Vec2> hand =
+                Sight::Locate("PerksDragHand") ? Sight::Locate("PerksDragHand") : Sight::Locate("PerksMergeHand");
+            const std::optional<Vec2> there = Sight::Locate(what);
+            return hand && there && glm::distance(*hand, *there) < 20;
+        };
+        ASSERT_TRUE(RunUntil([&] { return near(from); }, 5)) << "no hand starts from " << from;
+        ASSERT_TRUE(RunUntil([&] { return near(to); }, 5)) << "the hand does not go to " << to;
         Drive(fmt::format("drag {} {}\nwait 0.4", from, to));
     }
 

@@ -19,7 +19,8 @@ namespace {
 
 constexpr Vec3 kBodyCentre{0, 0.5f, 0};
 constexpr float kCrystalsScale = 0.5f;  // the prison's object is drawn at twice the size
-constexpr float kRockScale = 0.5f;      // under the flight's scale, which is the flames'
+constexpr float kRockScale = 0.5f;
+constexpr Color kFrozenTint{0.72f, 0.92f, 1, 0.5f};  // under the flight's scale, which is the flames'
 
 }  // namespace
 
@@ -51,20 +52,29 @@ void IcePrisonAnimation::Freeze() {
     damageProcessor = &processor;
     on->damageProcessorsList.emplace_back(&processor);
     SpawnEffect("hit_ice", on->object->Position() + kBodyCentre, kNoRotation, 1.6f);
-    // The ice shoots up round the foe.
-    GameObject& crystals = object->AddChild("Crystals");
+    // The foe turns to ice, and the ice shoots up round it.
+    for (MeshRenderer* renderer : on->object->GetAllInChildren<MeshRenderer>()) {
+        tinted.push_back({renderer, renderer->material.flash});
+        renderer->material.flash = kFrozenTint;
+    }
+    GameObject& ice = object->AddChild("Crystals");
+    crystals = &ice;
     // See-through, so that the foe shows inside, with a cold rim.
-    Material& ice = AddModel(crystals, prisonModel).material;
-    ice.alpha = 0.9f;
-    ice.rimColor = Color::Hex(0xe8fbff, 0.7f);
-    ice.rimMin = 0.35f;
-    crystals.SetLocalScale({kCrystalsScale, 0.1f, kCrystalsScale});
-    Tweens::Scale(&crystals, kCrystalsScale, 0.28f).SetEase(Ease::OutBack);
+    Material& look = AddModel(ice, prisonModel).material;
+    look.alpha = 0.9f;
+    look.rimColor = Color::Hex(0xe8fbff, 0.7f);
+    look.rimMin = 0.35f;
+    ice.SetLocalScale({kCrystalsScale, 0.1f, kCrystalsScale});
+    Tweens::Scale(&ice, kCrystalsScale, 0.28f).SetEase(Ease::OutBack);
 }
 
 void IcePrisonAnimation::Update() {
     PlayerController* on = target.Get();
-    if (released) return;
+    if (released || inert) return;
+    if (on && frozen && !on->IsAlive()) {
+        ShatterOnDeath(*on);
+        return;
+    }
     if (!on || !on->IsAlive() || Time::UnscaledNow() >= effectEndTime) {
         Release();
         return;
@@ -93,6 +103,8 @@ void IcePrisonAnimation::Release() {
         });
         if (PlayerAI* ai = on->object->GetInChildren<PlayerAI>(Search::IncludeInactive)) ai->SetEnabled(true);
     }
+    for (const auto& [renderer, flash] : std::exchange(tinted, {}))
+        if (renderer) renderer->material.flash = flash;
     if (frozen) {
         SpawnEffect("ice_shatter", object->Position() + kBodyCentre, kNoRotation, 1.4f);
         if (destroySFX) destroySFX->Play();
@@ -102,8 +114,20 @@ void IcePrisonAnimation::Release() {
     Destroy(object);
 }
 
+// A foe that dies frozen falls as it is, pale and stiff: the ice bursts off it, and what is left of the
+// prison rests with the body, which the level clears away. The skill ends with the enemy's death.
+void IcePrisonAnimation::ShatterOnDeath(PlayerController& corpse) {
+    inert = true;
+    Tweens::Kill(this);
+    SpawnEffect("ice_shatter", object->Position() + kBodyCentre, kNoRotation, 1.4f);
+    if (destroySFX) destroySFX->Play();
+    for (ParticleSystem* frost : object->GetAllInChildren<ParticleSystem>()) frost->Stop();
+    if (GameObject* ice = crystals.Get()) Destroy(ice);
+    object->SetParent(corpse.object->Parent() ? corpse.object->Parent() : corpse.object);
+}
+
 void IcePrisonAnimation::OnDestroy() {
-    if (!released) Release();
+    if (!released && !inert) Release();
 }
 
 void IcePrisonSkillBehaviour::AddSkillBehaviour(PlayerController& hero) { player = &hero; }

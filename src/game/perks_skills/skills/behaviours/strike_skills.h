@@ -4,11 +4,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 
 class DamageProcessorMultiplier;
+class MeshRenderer;
 class MultiAudioClip;
 class ParticleSystem;
 class PlayerController;
@@ -36,15 +39,19 @@ private:
     void Update() override;
     void OnDestroy() override;
     void Freeze();
+    void ShatterOnDeath(PlayerController& corpse);
 
     Ref<PlayerController> dealer;
     Ref<PlayerController> target;
     Ref<DamageProcessorMultiplier> damageProcessor;
+    Ref<GameObject> crystals;
+    std::vector<std::pair<Ref<MeshRenderer>, Color>> tinted;  // and the flash each had before
     IcePrisonSettings settings;
     double effectEndTime = 0;
     float strength = 0;
     bool frozen = false;
     bool released = false;
+    bool inert = false;  // its foe died frozen
 };
 
 class IcePrisonSkillBehaviour : public LeveledSkill<IcePrisonSettings> {

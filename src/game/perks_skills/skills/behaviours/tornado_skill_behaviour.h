@@ -22,7 +22,7 @@ struct TornadoSettings {
 class TornadoAnimation : public Component {
 public:
     float effectDuration = 5;
-    float linearDrag = 3;
+    float linearDrag = 5;  // on the held body: with the pull, it keeps the body within the wind
     const MultiAudioClip* loopClip = nullptr;
 
     Event<> OnEnd;
