@@ -3,7 +3,9 @@
 #include "content/screens/screen_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/rewards/drop_item_card_setup.h"
 #include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr Vec2 kWindowSize{940, 1540};
 constexpr Vec2 kCardSize{210, 250};
+constexpr float kShapeCell = 24;
+constexpr float kShapeGap = 5;
 constexpr int kDoublingGems = 10;
 
 // The card waits shrunk to nothing and pops when revealed.
@@ -25,6 +29,11 @@ void AddCardFace(DropItemCard& card, GameObject& root) {
     card.countText = &AddLabel(body, "+0", BottomStrip(10, 62, 18), theme::kBodyText);
     card.newHint = AddRibbon(body, "NEW", TopRight({24, 22}, {120, 56}), theme::kRed).image.object;
     card.newHint->SetActive(false);
+    // A perk's shape on the board, in the corner where a count would be; the cell is its main tile.
+    GameObject& map = AddNode(body, "ShapeMap", BottomRight({-52, 50}, {0, 0}));
+    card.mapItemTemplate = &UiRect::Of(*AddRound(map, Sized(kShapeCell, kShapeCell), kWhite, 6).object);
+    card.mapItemSize = kShapeCell;
+    card.mapItemSpacing = kShapeGap;
     card.cardAnimation = &root.Add<ClipPlayer>();
     card.cardAnimationShow.Pop(body, 0, 0.35f);
     card.cardAnimationHide.Scale(body, Curve::Linear({{0, 0}}));

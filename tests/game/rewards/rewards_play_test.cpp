@@ -3,11 +3,17 @@
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/profile/profile.h"
+#include "game/core/screens/drop_item_card.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
+#include "game/items/inventory/items_database.h"
 #include "game/levels/generation/level_generator_service.h"
+#include "game/perks_skills/perks/perk_item_behaviour.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
+#include "game/rewards/lootboxes/lootbox_open_screen.h"
 #include "game/rewards/lootboxes/lootbox_open_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/rewards/offline/offline_earnings.h"
@@ -104,6 +110,54 @@ wait 0.5
     EXPECT_FALSE(Find<LootboxOpenService>().IsOpen());
     EXPECT_TRUE(SavedSlots().Items()[0].IsNull()) << "opened and gone";
     EXPECT_FALSE(Find<LootboxDataService>().CurrentLootboxes()[0]);
+}
+
+// The cells of a card's perk shape that show, the main one included; 0 when the card has no shape.
+int ShapeCells(const DropItemCard& card) {
+    const GameObject& area = *card.mapItemTemplate->object->Parent();
+    if (!area.IsActive()) return 0;  // the small cards wait on a hidden page
+    return static_cast<int>(
+        std::ranges::count_if(area.Children(), [](const GameObject* cell) { return cell->IsActive(); }));
+}
+
+// The words under the chest say what the next tap does, and a perk's cards, large and small, show the
+// shape it takes on the board, while the money's do not.
+TEST_F(RewardsPlayTest, AnOpeningSaysWhatTheNextTapDoesAndAPerkCardShowsItsShape) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    const InventoryItemArchetype* perk = nullptr;
+    for (const InventoryItemArchetype* archetype : ItemsDatabase::Get().All())
+        if (const auto* behaviour = archetype->GetBehaviour<PerkItemBehaviour>();
+            behaviour && behaviour->shape.map.map.size() >= 3 && !perk)
+            perk = archetype;
+    ASSERT_NE(perk, nullptr);
+    const auto cells = static_cast<int>(perk->GetBehaviour<PerkItemBehaviour>()->shape.map.map.size());
+    const InventoryItemArchetype* money = ItemsDatabase::Get().Named("Money");
+
+    auto& service = Find<LootboxOpenService>();
+    auto& screen = Find<LootboxOpenScreen>();
+    service.OpenLootbox(Lootbox{.Rewards = {{perk, 1}, {money, 50}}});
+    RunFrames(2);
+    EXPECT_EQ(screen.tapHintText->text, "TAP TO OPEN");
+    const auto& small = screen.totalCardsParent->Children();
+    ASSERT_EQ(small.size(), 2u);
+    const DropItemCard& smallPerk = *small[0]->Get<DropItemCardSetup>()->dropItemCard;
+    const DropItemCard& smallMoney = *small[1]->Get<DropItemCardSetup>()->dropItemCard;
+    EXPECT_EQ(ShapeCells(smallPerk), cells);
+    EXPECT_EQ(ShapeCells(smallMoney), 0);
+    EXPECT_FALSE(smallPerk.countText->IsEnabled()) << "one perk is no count";
+    EXPECT_TRUE(smallMoney.countText->IsEnabled());
+
+    const DropItemCard& big = *screen.bigCard->dropItemCard;
+    service.OpenNext();
+    RunFrames(2);
+    EXPECT_EQ(screen.tapHintText->text, "TAP FOR THE NEXT ONE");
+    EXPECT_EQ(ShapeCells(big), cells);
+    service.OpenNext();
+    RunFrames(2);
+    EXPECT_EQ(screen.tapHintText->text, "TAP TO SEE THEM ALL");
+    EXPECT_EQ(ShapeCells(big), 0) << "the perk's cells are gone from the reused card";
+    service.OpenNext();
+    EXPECT_FALSE(screen.tapHintText->object->IsActiveInHierarchy()) << "the totals need no words";
 }
 
 // Three slots already full: a crystal box three hours from ready, a royal chest and a wooden box.
