@@ -80,8 +80,9 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.elementProgressionLabel = &AddLabel(bar.object, "0%", Stretch(), theme::kBodyText);
 
     // The prizes between the element and the buttons: the money and the rewards in a row, then the
-    // lootbox. The column keeps to what shows.
-    StackLayout& prizes = AddColumn(window, "Prizes", Center({0, -135}, {860, 0}), 36);
+    // lootbox. The column keeps to what shows, centred in the room between the bar and the buttons, a
+    // little low so that it clears the slots that stand over the bar while a lootbox waits for room.
+    StackLayout& prizes = AddColumn(window, "Prizes", Center({0, -125}, {860, 0}), 30);
     prizes.fitHeight = true;
     StackLayout& cards = AddRow(prizes, "Rewards", Sized(860, kCardSize.y), 24);
     screen.dropItemCardsParent = cards.object;
@@ -93,18 +94,20 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.moneyCard = &moneyCard;
     screen.dropItemCardPrefab = RewardCardTemplate();
 
-    GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 210));
+    GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 190));
     AddRound(lootbox, Stretch(), theme::kDeep, 40);
-    screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({30, 0}, {180, 180}));
-    screen.lootboxTitle =
-        &AddLabel(lootbox, "LOOTBOX", Stretch(230, 116, 30, 20), theme::kButtonText, theme::kGoldText);
+    screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({24, 0}, {150, 150}));
+    // The name alone sits in the middle; with every slot taken the choices come under it.
+    StackLayout& details = AddColumn(lootbox, "Details", Stretch(196, 10, 24, 10), 6);
+    details.alignment = Vec2(0.5f);
+    screen.lootboxTitle = &AddLabel(details, "LOOTBOX", Sized(540, 64), theme::kButtonText, theme::kGoldText);
     lootbox.SetActive(false);
     screen.lootboxObjects.emplace_back(&lootbox);
     screen.lootboxContinueClip.Pop(lootbox, 0);
 
     // With every slot taken: give one up for this lootbox, or open this one now for a video. They come
     // with the lootbox's own step.
-    GameObject& choices = AddNode(lootbox, "ReplaceChoices", Stretch(230, 14, 20, 100));
+    GameObject& choices = AddNode(details, "ReplaceChoices", Sized(540, 96));
     choices.SetActive(false);
     screen.lootboxReplaceInfo.emplace_back(&choices);
     StackLayout& row = AddRow(choices, "Buttons", Stretch(), 20);
