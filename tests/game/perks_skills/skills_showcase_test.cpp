@@ -137,3 +137,21 @@ TEST_F(SkillsShowcaseTest, WithNoSkillChosenTheDummyStillComesButNothingPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+// Skills chosen one after another at any moment of their play: each lets go of the dummy as the next
+// takes it, and nothing is left once the tab closes.
+TEST_F(SkillsShowcaseTest, ChoosingSkillAfterSkillAtAnyMomentLeavesNothingBehind) {
+    Open(0);
+    ASSERT_TRUE(RunUntil([&] { return started == 1; }, 4));
+    for (int i = 1; i <= 36; ++i) {
+        Drive(fmt::format("tap SkillCard{}", i % 6));
+        RunSeconds(0.05 * (i % 7 + 1));
+    }
+    EXPECT_TRUE(dummy->IsAlive());
+    ExpectAllGoneAfterClosing();
+    EXPECT_NE(Drive("stats").find("\"errors\":0"), std::string::npos) << "something failed on the way";
+}
+
+}  // namespace
