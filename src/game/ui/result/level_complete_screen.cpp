@@ -18,6 +18,7 @@
 #include "game/core/screens/drop_item_card.h"
 #include "game/core/settings/global_settings.h"
 #include "game/core/sound/sound_play_service.h"
+#include "game/core/utilities/text_utilities.h"
 #include "game/items/crafting/elements_progression.h"
 #include "game/items/crafting/item_object.h"
 #include "game/items/inventory/inventory_item.h"
@@ -74,10 +75,11 @@ void LevelCompleteScreen::Show(float duration, float) {
         elementIcon->object->SetActive(element && element->element);
         if (element && element->element) elementIcon->sprite = element->element->icon;
     }
-    resultDisplay->text =
-        isBonus ? levelIndexBonusDisplayText
-                : fmt::format("{}\n{}", fmt::format(fmt::runtime(levelIndexDisplayFormat), level.LevelIndex + 1),
-                              success ? levelCompletedLabelText : levelFailedLabelText);
+    resultDisplay->text = isBonus ? levelIndexBonusDisplayText
+                                  : fmt::format("{}\n{}",
+                                                fmt::format(fmt::runtime(levelIndexDisplayFormat),
+                                                            TextUtilities::GetDisplayLevel(level.LevelIndex)),
+                                                success ? levelCompletedLabelText : levelFailedLabelText);
     const auto& sounds = SoundPlayService::CommonGameSounds();
     (success ? sounds.winSFX : sounds.loseSFX)->Play();
     elementProgressionRoot->SetActive(success && element && !isBonus);
