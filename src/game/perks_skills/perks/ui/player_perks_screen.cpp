@@ -269,7 +269,11 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, Vec2 pointer) {
     }).SetEase(Ease::OutCubic);
     // Neither the list nor the pages move under it until it is let go.
     if (listViewport) listViewport->SetEnabled(false);
-    if (scroll) scroll->SetEnabled(false);
+    if (scroll) {
+        // A finger that strayed during the hold may have begun to slide the pages: they go back under it.
+        scroll->SetEnabled(false);
+        scroll->GoToPage(scroll->CurrentPage(), 0);
+    }
     // Its other look comes along, unseen until the finger crosses between list and page.
     if (handle.onPage) {
         heldPiece = handle.object->Get<PerkPieceView>();
