@@ -16,6 +16,7 @@
 #include "game/items/inventory/items_database.h"
 #include "game/levels/generation/level_generator_service.h"
 #include "game/levels/processing/level_processing_service.h"
+#include "game/rewards/drop_item_card_setup.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_open_screen.h"
 #include "game/rewards/lootboxes/lootbox_popups.h"
@@ -262,12 +263,13 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
 
     GameObject& opening = AddNode(root, "Reveal");
     screen.openingRoot = &opening;
-    DropItemCard& card = RewardCard().Instantiate(&opening);
+    DropItemCardSetup& card = RewardCard().Instantiate(&opening);
     Put(*card.object, Center({0, 370}, {210, 250}));
     card.object->SetLocalScale(1.9f);
     screen.bigCard = &card;
     screen.itemInformationUI = &AddItemInformation(opening, TopStrip(130, 180, 60));
-    AddLabel(opening, "TAP TO OPEN", BottomStrip(330, 70), theme::kBodyText, theme::kSoftText);
+    screen.tapHintText =
+        &AddLabel(opening, screen.tapToOpenText, BottomStrip(330, 70), theme::kBodyText, theme::kSoftText);
 
     GameObject& remaining = AddNode(root, "Remaining", Center({220, -40}, {130, 130}));
     AddRound(remaining, Stretch(), Color::Hex(0xe8323f), 65);

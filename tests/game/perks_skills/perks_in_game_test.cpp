@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "drive/sight.h"
+#include "engine/base/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/screen.h"
@@ -104,8 +103,8 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     EXPECT_EQ(Cards("Trickster3"), 1);
     EXPECT_EQ(Board().List().size(), 2u);
 
-    // A piece moved along a row, then taken back to the list.
-    Drive("drag PerkPiece0 PerkTile1\nwait 0.3");
+    // A piece moved along a row by its main cell, then taken back to the list.
+    Drive("drag PerkTile0 PerkTile1\nwait 0.3");
     EXPECT_EQ(PieceAt(5), ItemsDatabase::Get().Named("Zinger2"));
     EXPECT_EQ(PieceAt(0), nullptr);
     Drive("drag PerkPiece1 PerkCard0\nwait 0.3");
@@ -128,6 +127,28 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     Drive("tap PerksTab\nwait 0.5");
     EXPECT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Trickster3"));
     EXPECT_EQ(Board().List().size(), 2u);
+}
+
+// A piece is over the page by its own centre: held by its top edge and let go with the finger just above
+// the page, it stays on the page rather than going back to the list.
+TEST_F(PerksScreenTest, APieceHeldByItsEdgeStaysOnThePageWhileItsCentreIsOverIt) {
+    Drive("tap PerkLock0\ntap PerkLock1\ntap PerkLock4\ntap PerkLock5\nwait 1\ndrag PerkCard0 PerkTile0\nwait 0.3");
+    ASSERT_EQ(Page().Pieces().size(), 1u);
+    const size_t cards = Board().List().size();
+    const Rect page = Find<PlayerPerksScreen>().field->WorldRect();
+    const Rect piece = UiRect::Of(*Ref(Scenes::FindObject("PerkPiece0"))).WorldRect();
+    const float reach = 0.4f * piece.Size().y;  // from the finger down to the piece's centre
+    ASSERT_GT(reach, 6);
+    const auto at = [](Vec2 screen) {
+        const Vec2 window = Screen::ToWindow(screen);
+        return fmt::format("{},{}", static_cast<int>(window.x), static_cast<int>(window.y));
+    };
+    const Vec2 grip = piece.Center() + Vec2(0, reach);
+    const Vec2 letGo(grip.x, page.max.y + 3);
+    Drive(fmt::format("press {}\nwait 0.8\nmove {}\nwait 0.1\nmove {}\nwait 0.1\nrelease\nwait 0.3", at(grip),
+                      at(grip + Vec2(0, 20)), at(letGo)));
+    EXPECT_EQ(Page().Pieces().size(), 1u) << "still on the page";
+    EXPECT_EQ(Board().List().size(), cards);
 }
 
 TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePage) {

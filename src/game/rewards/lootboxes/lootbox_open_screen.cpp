@@ -9,18 +9,10 @@
 #include "game/core/sound/multi_audio_clip.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
-#include "game/items/inventory/item_behaviours.h"
+#include "game/rewards/drop_item_card_setup.h"
 #include "game/ui/displays/inventory_item_information_ui.h"
 
 namespace {
-
-DropItemCard::IconType IconTypeOf(CardIconType type) {
-    switch (type) {
-        case CardIconType::Half: return DropItemCard::IconType::Half;
-        case CardIconType::Full: return DropItemCard::IconType::Full;
-        default: return DropItemCard::IconType::Undefined;
-    }
-}
 
 constexpr float kLidFlight = 0.45f;
 
@@ -35,24 +27,8 @@ void LootboxOpenScreen::Init() {
     if (service) service->view = this;
 }
 
-void LootboxOpenScreen::FillCard(DropItemCard& card, const LootboxReward& reward) const {
-    const InventoryItemArchetype* archetype = reward.archetype;
-    const auto* data = archetype ? archetype->GetBehaviour<ItemCardData>() : nullptr;
-    if (data) {
-        // A card that names no size shows its icon whole.
-        const auto type = IconTypeOf(data->iconType);
-        card.SetupIcon(type == DropItemCard::IconType::Undefined ? DropItemCard::IconType::Full : type, data->cardIcon);
-        card.SetShadowsEnabled(data->cardsPack);
-        card.SetBackgroundColor(data->CardBackgroundColor);
-    } else if (archetype) {
-        card.SetupIcon(DropItemCard::IconType::Full, archetype->uiIcon);
-    }
-    card.SetCountEnabled(true);
-    card.ClearMap();
-    card.Hide();
-    card.SetCountStart(0);
-    card.SetCount(reward.count, data ? data->customProgressFormat : std::string());
-    card.SetNew(archetype && archetype->IsNew());
+void LootboxOpenScreen::FillCard(DropItemCardSetup& card, const LootboxReward& reward) {
+    if (reward.archetype) card.Display(InventoryItem(reward.archetype, reward.count));
 }
 
 void LootboxOpenScreen::ResetLid() {
@@ -87,16 +63,17 @@ void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
         // It waits, rocking, for the first tap.
         Tweens::ShakePosition(chest.Get(), Vec3(6, 3, 0), 30, 3).SetUnscaled();
     }
-    for (DropItemCard* card : createdCards)
+    for (DropItemCardSetup* card : createdCards)
         if (card) ::Destroy(card->object);
     createdCards.clear();
     if (totalCardTemplate)
         for (const LootboxReward& reward : lootbox.Rewards) {
-            DropItemCard& card = totalCardTemplate.Instantiate(totalCardsParent.Get());
+            DropItemCardSetup& card = totalCardTemplate.Instantiate(totalCardsParent.Get());
             FillCard(card, reward);
             createdCards.emplace_back(&card);
         }
     if (remainingItemsText) remainingItemsText->text = std::to_string(lootbox.Rewards.size());
+    if (tapHintText) tapHintText->text = tapToOpenText;
 }
 
 void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, int remaining) {
@@ -129,10 +106,11 @@ void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, i
     if (bigCard) {
         bigCard->object->SetActive(true);
         FillCard(*bigCard, reward);
-        bigCard->Show(delay);
+        bigCard->dropItemCard->Show(delay);
     }
     if (itemInformationUI) itemInformationUI->Display(InventoryItem(reward.archetype, reward.count), delay + 0.4f);
     if (remainingItemsText) remainingItemsText->text = std::to_string(remaining);
+    if (tapHintText) tapHintText->text = remaining > 0 ? tapForNextText : tapForAllText;
 }
 
 void LootboxOpenScreen::ShowTotal(const Lootbox&) {
@@ -146,10 +124,11 @@ void LootboxOpenScreen::ShowTotal(const Lootbox&) {
     }
     for (size_t k = 0; k < createdCards.size(); ++k) {
         if (!createdCards[k]) continue;
+        DropItemCard& card = *createdCards[k]->dropItemCard;
         const float delay = 0.5f + 0.1f * static_cast<float>(k);
-        createdCards[k]->Hide();
-        createdCards[k]->Show(delay);
-        createdCards[k]->Animate(0.5f, delay);
+        card.Hide();
+        card.Show(delay);
+        card.Animate(0.5f, delay);
     }
     Ref<Button> next = continueButton;
     Tweens::DelayedCall(this, 0.5f + 0.1f * static_cast<float>(createdCards.size()), [next] {

@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/clip_player.h"
 #include "game/core/screens/screen_base.h"
+#include "game/rewards/drop_item_card_setup.h"
 
 class AlphaGroup;
 class Button;
@@ -31,15 +32,6 @@ struct LevelProcessingData;
 namespace GameMessages {
 struct LootboxReplaced;
 }
-
-// Fills one reward card from an inventory entry.
-class DropItemCardSetup : public Component {
-public:
-    Ref<DropItemCard> dropItemCard;
-
-    void Display(const InventoryItem& item);
-    void StartAnimation();
-};
 
 class LevelCompleteScreen : public ScreenBase {
 public:
