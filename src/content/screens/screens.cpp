@@ -1,10 +1,13 @@
 #include "content/screens/screens.h"
 
 #include "content/screens/screen_parts.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/items/inventory/items_database.h"
+#include "game/levels/fatality/fatality_ui_service.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/rewards/shop/skip_rv_button.h"
+#include "game/ui/displays/money_display_screen.h"
 #include "game/ui/layout/screen_fitting.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/menu/tab_badges.h"
@@ -62,6 +65,9 @@ void BuildScreens(GameplayScene& gameplay) {
     BuildMenuScreens(ui, canvases);
     BuildResultScreen(ui, canvases);
     BuildPopups(ui, canvases);
+    // The finishing move's offer clears the top of the screen for itself.
+    if (auto* fatality = Scenes::Find<FatalityUIService>(Search::IncludeInactive))
+        fatality->moneyDisplayScreen = ui.moneyDisplayScreen.Get();
 
     // The shop's tab leads the bar; the shop's sections come with the shop.
     auto& helper = gameplay.AddService<UiHelperService>("UiHelperService");

@@ -93,8 +93,8 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     // Level two reaches a row down, which is locked under tile 4: it takes the first place that fits.
     EXPECT_EQ(PieceAt(0), ItemsDatabase::Get().Named("Zinger2"));
 
-    // In the list, a card lifted and dropped on its twin merges there; sideways, the list scrolls.
-    Drive("press PerkCard0\nwait 0.1\nmove PerkTile12\nwait 0.1\nmove PerkCard1\nwait 0.1\nrelease\nwait 0.3");
+    // In the list, a card lifted and dropped on its twin merges there.
+    Drive("press PerkCard0\nwait 0.8\nmove PerkTile12\nwait 0.1\nmove PerkCard1\nwait 0.1\nrelease\nwait 0.3");
     EXPECT_EQ(Cards("Trickster3"), 1);
     EXPECT_EQ(Board().List().size(), 2u);
 
@@ -106,14 +106,14 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     EXPECT_EQ(PieceAt(1), nullptr);
     EXPECT_EQ(Cards("Zinger2"), 1);
 
-    // Turning the page shows the preview, whose locks can't be opened yet.
-    Drive("tap PerksNextPage\nwait 0.3");
+    // Its dot turns to the preview, whose locks can't be opened yet; a swipe turns back.
+    Drive("tap PerksPageDot1\nwait 0.4");
     EXPECT_EQ(Board().CurrentFieldIndex(), 1);
     EXPECT_EQ(Drive("look").find("PerkLock0"), std::string::npos);
-    Drive("tap PerksPreviousPage\nwait 0.3");
+    Drive("press PerkTile4\nmove PerkTile7\nrelease\nwait 0.4");
     EXPECT_EQ(Board().CurrentFieldIndex(), 0);
     // A dot a page, however often the page was drawn again.
-    EXPECT_EQ(Scenes::FindObject("Dots")->Children().size(), Board().Fields().size());
+    EXPECT_EQ(Scenes::FindObject("PerksPageDots")->Children().size(), Board().Fields().size());
 
     Drive("drag PerkCard1 PerkTile1\nwait 0.3");
     const std::string record = Prefs::GetString("Perks_Field");
@@ -156,7 +156,7 @@ TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePag
         GameObject* look = Scenes::FindObject(name);
         return look ? AlphaGroup::Of(*look).alpha : -1.0f;
     };
-    Drive("press PerkCard0\nwait 0.1\nmove PerksPreviousPage\nwait 0.1");
+    Drive("press PerkCard0\nwait 0.8\nmove PerksPageDot0\nwait 0.1");
     ASSERT_NE(Scenes::FindObject("HeldPiece"), nullptr) << "the card brought no piece";
     const float between = alpha("HeldPiece");
     EXPECT_GT(between, 0);
@@ -175,7 +175,7 @@ TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePag
     // A piece taken off the page brings its card, which shows as it nears the list.
     Drive("tap PerkLock0\nwait 0.5\ndrag PerkCard0 PerkTile0\nwait 0.3");
     ASSERT_EQ(Page().Pieces().size(), 1u);
-    Drive("press PerkPiece0\nwait 0.1\nmove PerkTile4\nwait 0.1");
+    Drive("press PerkPiece0\nwait 0.8\nmove PerkTile4\nwait 0.1");
     ASSERT_NE(Scenes::FindObject("HeldCard"), nullptr);
     EXPECT_FLOAT_EQ(alpha("HeldCard"), 0);
     Drive("move PerkCard1\nwait 0.1");
@@ -200,7 +200,7 @@ TEST_F(PerksScreenTest, ACardThePageCannotTakeSlidesBackToItsPlace) {
     EXPECT_GT(gap(), 100) << "the card jumped home";
     Drive("wait 0.3");
     EXPECT_LT(gap(), 1) << "the card never got home";
-    Drive("drag PerkCard0 PerkCard1");  // sideways, the list scrolls: no drop at all
+    Drive("press PerkCard0\nmove PerkCard1\nrelease");  // a swipe, not a hold: the list scrolls, no drop at all
     EXPECT_EQ(failed, 1);
 }
 
