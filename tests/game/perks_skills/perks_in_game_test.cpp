@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/base/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/screen.h"
@@ -122,28 +121,6 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     Drive("tap PerksTab\nwait 0.5");
     EXPECT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Trickster3"));
     EXPECT_EQ(Board().List().size(), 2u);
-}
-
-// A piece is over the page by its own centre: held by its top edge and let go with the finger just above
-// the page, it stays on the page rather than going back to the list.
-TEST_F(PerksScreenTest, APieceHeldByItsEdgeStaysOnThePageWhileItsCentreIsOverIt) {
-    Drive("tap PerkLock0\ntap PerkLock1\ntap PerkLock4\ntap PerkLock5\nwait 1\ndrag PerkCard0 PerkTile0\nwait 0.3");
-    ASSERT_EQ(Page().Pieces().size(), 1u);
-    const size_t cards = Board().List().size();
-    const Rect page = Find<PlayerPerksScreen>().field->WorldRect();
-    const Rect piece = UiRect::Of(*Ref(Scenes::FindObject("PerkPiece0"))).WorldRect();
-    const float reach = 0.4f * piece.Size().y;  // from the finger down to the piece's centre
-    ASSERT_GT(reach, 6);
-    const auto at = [](Vec2 screen) {
-        const Vec2 window = Screen::ToWindow(screen);
-        return fmt::format("{},{}", static_cast<int>(window.x), static_cast<int>(window.y));
-    };
-    const Vec2 grip = piece.Center() + Vec2(0, reach);
-    const Vec2 letGo(grip.x, page.max.y + 3);
-    Drive(fmt::format("press {}\nwait 0.1\nmove {}\nwait 0.1\nmove {}\nwait 0.1\nrelease\nwait 0.3", at(grip),
-                      at(grip + Vec2(0, 20)), at(letGo)));
-    EXPECT_EQ(Page().Pieces().size(), 1u) << "still on the page";
-    EXPECT_EQ(Board().List().size(), cards);
 }
 
 TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePage) {

@@ -13,7 +13,6 @@
 #include "game/core/game_exceptions.h"
 #include "game/core/screens/ui_drag_event.h"
 #include "game/core/sound/sounds.h"
-#include "game/core/utilities/rect_transform_ext.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
@@ -343,10 +342,7 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, Vec2 pointer) {
     PerksField& page = board.CurrentField();
     const auto perk = handle.perk;
     const Vec2 dropped = pointer + heldOffset;  // where its main cell is let go
-    // A piece is over the page when its own centre is, a card from the list when the finger is.
-    const bool overPage =
-        field && (handle.onPage ? RectTransformExt::RectContainsAnother(*field, UiRect::Of(*handle.object))
-                                : RectTransformExt::RectContainsPosition(*field, pointer));
+    const bool overPage = field && field->ContainsScreenPoint(pointer);
     const bool overList = listViewport && listViewport->Frame().ContainsScreenPoint(pointer);
     const size_t before = PerksCount(board);
     Tile* nearest = tiles.empty() ? nullptr : &page.Map().Tiles().at(static_cast<size_t>(NearestTile(dropped)));
