@@ -13,6 +13,7 @@
 #include "game/core/game_exceptions.h"
 #include "game/core/screens/ui_drag_event.h"
 #include "game/core/sound/sounds.h"
+#include "game/core/utilities/rect_transform_ext.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
@@ -96,7 +97,6 @@ void PlayerPerksScreen::UpdateScroll(bool saveIndex) {
 void PlayerPerksScreen::OnFieldsScrollItemChanged(int item) {
     if (!playerPerksDataSystem || item == playerPerksDataSystem->CurrentFieldIndex()) return;
     playerPerksDataSystem->SetCurrentField(item);
-    PlayCommon(&CommonGameSounds::buttonClick);
     Refresh();
 }
 
@@ -227,7 +227,9 @@ void PlayerPerksScreen::ShowPagination() {
         Button& dot = paginationTemplate.Instantiate(paginationParent->object);
         dot.object->name = "PerksPageDot" + std::to_string(index);
         dot.OnClicked.Add(this, [this, index] {
-            if (scroll && !lockPages && !held) scroll->GoToPage(index);
+            if (!scroll || lockPages || held) return;
+            PlayCommon(&CommonGameSounds::buttonClick);
+            scroll->GoToPage(index);
         });
         dots.emplace_back(&dot);
     }
@@ -269,7 +271,11 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, Vec2 pointer) {
     }).SetEase(Ease::OutCubic);
     // Neither the list nor the pages move under it until it is let go.
     if (listViewport) listViewport->SetEnabled(false);
-    if (scroll) scroll->SetEnabled(false);
+    if (scroll) {
+        // A finger that strayed during the hold may have begun to slide the pages: they go back under it.
+        scroll->SetEnabled(false);
+        scroll->GoToPage(scroll->CurrentPage(), 0);
+    }
     // Its other look comes along, unseen until the finger crosses between list and page.
     if (handle.onPage) {
         heldPiece = handle.object->Get<PerkPieceView>();
@@ -342,7 +348,10 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, Vec2 pointer) {
     PerksField& page = board.CurrentField();
     const auto perk = handle.perk;
     const Vec2 dropped = pointer + heldOffset;  // where its main cell is let go
-    const bool overPage = field && field->ContainsScreenPoint(pointer);
+    // A piece is over the page when its own centre is, a card from the list when the finger is.
+    const bool overPage =
+        field && (handle.onPage ? RectTransformExt::RectContainsAnother(*field, UiRect::Of(*handle.object))
+                                : RectTransformExt::RectContainsPosition(*field, pointer));
     const bool overList = listViewport && listViewport->Frame().ContainsScreenPoint(pointer);
     const size_t before = PerksCount(board);
     Tile* nearest = tiles.empty() ? nullptr : &page.Map().Tiles().at(static_cast<size_t>(NearestTile(dropped)));
