@@ -166,18 +166,6 @@ UiParticles& AddSparkles(Node parent, const Place& place) {
     return sparkles;
 }
 
-UiParticles& AddConfetti(Node parent, const Place& place) {
-    UiParticles& confetti = AddNode(parent, "Confetti", place).Add<UiParticles>();
-    confetti.colors = {theme::kRarity[1], theme::kRarity[2], theme::kRarity[3], theme::kGreen.top, theme::kRed.top};
-    confetti.count = 40;
-    confetti.lifetime = 1.6f;
-    confetti.speed = 1100;
-    confetti.size = 34;
-    confetti.spin = 540;
-    confetti.gravity = 1800;
-    return confetti;
-}
-
 Label& AddLabel(Node parent, std::string text, const Place& place, float size, Color color, TextAlign align) {
     Label& label = AddNode(parent, "Label", place).Add<Label>();
     label.text = std::move(text);

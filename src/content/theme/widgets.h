@@ -74,9 +74,8 @@ Image& AddCard(Node parent, const Place& place, Color color = theme::kSteel);
 Image& AddDimmer(Node parent, Color color = theme::kDim);
 // Slowly turning light, for behind a prize.
 Image& AddRays(Node parent, const Place& place, Color color = theme::kGoldText);
-// Both burst whenever their object is switched on.
+// It bursts whenever its object is switched on.
 UiParticles& AddSparkles(Node parent, const Place& place = Sized(0, 0));
-UiParticles& AddConfetti(Node parent, const Place& place = Sized(0, 0));
 
 // One line that shrinks to fit.
 Label& AddLabel(Node parent, std::string text, const Place& place, float size = theme::kBodyText, Color color = kWhite,

@@ -283,5 +283,3 @@ void Animator::Sample(std::string_view clipName, float seconds, float weight) {
               Clamp01(weight), pose);
     bones.Apply(pose);
 }
-
-float Animator::ClipLength(std::string_view clip) const { return Animations::Clip(clip).length; }

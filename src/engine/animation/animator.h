@@ -92,7 +92,6 @@ public:
     void GiveBack(const Object* holder);
     // Poses the bones at once. A weight below 1 blends over what they hold.
     void Sample(std::string_view clip, float seconds, float weight = 1);
-    float ClipLength(std::string_view clip) const;
 
 private:
     struct Goal {

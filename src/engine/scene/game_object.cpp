@@ -178,7 +178,6 @@ void GameObject::RefreshPose() const {
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
     worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
     poseStale = false;
-    ++poseVersion;
 }
 
 void GameObject::Adopt(Component* component) {

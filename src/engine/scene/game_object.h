@@ -84,11 +84,6 @@ public:
     }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     Vec3 ToLocal(Vec3 worldPoint) const;
-    // Moves whenever the world pose may have changed.
-    uint32_t PoseVersion() const {
-        WorldMatrix();
-        return poseVersion;
-    }
 
     // On an active object the component wakes before Add returns, so give it what it needs through
     // its constructor, or build the object from a Template.
@@ -181,7 +176,6 @@ private:
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
     mutable Quat worldRotation{1, 0, 0, 0};
-    mutable uint32_t poseVersion = 0;
     mutable bool poseStale = true;
 };
 
