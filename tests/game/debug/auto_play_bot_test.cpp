@@ -88,6 +88,17 @@ TEST_F(AutoPlayBotTest, WithNoRecipeEqualItemsMergeAndOnesAtTheirLastLevelStillB
         RunFrames(2);
         EXPECT_EQ(Contents(), "- - - - - Club:0 - - - Sword:" + std::to_string(each.merged) + " - - ");
     }
+
+    // Of two pairs, the one whose first item comes first on the board merges, even if the other's
+    // second item comes sooner.
+    Board().Clear();
+    Put("Sword", 4);
+    Put("Club", 5);
+    Put("Club", 6);
+    Put("Sword", 9);
+    Bot().TryMergeItems();
+    RunFrames(2);
+    EXPECT_EQ(Contents(), "- - - - - Club:0 Club:0 - - Sword:1 - - ");
 }
 
 TEST_F(AutoPlayBotTest, ArmsTheHeroWithTheStrongestWeaponButNotWhileEquippingIsLockedNorFromAnOffer) {
