@@ -1,4 +1,5 @@
 #include "game/debug/auto_play_bot.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/bot_switch.h"
@@ -190,6 +191,15 @@ TEST_F(BotPlaythroughTest, ThePopupsButtonKeepsTheBotOff) {
     Drive("option EnableBotLogs true\nwait 0.5\ntap DisableBotButton\ntap AcceptButton\nwait 10");
     EXPECT_FALSE(AutoPlayBot::IsBotEnabled());
     EXPECT_FALSE(Logged("Bot clicking"));
+}
+
+TEST_F(AutoPlayBotTest, AnIPhoneNeverHasTheBotWhateverItIsAsked) {
+    Application::Device().platform = RuntimePlatform::IOS;
+    Drive("option UseBot true");
+    EXPECT_FALSE(AutoPlayBot::IsBotEnabled());
+    Application::Device().platform = RuntimePlatform::Android;
+    EXPECT_TRUE(AutoPlayBot::IsBotEnabled());
+    Drive("option UseBot false");
 }
 
 TEST_F(GameTest, ReleaseBuildsHaveNoBotAndNoPopup) {
