@@ -1,11 +1,16 @@
 #include <algorithm>
 
+#include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/screens/ui_drag_event.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
@@ -98,8 +103,8 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     EXPECT_EQ(Cards("Trickster3"), 1);
     EXPECT_EQ(Board().List().size(), 2u);
 
-    // A piece moved along a row, then taken back to the list.
-    Drive("drag PerkPiece0 PerkTile1\nwait 0.3");
+    // A piece moved along a row by its main cell, then taken back to the list.
+    Drive("drag PerkTile0 PerkTile1\nwait 0.3");
     EXPECT_EQ(PieceAt(5), ItemsDatabase::Get().Named("Zinger2"));
     EXPECT_EQ(PieceAt(0), nullptr);
     Drive("drag PerkPiece1 PerkCard0\nwait 0.3");
@@ -140,7 +145,7 @@ TEST_F(PerksScreenTest, APieceHeldByItsEdgeStaysOnThePageWhileItsCentreIsOverIt)
     };
     const Vec2 grip = piece.Center() + Vec2(0, reach);
     const Vec2 letGo(grip.x, page.max.y + 3);
-    Drive(fmt::format("press {}\nwait 0.1\nmove {}\nwait 0.1\nmove {}\nwait 0.1\nrelease\nwait 0.3", at(grip),
+    Drive(fmt::format("press {}\nwait 0.8\nmove {}\nwait 0.1\nmove {}\nwait 0.1\nrelease\nwait 0.3", at(grip),
                       at(grip + Vec2(0, 20)), at(letGo)));
     EXPECT_EQ(Page().Pieces().size(), 1u) << "still on the page";
     EXPECT_EQ(Board().List().size(), cards);
@@ -202,6 +207,74 @@ TEST_F(PerksScreenTest, ACardThePageCannotTakeSlidesBackToItsPlace) {
     EXPECT_LT(gap(), 1) << "the card never got home";
     Drive("press PerkCard0\nmove PerkCard1\nrelease");  // a swipe, not a hold: the list scrolls, no drop at all
     EXPECT_EQ(failed, 1);
+}
+
+TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
+    PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
+    const auto ring = [] { return LongPressIndicator::Instance->indicator.Get(); };
+    const auto pagesAt = [&] { return screen.scroll->content->AnchoredPosition().x; };
+    // Well left of the page, on its row: a swipe there turns it on.
+    const auto leftOf = [](const char* target) {
+        const Vec2 window = Screen::ToWindow(*Sight::Locate(target));
+        return fmt::format("{},{}", window.x - static_cast<float>(Screen::WindowSize().x) * 0.45f, window.y);
+    };
+
+    Drive("press PerkCard0\nwait 0.4");
+    EXPECT_TRUE(ring()->IsEnabled()) << "no ring fills under a held card";
+    EXPECT_GT(ring()->fillAmount, 0.2f);
+    EXPECT_LT(ring()->fillAmount, 0.9f);
+    EXPECT_EQ(Scenes::FindObject("HeldPiece"), nullptr) << "picked up before the hold was over";
+    Drive("release\nwait 0.1");
+    EXPECT_FALSE(ring()->IsEnabled());
+
+    // What the lesson holds still takes no hold at all.
+    screen.lockedPerks = {Board().List().front()};
+    Drive("press PerkCard0\nwait 0.4");
+    EXPECT_FALSE(ring()->IsEnabled());
+    Drive("wait 0.4");
+    EXPECT_EQ(Scenes::FindObject("HeldPiece"), nullptr);
+    Drive("release");
+    screen.lockedPerks.clear();
+
+    Drive("tap PerkLock0\ntap PerkLock1\nwait 0.5\ndrag PerkCard0 PerkTile1\nwait 0.3");
+    ASSERT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Zinger1"));
+    // Held and carried sideways, the piece moves and the pages stay, though the finger strayed a little
+    // during the hold.
+    const Vec2 piece = Screen::ToWindow(*Sight::Locate("PerkPiece1"));
+    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}", piece.x - Screen::WindowSize().x / 40, piece.y,
+                      leftOf("PerkTile0")));
+    EXPECT_EQ(pagesAt(), 0) << "the pages slid under a held piece";
+    Drive("move PerkTile0\nrelease\nwait 0.4");
+    EXPECT_EQ(Board().CurrentFieldIndex(), 0);
+    EXPECT_EQ(PieceAt(0), ItemsDatabase::Get().Named("Zinger1"));
+
+    // Swiped over without a hold, it stays where it is and the page turns.
+    Drive(fmt::format("press PerkPiece0\nmove {}", leftOf("PerkTile0")));
+    EXPECT_LT(pagesAt(), 0) << "the pages did not follow the finger";
+    Drive("release\nwait 0.4");
+    EXPECT_EQ(Board().CurrentFieldIndex(), 1);
+    EXPECT_EQ(screen.scroll->CurrentPage(), 1);
+    EXPECT_EQ(Board().GetField(0).Map().Tiles()[0].item->archetype, ItemsDatabase::Get().Named("Zinger1"));
+}
+
+TEST_F(PerksScreenTest, AFilledPageBringsANewOneToThePagerAndOnlyThePageInViewTakesKeys) {
+    PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
+    for (int i = 0; i < 16; ++i) Drive(fmt::format("tap PerkLock{}", i));
+    Drive("wait 0.5");
+    ASSERT_EQ(Board().GetField(0).UnlockedTilesCount(), 16);
+    EXPECT_EQ(screen.scroll->PageCount(), 3);
+    EXPECT_EQ(screen.scroll->CurrentPage(), 0) << "the pager left the page in view";
+    EXPECT_EQ(Scenes::FindObject("PerksPageDots")->Children().size(), 3u);
+
+    Drive("tap PerksPageDot1\nwait 0.4\ntap PerkLock5\nwait 0.5");
+    EXPECT_EQ(Board().GetField(1).UnlockedTilesCount(), 1);
+    EXPECT_FALSE(Board().GetField(1).Map().Tiles()[5].isLocked);
+    // The pages that are not in view ignore their locks.
+    screen.Pages()[0]->unlockButtons[0]->Click();
+    screen.Pages()[2]->unlockButtons[0]->Click();
+    EXPECT_EQ(Board().GetField(1).UnlockedTilesCount(), 1);
+    EXPECT_EQ(Board().GetField(2).UnlockedTilesCount(), 0);
+    EXPECT_EQ(Board().PlayerInventory().GetItemsCount(ItemsDatabase::Get().Named("Keys")), 3);
 }
 
 TEST_F(PerksScreenTest, ClosingTheScreenPutsMultiTouchBackAsItWas) {

@@ -97,7 +97,6 @@ void PlayerPerksScreen::UpdateScroll(bool saveIndex) {
 void PlayerPerksScreen::OnFieldsScrollItemChanged(int item) {
     if (!playerPerksDataSystem || item == playerPerksDataSystem->CurrentFieldIndex()) return;
     playerPerksDataSystem->SetCurrentField(item);
-    PlayCommon(&CommonGameSounds::buttonClick);
     Refresh();
 }
 
@@ -228,7 +227,9 @@ void PlayerPerksScreen::ShowPagination() {
         Button& dot = paginationTemplate.Instantiate(paginationParent->object);
         dot.object->name = "PerksPageDot" + std::to_string(index);
         dot.OnClicked.Add(this, [this, index] {
-            if (scroll && !lockPages && !held) scroll->GoToPage(index);
+            if (!scroll || lockPages || held) return;
+            PlayCommon(&CommonGameSounds::buttonClick);
+            scroll->GoToPage(index);
         });
         dots.emplace_back(&dot);
     }
@@ -270,7 +271,11 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, Vec2 pointer) {
     }).SetEase(Ease::OutCubic);
     // Neither the list nor the pages move under it until it is let go.
     if (listViewport) listViewport->SetEnabled(false);
-    if (scroll) scroll->SetEnabled(false);
+    if (scroll) {
+        // A finger that strayed during the hold may have begun to slide the pages: they go back under it.
+        scroll->SetEnabled(false);
+        scroll->GoToPage(scroll->CurrentPage(), 0);
+    }
     // Its other look comes along, unseen until the finger crosses between list and page.
     if (handle.onPage) {
         heldPiece = handle.object->Get<PerkPieceView>();
