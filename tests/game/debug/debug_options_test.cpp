@@ -132,7 +132,8 @@ TEST_F(DebugOptionsTest, EveryOtherActionRunsWithoutAnError) {
     EXPECT_TRUE(Logged("debug_panel"));
 }
 
-// The same entries by finger, in the console's own window: a button, a tick box and a number's "+".
+// The same entries by finger, in the console's own window: a button, a tick box and a number's "+". The
+// points are where the console lays out AddKey, EnableBotLogs and CurrentLevel in a 540 x 960 window.
 TEST_F(DebugOptionsTest, InTheOpenConsoleATapRunsAnActionAndSetsAnOption) {
     const int keys = Keys();
     const int level = GameplayControlService::CurrentLevelIndex();
