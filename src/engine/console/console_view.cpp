@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
@@ -109,7 +110,7 @@ void ConsoleView::FeedInput() {
         break;
     }
 
-    for (const char key : {kBackspace, kEnter}) io.KeysDown[static_cast<int>(key)] = Input::KeyPressed(key);
+    for (const char key : {kBackspace, kEnter}) io.KeysDown[static_cast<unsigned char>(key)] = Input::KeyPressed(key);
     for (const char key : std::string_view("0123456789.-"))
         if (Input::KeyPressed(key)) io.AddInputCharacter(key);
 }
