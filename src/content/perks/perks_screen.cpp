@@ -7,7 +7,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "game/items/inventory/inventory_item.h"
+#include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/items_database.h"
+#include "game/levels/generation/level_generator_service.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/ui/perk_views.h"
 #include "game/perks_skills/perks/ui/perks_field_size_fitter.h"
@@ -24,6 +27,14 @@ namespace {
 constexpr PerkPalette kLevelColors{theme::kRarity[0], theme::kRarity[1], theme::kRarity[2], theme::kRarity[3]};
 constexpr PerkPalette kLevelRims{Color::Hex(0x5d6684), Color::Hex(0x1d5aa8), Color::Hex(0x6326a3),
                                  Color::Hex(0xa8700c)};
+// The first level whose authored reward holds a perk card, or -1 with none.
+int FirstPerksLevel(const LevelGeneratorService& generator) {
+    for (const LevelGeneratorService::PredefinedRewards& rewards : generator.predefinedRewards)
+        for (const std::shared_ptr<InventoryItem>& item : rewards.Rewards)
+            if (item->archetype->IsChildOf(generator.perksArchetype)) return rewards.Level;
+    return -1;
+}
+
 constexpr float kTile = 182, kStep = 200;  // a tile, and the distance from one to the next
 constexpr float kListHeight = 470;
 // From the top: the keys and the menu's back button, the page, its dots, then the list down to the tabs.
@@ -212,6 +223,8 @@ void BuildPerksScreen(GameplayScene& gameplay) {
             if (tab->buttonName != "PERKS") continue;
             tab->screen = &screen;
             tab->notImplemented = false;
+            // It opens on the way back from the level whose reward is the first pair of perks.
+            tab->unlockLevel = FirstPerksLevel(gameplay.Find<LevelGeneratorService>()) + 1;
         }
     }
     root.SetActive(false);

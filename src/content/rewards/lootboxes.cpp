@@ -257,7 +257,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
 
     screen.rays = AddRays(root, Center({0, 120}, {1400, 1400}), theme::kGoldText.WithAlpha(0.45f)).object;
     GameObject& chest = AddNode(root, "Chest", Center({0, -200}, {560, 560}));
-    screen.chest = &chest;
+    screen.chestTransform = &chest;
     screen.chestBase = &AddImage(chest, "model:lootbox_wood_base", Stretch());
     screen.chestLid = &AddImage(chest, "model:lootbox_wood_lid", Center({0, 150}, {470, 270}));
     screen.burst = &AddSparkles(chest, Center({0, 80}, {10, 10}));
@@ -268,7 +268,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     DropItemCardSetup& card = RewardCard().Instantiate(&opening);
     Put(*card.object, Center({0, 370}, {210, 250}));
     card.object->SetLocalScale(1.9f);
-    screen.bigCard = &card;
+    screen.dropItemCardSetup = &card;
     screen.itemInformationUI = &AddItemInformation(opening, TopStrip(130, 180, 60));
     screen.tapHintText =
         &AddLabel(opening, screen.tapToOpenText, BottomStrip(330, 70), theme::kBodyText, theme::kSoftText);
@@ -283,7 +283,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     AddRibbon(total, "YOU GOT", TopStrip(760, 110, 220), theme::kGold);
     GridLayout& grid = AddGrid(total, "Cards", Stretch(60, 360, 60, 900), {210, 250}, {30, 30});
     screen.totalCardsParent = grid.object;
-    screen.totalCardTemplate = RewardCard();
+    screen.dropItemCardSetupTotalTemplate = RewardCard();
     const ButtonParts collect = AddButton(total, "LootboxCollectButton", "COLLECT", Bottom({0, 240}, {560, 160}));
     screen.continueButton = &collect.button;
 

@@ -76,7 +76,7 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.itemOpenedPunchCurve = Curve::Linear({{0, 1}, {0.5f, 1.25f}, {1, 1}});
     screen.itemOpenedPunchAmount = 1;
     const Bar bar = AddBar(element, BottomStrip(0, 70, 40), theme::kGreen);
-    screen.elementProgressionBar = &bar.fill;
+    screen.elementProgressionImage = &bar.fill;
     screen.elementProgressionLabel = &AddLabel(bar.object, "0%", Stretch(), theme::kBodyText);
 
     // The prizes between the element and the buttons: the money and the rewards in a row, then the

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/profile/profile.h"
 #include "game/core/screens/ui_drag_event.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory.h"
@@ -18,6 +19,8 @@
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/perks_skills/perks/ui/perk_views.h"
 #include "game/perks_skills/perks/ui/player_perks_screen.h"
+#include "game/ui/menu/bottom_menu.h"
+#include "game/ui/screens/ui_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -27,10 +30,17 @@ protected:
     PlayerPerksService& Service() { return Find<PlayerPerksService>(); }
     PlayerPerksDataSystem& Board() { return *Service().playerPerksDataSystem; }
     float Accuracy() { return Service().player->AccuracyChance.Value(); }
+    // Where the perks tab has opened, with its lesson already taken.
+    void BootTaught() {
+        Boot([] {
+            Profile::CurrentLevelIndex.Set(19);
+            Profile::Perks_Tutorial_Finished.Set(true);
+        });
+    }
 };
 
 TEST_F(PerksInGameTest, TheHeroCarriesWhatLiesOnTheBoardFromTheFirstFrameOfEachRun) {
-    BootAtLevel(3);
+    BootTaught();
     ASSERT_TRUE(Service().player);
     const float base = Accuracy();
     Inventory& inventory = Board().PlayerInventory();
@@ -56,6 +66,18 @@ TEST_F(PerksInGameTest, TheHeroCarriesWhatLiesOnTheBoardFromTheFirstFrameOfEachR
     EXPECT_EQ(Board().PlayerInventory().GetItemsCount(ItemsDatabase::Get().Named("Accuracy3")), 1);
 }
 
+TEST_F(PerksInGameTest, TheTabOpensOnTheWayBackFromTheLevelThatPaysTheFirstPerks) {
+    const auto perksTab = [&]() -> BottomMenuTab& {
+        for (const Ref<BottomMenuTab>& tab : Find<UiService>().bottomMenuScreen->tabs)
+            if (tab->buttonName == "PERKS") return *tab;
+        throw std::runtime_error("no perks tab");
+    };
+    BootAtLevel(18);
+    EXPECT_TRUE(perksTab().IsLocked()) << "open before any perk can be won";
+    BootAtLevel(19);
+    EXPECT_FALSE(perksTab().IsLocked());
+}
+
 }  // namespace
 
 namespace {
@@ -63,13 +85,13 @@ namespace {
 class PerksScreenTest : public PerksInGameTest {
 protected:
     void SetUp() override {
-        BootAtLevel(3);
+        BootTaught();
         Inventory& inventory = Board().PlayerInventory();
         for (const char* name : {"Zinger1", "Zinger1", "Trickster2", "Trickster2", "Accuracy1"})
             inventory.AddItem(ItemsDatabase::Get().Named(name), 1);
         inventory.AddItem(ItemsDatabase::Get().Named("Keys"), 20);
         inventory.Save();
-        Drive("tap PerksTab\nwait 0.5");
+        Drive("wait 1\ntap PerksTab\nwait 0.5");
     }
     PerksField& Page() { return Board().CurrentField(); }
     Object listener;

@@ -151,7 +151,7 @@ TEST_F(RewardsPlayTest, AnOpeningSaysWhatTheNextTapDoesAndAPerkCardShowsItsShape
     EXPECT_FALSE(smallPerk.countText->IsEnabled()) << "one perk is no count";
     EXPECT_TRUE(smallMoney.countText->IsEnabled());
 
-    const DropItemCard& big = *screen.bigCard->dropItemCard;
+    const DropItemCard& big = *screen.dropItemCardSetup->dropItemCard;
     service.OpenNext();
     RunFrames(2);
     EXPECT_EQ(screen.tapHintText->text, "TAP FOR THE NEXT ONE");

@@ -50,25 +50,25 @@ void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
     }
     if (chestLid) chestLid->object->SetActive(false);
     if (itemInformationUI) itemInformationUI->object->SetActive(false);
-    if (bigCard) bigCard->object->SetActive(false);
+    if (dropItemCardSetup) dropItemCardSetup->object->SetActive(false);
     if (openingRoot) openingRoot->SetActive(true);
     if (remainingItemsRoot) remainingItemsRoot->SetActive(true);
     if (totalRoot) totalRoot->SetActive(false);
     if (rays) rays->SetActive(false);
     ResetLid();
-    if (chest) {
-        Tweens::Kill(chest.Get());
-        chest->SetLocalPosition(chestOpeningPosition);
-        chest->SetLocalScale(1);
+    if (chestTransform) {
+        Tweens::Kill(chestTransform.Get());
+        chestTransform->SetLocalPosition(chestOpeningPosition);
+        chestTransform->SetLocalScale(1);
         // It waits, rocking, for the first tap.
-        Tweens::ShakePosition(chest.Get(), Vec3(6, 3, 0), 30, 3).SetUnscaled();
+        Tweens::ShakePosition(chestTransform.Get(), Vec3(6, 3, 0), 30, 3).SetUnscaled();
     }
     for (DropItemCardSetup* card : createdCards)
         if (card) ::Destroy(card->object);
     createdCards.clear();
-    if (totalCardTemplate)
+    if (dropItemCardSetupTotalTemplate)
         for (const LootboxReward& reward : lootbox.Rewards) {
-            DropItemCardSetup& card = totalCardTemplate.Instantiate(totalCardsParent.Get());
+            DropItemCardSetup& card = dropItemCardSetupTotalTemplate.Instantiate(totalCardsParent.Get());
             FillCard(card, reward);
             createdCards.emplace_back(&card);
         }
@@ -79,10 +79,10 @@ void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
 void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, int remaining) {
     whooshDelayTween.Kill();
     const LootboxReward& reward = lootbox.Rewards[index];
-    if (index == 0 && chest) {
+    if (index == 0 && chestTransform) {
         // The lid flies off and the light comes out.
-        Tweens::Kill(chest.Get());
-        chest->SetLocalPosition(chestOpeningPosition);
+        Tweens::Kill(chestTransform.Get());
+        chestTransform->SetLocalPosition(chestOpeningPosition);
         if (chestOpenClip) chestOpenClip->Play();
         if (chestBase && lootbox.LootboxPrefab)
             chestBase->sprite = Sprite("model:" + lootbox.LootboxPrefab->model + "_base");
@@ -94,19 +94,19 @@ void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, i
         }
         if (rays) rays->SetActive(true);
         if (burst) burst->Play();
-    } else if (chest) {
-        Tweens::Kill(chest.Get());
-        chest->SetLocalPosition(chestOpeningPosition);
-        Tweens::ShakePosition(chest.Get(), Vec3(14, 6, 0), 0.3f, 24).SetUnscaled();
+    } else if (chestTransform) {
+        Tweens::Kill(chestTransform.Get());
+        chestTransform->SetLocalPosition(chestOpeningPosition);
+        Tweens::ShakePosition(chestTransform.Get(), Vec3(14, 6, 0), 0.3f, 24).SetUnscaled();
         if (burst) burst->Play();
     }
     if (cardWhooshClip)
         whooshDelayTween = Tweens::DelayedCall(this, delay + 0.2f, [clip = cardWhooshClip] { clip->Play(); });
     if (itemInformationUI) itemInformationUI->object->SetActive(true);
-    if (bigCard) {
-        bigCard->object->SetActive(true);
-        FillCard(*bigCard, reward);
-        bigCard->dropItemCard->Show(delay);
+    if (dropItemCardSetup) {
+        dropItemCardSetup->object->SetActive(true);
+        FillCard(*dropItemCardSetup, reward);
+        dropItemCardSetup->dropItemCard->Show(delay);
     }
     if (itemInformationUI) itemInformationUI->Display(InventoryItem(reward.archetype, reward.count), delay + 0.4f);
     if (remainingItemsText) remainingItemsText->text = std::to_string(remaining);
@@ -117,10 +117,10 @@ void LootboxOpenScreen::ShowTotal(const Lootbox&) {
     if (remainingItemsRoot) remainingItemsRoot->SetActive(false);
     if (openingRoot) openingRoot->SetActive(false);
     if (totalRoot) totalRoot->SetActive(true);
-    if (chest) {
-        Tweens::Kill(chest.Get());
-        Tweens::LocalMove(chest.Get(), chestTotalPosition, 0.5f).SetUnscaled();
-        Tweens::Scale(chest.Get(), 0.7f, 0.5f).SetUnscaled();
+    if (chestTransform) {
+        Tweens::Kill(chestTransform.Get());
+        Tweens::LocalMove(chestTransform.Get(), chestTotalPosition, 0.5f).SetUnscaled();
+        Tweens::Scale(chestTransform.Get(), 0.7f, 0.5f).SetUnscaled();
     }
     for (size_t k = 0; k < createdCards.size(); ++k) {
         if (!createdCards[k]) continue;

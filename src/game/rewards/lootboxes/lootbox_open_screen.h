@@ -32,14 +32,14 @@ public:
     std::string tapToOpenText = "TAP TO OPEN";
     std::string tapForNextText = "TAP FOR THE NEXT ONE";
     std::string tapForAllText = "TAP TO SEE THEM ALL";
-    Ref<GameObject> chest;  // holds the two pictures below
+    Ref<GameObject> chestTransform;  // holds the two pictures below
     Ref<Image> chestBase;
     Ref<Image> chestLid;
     Ref<GameObject> rays;
     Ref<UiParticles> burst;
-    Ref<DropItemCardSetup> bigCard;
+    Ref<DropItemCardSetup> dropItemCardSetup;
     Ref<InventoryItemInformationUI> itemInformationUI;
-    Template<DropItemCardSetup> totalCardTemplate;
+    Template<DropItemCardSetup> dropItemCardSetupTotalTemplate;
     Ref<GameObject> totalCardsParent;
     Vec3 chestOpeningPosition{0, -200, 0};
     Vec3 chestTotalPosition{0, 560, 0};

@@ -201,8 +201,8 @@ void LevelCompleteScreen::SkipMultiplyRewardRv() {
 }
 
 void LevelCompleteScreen::TweenProgress(float from, float to, bool easeIn) {
-    elementProgressionBar->fillAmount = from;
-    fillTween = Tweens::Fill(elementProgressionBar, to, kProgressTime);
+    elementProgressionImage->fillAmount = from;
+    fillTween = Tweens::Fill(elementProgressionImage, to, kProgressTime);
     labelTween = Tweens::Value(this, 0, 1, kProgressTime, [this, from, to](float x) {
         elementProgressionLabel->text = fmt::format(fmt::runtime(elementProgressionLabelFormat),
                                                     fmt::format("{:.0f}", (from + (to - from) * x) * 100));
@@ -253,7 +253,7 @@ void LevelCompleteScreen::OnRewardsMultiplied() {
     if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(false);
     fillTween.Complete();
     labelTween.Complete();
-    const float fill = elementProgressionBar->fillAmount;
+    const float fill = elementProgressionImage->fillAmount;
     TweenProgress(fill, std::clamp(fill + progressData->levelData->ElementRewardAmount(), 0.0f, 1.0f), false);
 
     const int earned = progressData->EarnedMoney;

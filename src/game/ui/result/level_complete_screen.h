@@ -45,7 +45,7 @@ public:
     // The element that the level brings closer.
     Ref<GameObject> elementProgressionRoot;
     Ref<Image> elementIcon;
-    Ref<Image> elementProgressionBar;
+    Ref<Image> elementProgressionImage;
     Ref<Label> elementProgressionLabel;
     std::string elementProgressionLabelFormat = "{0}%";
     Ref<AlphaGroup> itemOpenedRoot;

@@ -97,7 +97,6 @@ void PlayerPerksScreen::UpdateScroll(bool saveIndex) {
 void PlayerPerksScreen::OnFieldsScrollItemChanged(int item) {
     if (!playerPerksDataSystem || item == playerPerksDataSystem->CurrentFieldIndex()) return;
     playerPerksDataSystem->SetCurrentField(item);
-    PlayCommon(&CommonGameSounds::buttonClick);
     Refresh();
 }
 
@@ -228,7 +227,9 @@ void PlayerPerksScreen::ShowPagination() {
         Button& dot = paginationTemplate.Instantiate(paginationParent->object);
         dot.object->name = "PerksPageDot" + std::to_string(index);
         dot.OnClicked.Add(this, [this, index] {
-            if (scroll && !lockPages && !held) scroll->GoToPage(index);
+            if (!scroll || lockPages || held) return;
+            PlayCommon(&CommonGameSounds::buttonClick);
+            scroll->GoToPage(index);
         });
         dots.emplace_back(&dot);
     }
