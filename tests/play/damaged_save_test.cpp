@@ -2,7 +2,6 @@
 // wrong kind, negative or huge. The game says so in its log, starts, plays a level to its end, and leaves the
 // rest of the save as it was.
 #include <climits>
-#include <filesystem>
 
 #include "engine/base/log.h"
 #include "engine/platform/prefs.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace GlobalSettings;
 
 enum class Form { Empty, CutShort, WrongKind, Negative, Huge };

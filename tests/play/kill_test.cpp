@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +32,7 @@ constexpr const char* kPlay =
     "until button DisableBotButton 5\ntap DisableBotButton\n"
     "option UseBot true\nuntil pref CurrentLv 11 3600\noption UseBot false\nmonkey 900\n";
 
-// Whatever is bought, won or paid for.
+// Whatever is bought, won or paid for: whole numbers, then the records from kFirstRecord on.
 const std::vector<std::string_view> kWorth = {Profile::Money.key,
                                               Profile::CurrentLevelIndex.key,
                                               Profile::HealthLevel.key,
@@ -49,6 +48,7 @@ const std::vector<std::string_view> kWorth = {Profile::Money.key,
                                               "Skills",
                                               "Skins",
                                               "Elements"};
+const size_t kFirstRecord = std::ranges::find(kWorth, Inventory::kInventoryKey) - kWorth.begin();
 
 // One text per key: a whole number as it stands, a text quoted, nothing for a missing key.
 using Worth = std::vector<std::string>;
@@ -70,11 +70,10 @@ Worth WorthIn(const PrefsValues& save) {
 
 Worth WorthInPlay() {
     Worth worth;
-    for (const std::string_view key : kWorth) {
-        if (!Prefs::HasKey(key)) worth.emplace_back();
-        else if (const std::string text = Prefs::GetString(key, "\x01"); text != "\x01")
-            worth.push_back("\"" + text + "\"");
-        else worth.push_back(std::to_string(Prefs::GetInt(key, INT_MIN)));
+    for (size_t i = 0; i < kWorth.size(); ++i) {
+        if (!Prefs::HasKey(kWorth[i])) worth.emplace_back();
+        else if (i >= kFirstRecord) worth.push_back("\"" + Prefs::GetString(kWorth[i]) + "\"");
+        else worth.push_back(std::to_string(Prefs::GetInt(kWorth[i])));
     }
     return worth;
 }

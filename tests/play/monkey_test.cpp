@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "drive/sight.h"
+#include "engine/base/log.h"
+#include "engine/scene/clock.h"
 #include "game/core/profile/profile.h"
 #include "support/game_test.h"
 
@@ -64,6 +66,25 @@ TEST_P(MonkeyTest, PlaysWithoutAnErrorAndLeavesNoLevelThatCannotBeFinished) {
         Drive(fmt::format("monkey {}", std::min(left, kBoutSeconds)));
         FinishTheLevel();
     }
+}
+
+TEST_F(GameTest, TheMonkeyStopsAtTheFirstErrorAndNamesItWithTheMovesThatLedThere) {
+    BootAtLevel(3);
+    Object saboteur;
+    const int64_t when = Time::FrameCount() + 600;
+    CurrentDriver().OnFrame.Add(&saboteur, [when] {
+        if (Time::FrameCount() == when) Log::Error("The anvil fell off the cart");
+    });
+    try {
+        Drive("monkey 60");
+        ADD_FAILURE() << "the monkey played on";
+    } catch (const ScriptFailure& failure) {
+        const std::string said = failure.what();
+        EXPECT_NE(said.find("The anvil fell off the cart"), std::string::npos) << said;
+        EXPECT_NE(said.find("The last moves:\n  frame "), std::string::npos) << said;
+    }
+    EXPECT_LT(Time::FrameCount(), when + 600);
+    EXPECT_EQ(TakeErrors("anvil"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, MonkeyTest, testing::Values(0, 6, 12, 19, 26),

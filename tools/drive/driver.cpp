@@ -11,6 +11,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/screens/ui_drag_event.h"
 
 namespace {
 
@@ -154,6 +156,10 @@ void Driver::Tap(Vec2 position) {
 
 void Driver::Drag(Vec2 from, Vec2 to) {
     Press(from);
+    // What is picked up by a long press is held still first, as a finger would.
+    if (GameObject* pressed = Ui::HandlerAt(from))
+        if (const UIDragEvent* gesture = pressed->Get<UIDragEvent>(); gesture && gesture->IsEnabled())
+            Wait(gesture->dragHoldDelay + 0.05);
     Move(to);
     Release();
 }

@@ -41,11 +41,6 @@ void Monkey::Play(double seconds) {
         Move();
         CheckLog(errorsBefore);
     }
-    if (Application::IsPaused()) {
-        Application::SetPaused(false);
-        Application::SetFocus(true);
-        driver.RunFrames();
-    }
 }
 
 void Monkey::Move() {

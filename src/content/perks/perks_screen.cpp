@@ -4,7 +4,13 @@
 
 #include "content/gameplay_scene.h"
 #include "content/theme/widgets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "game/items/inventory/inventory_item.h"
+#include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/items_database.h"
+#include "game/levels/generation/level_generator_service.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/ui/perk_views.h"
 #include "game/perks_skills/perks/ui/perks_field_size_fitter.h"
@@ -21,10 +27,18 @@ namespace {
 constexpr PerkPalette kLevelColors{theme::kRarity[0], theme::kRarity[1], theme::kRarity[2], theme::kRarity[3]};
 constexpr PerkPalette kLevelRims{Color::Hex(0x5d6684), Color::Hex(0x1d5aa8), Color::Hex(0x6326a3),
                                  Color::Hex(0xa8700c)};
+// The first level whose authored reward holds a perk card, or -1 with none.
+int FirstPerksLevel(const LevelGeneratorService& generator) {
+    for (const LevelGeneratorService::PredefinedRewards& rewards : generator.predefinedRewards)
+        for (const std::shared_ptr<InventoryItem>& item : rewards.Rewards)
+            if (item->archetype->IsChildOf(generator.perksArchetype)) return rewards.Level;
+    return -1;
+}
+
 constexpr float kTile = 182, kStep = 200;  // a tile, and the distance from one to the next
 constexpr float kListHeight = 470;
-// From the top: the keys and the menu's back button, the page, its arrows, then the list down to the tabs.
-constexpr float kPageTop = 265, kPageSide = 840, kArrowsHeight = 96;
+// From the top: the keys and the menu's back button, the page, its dots, then the list down to the tabs.
+constexpr float kPageTop = 265, kPageSide = 840, kDotsHeight = 96;
 constexpr float kListTop = theme::kBottomBarHeight + 6 + kListHeight + 20;
 constexpr Color kTileColor = Color::Hex(0x1e2b63);
 
@@ -84,10 +98,11 @@ Template<PerkCardView> CardTemplate() {
             }};
 }
 
-Template<Image> DotTemplate() {
+// A dot for each page, bright on the page in view; a tap turns to its page.
+Template<Button> DotTemplate() {
     return {"PageDot", [](GameObject& root) {
                 Put(root, Sized(34, 34));
-                AddRound(root, Stretch(), kWhite, 17);
+                MakeButton(AddRound(root, Stretch(), kWhite, 17));
             }};
 }
 
@@ -98,41 +113,46 @@ Template<> FlyingKeyTemplate() {
             }};
 }
 
-void AddField(PlayerPerksScreen& screen, GameObject& pages) {
-    Image& panel = AddPanel(pages, Sized(kPageSide, kPageSide));
-    GameObject& field = AddNode(panel, "PerksField", Center({0, 0}, {kStep * 4, kStep * 4}));
-    screen.field = &UiRect::Of(field);
-    for (int i = 0; i < PlayerPerksDataSystem::kFieldColumns * PlayerPerksDataSystem::kFieldRows; ++i) {
-        const int column = i % PlayerPerksDataSystem::kFieldColumns, row = i / PlayerPerksDataSystem::kFieldColumns;
-        const Vec2 at((column - 1.5f) * kStep, (1.5f - row) * kStep);
-        Image& tile = AddRound(field, Center(at, {kTile, kTile}), kTileColor, 28);
-        tile.object->name = "PerkTile" + std::to_string(i);
-        AddRound(tile, Stretch(10), theme::kDeep, 22);
-        screen.tiles.emplace_back(&tile.Frame());
-        const ButtonParts lock =
-            AddIconButton(tile, "PerkLock" + std::to_string(i), "icons/lock", Stretch(6), theme::kSlate);
-        screen.lockOverlays.emplace_back(&lock.object);
-        screen.unlockButtons.emplace_back(&lock.button);
-    }
-    // Over a page that opens once the one before is full. It takes the taps meant for its locks.
-    GameObject& notYet = AddNode(panel, "PerksPageNotYet", Stretch());
-    Image& veil = AddRound(notYet, Stretch(12), theme::kDim, 40);
-    veil.takesTouches = true;
-    AddIcon(notYet, "icons/lock", Center({0, 80}, {220, 220}));
-    AddParagraph(notYet, "OPEN EVERY TILE OF THE PAGE BEFORE", Center({0, -120}, {700, 160}), theme::kBodyText, kWhite);
-    screen.notUnlockableRoot = &notYet;
+// A page as wide as the pager's window, its panel of tiles in the middle.
+Template<PerkPageView> FieldTemplate() {
+    return {"PerksPage", [](GameObject& root) {
+                Put(root, Stretch());
+                auto& page = root.Add<PerkPageView>();
+                Image& panel = AddPanel(root, Sized(kPageSide, kPageSide));
+                GameObject& field = AddNode(panel, "PerksField", Center({0, 0}, {kStep * 4, kStep * 4}));
+                page.field = &UiRect::Of(field);
+                for (int i = 0; i < PlayerPerksDataSystem::kFieldColumns * PlayerPerksDataSystem::kFieldRows; ++i) {
+                    const int column = i % PlayerPerksDataSystem::kFieldColumns;
+                    const int row = i / PlayerPerksDataSystem::kFieldColumns;
+                    const Vec2 at((column - 1.5f) * kStep, (1.5f - row) * kStep);
+                    Image& tile = AddRound(field, Center(at, {kTile, kTile}), kTileColor, 28);
+                    tile.object->name = "PerkTile" + std::to_string(i);
+                    AddRound(tile, Stretch(10), theme::kDeep, 22);
+                    page.tiles.emplace_back(&tile.Frame());
+                    const ButtonParts lock =
+                        AddIconButton(tile, "PerkLock" + std::to_string(i), "icons/lock", Stretch(6), theme::kSlate);
+                    page.lockOverlays.emplace_back(&lock.object);
+                    page.unlockButtons.emplace_back(&lock.button);
+                }
+                // Over a page that opens once the one before is full. It takes the taps meant for its locks.
+                GameObject& notYet = AddNode(panel, "PerksPageNotYet", Stretch());
+                Image& veil = AddRound(notYet, Stretch(12), theme::kDim, 40);
+                veil.takesTouches = true;
+                AddIcon(notYet, "icons/lock", Center({0, 80}, {220, 220}));
+                AddParagraph(notYet, "OPEN EVERY TILE OF THE PAGE BEFORE", Center({0, -120}, {700, 160}),
+                             theme::kBodyText, kWhite);
+                page.notUnlockableRoot = &notYet;
+            }};
 }
 
-void AddPagination(PlayerPerksScreen& screen, GameObject& pages) {
-    GameObject& bar = AddNode(pages, "PerksPages", Sized(kPageSide, kArrowsHeight));
-    const ButtonParts previous = AddIconButton(bar, "PerksPreviousPage", "icons/back", Left({0, 0}, {96, 96}));
-    const ButtonParts next = AddIconButton(bar, "PerksNextPage", "icons/back", Right({0, 0}, {96, 96}));
-    next.face.object->Children().front()->SetLocalScale(Vec3(-1, 1, 1));  // the back arrow, mirrored
-    screen.previousPageButton = &previous.button;
-    screen.nextPageButton = &next.button;
-    StackLayout& dots = AddRow(bar, "Dots", Stretch(140, 0, 140, 0), 22);
+void AddPages(PlayerPerksScreen& screen, GameObject& column) {
+    // As wide as the screen, so that a page slides in from its edge.
+    screen.scroll = &AddPager(column, "PerksPages", Sized(Canvas::kDesignWidth, kPageSide));
+    screen.fieldTemplate = FieldTemplate();
+    StackLayout& dots = AddRow(column, "PerksPageDots", Sized(kPageSide, kDotsHeight), 22);
+    dots.alignment = {0.5f, 0.5f};
     screen.paginationParent = &dots.Frame();
-    screen.paginationDot = DotTemplate();
+    screen.paginationTemplate = DotTemplate();
 }
 
 void AddList(PlayerPerksScreen& screen, GameObject& root) {
@@ -188,8 +208,7 @@ void BuildPerksScreen(GameplayScene& gameplay) {
     auto& fitter = area.Add<PerksFieldSizeFitter>();
     fitter.referenceRect = &UiRect::Of(area);
     fitter.fieldsContentRect = &pages.Frame();
-    AddField(screen, *pages.object);
-    AddPagination(screen, *pages.object);
+    AddPages(screen, *pages.object);
     AddList(screen, root);
     AddKeys(screen, root);
     screen.cardTemplate = CardTemplate();
@@ -204,6 +223,8 @@ void BuildPerksScreen(GameplayScene& gameplay) {
             if (tab->buttonName != "PERKS") continue;
             tab->screen = &screen;
             tab->notImplemented = false;
+            // It opens on the way back from the level whose reward is the first pair of perks.
+            tab->unlockLevel = FirstPerksLevel(gameplay.Find<LevelGeneratorService>()) + 1;
         }
     }
     root.SetActive(false);

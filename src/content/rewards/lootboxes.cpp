@@ -16,6 +16,8 @@
 #include "game/items/inventory/items_database.h"
 #include "game/levels/generation/level_generator_service.h"
 #include "game/levels/processing/level_processing_service.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/rewards/drop_item_card_setup.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_open_screen.h"
 #include "game/rewards/lootboxes/lootbox_popups.h"
@@ -45,6 +47,7 @@ LootboxDataService& AddService(GameplayScene& gameplay, const LootboxFiles& file
     world.progression = generator.playerUpgradeGenerator;
     world.elementArchetype = ItemsDatabase::Get().Find("ElementProgress");
     world.perkArchetype = ItemsDatabase::Get().Find("Perks");
+    world.skills = Skills::All();
 
     GameObject& holder = gameplay.services.AddChild("Lootboxes");
     auto& open = holder.Add<LootboxOpenService>();
@@ -254,7 +257,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
 
     screen.rays = AddRays(root, Center({0, 120}, {1400, 1400}), theme::kGoldText.WithAlpha(0.45f)).object;
     GameObject& chest = AddNode(root, "Chest", Center({0, -200}, {560, 560}));
-    screen.chest = &chest;
+    screen.chestTransform = &chest;
     screen.chestBase = &AddImage(chest, "model:lootbox_wood_base", Stretch());
     screen.chestLid = &AddImage(chest, "model:lootbox_wood_lid", Center({0, 150}, {470, 270}));
     screen.burst = &AddSparkles(chest, Center({0, 80}, {10, 10}));
@@ -262,12 +265,13 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
 
     GameObject& opening = AddNode(root, "Reveal");
     screen.openingRoot = &opening;
-    DropItemCard& card = RewardCard().Instantiate(&opening);
+    DropItemCardSetup& card = RewardCard().Instantiate(&opening);
     Put(*card.object, Center({0, 370}, {210, 250}));
     card.object->SetLocalScale(1.9f);
-    screen.bigCard = &card;
+    screen.dropItemCardSetup = &card;
     screen.itemInformationUI = &AddItemInformation(opening, TopStrip(130, 180, 60));
-    AddLabel(opening, "TAP TO OPEN", BottomStrip(330, 70), theme::kBodyText, theme::kSoftText);
+    screen.tapHintText =
+        &AddLabel(opening, screen.tapToOpenText, BottomStrip(330, 70), theme::kBodyText, theme::kSoftText);
 
     GameObject& remaining = AddNode(root, "Remaining", Center({220, -40}, {130, 130}));
     AddRound(remaining, Stretch(), Color::Hex(0xe8323f), 65);
@@ -279,7 +283,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     AddRibbon(total, "YOU GOT", TopStrip(760, 110, 220), theme::kGold);
     GridLayout& grid = AddGrid(total, "Cards", Stretch(60, 360, 60, 900), {210, 250}, {30, 30});
     screen.totalCardsParent = grid.object;
-    screen.totalCardTemplate = RewardCard();
+    screen.dropItemCardSetupTotalTemplate = RewardCard();
     const ButtonParts collect = AddButton(total, "LootboxCollectButton", "COLLECT", Bottom({0, 240}, {560, 160}));
     screen.continueButton = &collect.button;
 

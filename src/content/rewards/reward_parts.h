@@ -5,7 +5,7 @@
 #include "content/theme/widgets.h"
 #include "engine/scene/template.h"
 
-class DropItemCard;
+class DropItemCardSetup;
 class UiService;
 class LootboxDataService;
 
@@ -21,7 +21,7 @@ struct RewardCanvases {
 };
 
 RewardCanvases FindRewardCanvases(GameplayScene& gameplay);
-Template<DropItemCard> RewardCard();
+Template<DropItemCardSetup> RewardCard();
 
 void BuildLootboxes(GameplayScene& gameplay, UiService& ui, const RewardCanvases& canvases);
 void BuildOfflineEarnings(GameplayScene& gameplay, const RewardCanvases& canvases);

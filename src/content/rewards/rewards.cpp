@@ -2,7 +2,7 @@
 
 #include "content/rewards/reward_parts.h"
 #include "content/screens/screen_parts.h"
-#include "game/core/screens/drop_item_card.h"
+#include "game/rewards/drop_item_card_setup.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -20,7 +20,7 @@ RewardCanvases FindRewardCanvases(GameplayScene& gameplay) {
     };
 }
 
-Template<DropItemCard> RewardCard() { return RewardCardTemplate(); }
+Template<DropItemCardSetup> RewardCard() { return RewardCardTemplate(); }
 
 void BuildRewards(GameplayScene& gameplay) {
     UiService& ui = gameplay.Find<UiService>();

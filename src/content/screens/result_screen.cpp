@@ -3,7 +3,9 @@
 #include "content/screens/screen_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/rewards/drop_item_card_setup.h"
 #include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr Vec2 kWindowSize{940, 1540};
 constexpr Vec2 kCardSize{210, 250};
+constexpr float kShapeCell = 24;
+constexpr float kShapeGap = 5;
 constexpr int kDoublingGems = 10;
 
 // The card waits shrunk to nothing and pops when revealed.
@@ -25,6 +29,11 @@ void AddCardFace(DropItemCard& card, GameObject& root) {
     card.countText = &AddLabel(body, "+0", BottomStrip(10, 62, 18), theme::kBodyText);
     card.newHint = AddRibbon(body, "NEW", TopRight({24, 22}, {120, 56}), theme::kRed).image.object;
     card.newHint->SetActive(false);
+    // A perk's shape on the board, in the corner where a count would be; the cell is its main tile.
+    GameObject& map = AddNode(body, "ShapeMap", BottomRight({-52, 50}, {0, 0}));
+    card.mapItemTemplate = &UiRect::Of(*AddRound(map, Sized(kShapeCell, kShapeCell), kWhite, 6).object);
+    card.mapItemSize = kShapeCell;
+    card.mapItemSpacing = kShapeGap;
     card.cardAnimation = &root.Add<ClipPlayer>();
     card.cardAnimationShow.Pop(body, 0, 0.35f);
     card.cardAnimationHide.Scale(body, Curve::Linear({{0, 0}}));
@@ -67,12 +76,13 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.itemOpenedPunchCurve = Curve::Linear({{0, 1}, {0.5f, 1.25f}, {1, 1}});
     screen.itemOpenedPunchAmount = 1;
     const Bar bar = AddBar(element, BottomStrip(0, 70, 40), theme::kGreen);
-    screen.elementProgressionBar = &bar.fill;
+    screen.elementProgressionImage = &bar.fill;
     screen.elementProgressionLabel = &AddLabel(bar.object, "0%", Stretch(), theme::kBodyText);
 
     // The prizes between the element and the buttons: the money and the rewards in a row, then the
-    // lootbox. The column keeps to what shows.
-    StackLayout& prizes = AddColumn(window, "Prizes", Center({0, -135}, {860, 0}), 36);
+    // lootbox. The column keeps to what shows, centred in the room between the bar and the buttons, a
+    // little low so that it clears the slots that stand over the bar while a lootbox waits for room.
+    StackLayout& prizes = AddColumn(window, "Prizes", Center({0, -125}, {860, 0}), 30);
     prizes.fitHeight = true;
     StackLayout& cards = AddRow(prizes, "Rewards", Sized(860, kCardSize.y), 24);
     screen.dropItemCardsParent = cards.object;
@@ -84,18 +94,20 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.moneyCard = &moneyCard;
     screen.dropItemCardPrefab = RewardCardTemplate();
 
-    GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 210));
+    GameObject& lootbox = AddNode(prizes, "Lootbox", Sized(760, 190));
     AddRound(lootbox, Stretch(), theme::kDeep, 40);
-    screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({30, 0}, {180, 180}));
-    screen.lootboxTitle =
-        &AddLabel(lootbox, "LOOTBOX", Stretch(230, 116, 30, 20), theme::kButtonText, theme::kGoldText);
+    screen.lootboxColoredImage = &AddIcon(lootbox, "icons/chest", Left({24, 0}, {150, 150}));
+    // The name alone sits in the middle; with every slot taken the choices come under it.
+    StackLayout& details = AddColumn(lootbox, "Details", Stretch(196, 10, 24, 10), 6);
+    details.alignment = Vec2(0.5f);
+    screen.lootboxTitle = &AddLabel(details, "LOOTBOX", Sized(540, 64), theme::kButtonText, theme::kGoldText);
     lootbox.SetActive(false);
     screen.lootboxObjects.emplace_back(&lootbox);
     screen.lootboxContinueClip.Pop(lootbox, 0);
 
     // With every slot taken: give one up for this lootbox, or open this one now for a video. They come
     // with the lootbox's own step.
-    GameObject& choices = AddNode(lootbox, "ReplaceChoices", Stretch(230, 14, 20, 100));
+    GameObject& choices = AddNode(details, "ReplaceChoices", Sized(540, 96));
     choices.SetActive(false);
     screen.lootboxReplaceInfo.emplace_back(&choices);
     StackLayout& row = AddRow(choices, "Buttons", Stretch(), 20);

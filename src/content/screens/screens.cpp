@@ -1,10 +1,13 @@
 #include "content/screens/screens.h"
 
 #include "content/screens/screen_parts.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/items/inventory/items_database.h"
+#include "game/levels/fatality/fatality_ui_service.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/rewards/shop/skip_rv_button.h"
+#include "game/ui/displays/money_display_screen.h"
 #include "game/ui/layout/screen_fitting.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/menu/tab_badges.h"
@@ -33,9 +36,11 @@ SkipRvButton& AddGemsButton(Node parent, std::string name, std::string text, con
     skip.button = &parts.button;
     skip.defaultPrice = price;
     skip.currencyArchetype = ItemsDatabase::Get().Find("Gems");
+    // With a word beside it, the price leaves it room.
+    const float priceWidth = text.empty() ? 200 : 170;
     if (!text.empty())
         AddLabel(parts.face, std::move(text), Left({20, 10}, {80, 80}), theme::kButtonText, theme::kGoldText);
-    AddPrice(parts.face, price, true, Right({-20, 10}, {text.empty() ? 200.0f : 170.0f, 70}), theme::kBodyText);
+    AddPrice(parts.face, price, true, Right({-20, 10}, {priceWidth, 70}), theme::kBodyText);
     return skip;
 }
 
@@ -62,6 +67,9 @@ void BuildScreens(GameplayScene& gameplay) {
     BuildMenuScreens(ui, canvases);
     BuildResultScreen(ui, canvases);
     BuildPopups(ui, canvases);
+    // The finishing move's offer clears the top of the screen for itself.
+    if (auto* fatality = Scenes::Find<FatalityUIService>(Search::IncludeInactive))
+        fatality->moneyDisplayScreen = ui.moneyDisplayScreen.Get();
 
     // The shop's tab leads the bar; the shop's sections come with the shop.
     auto& helper = gameplay.AddService<UiHelperService>("UiHelperService");

@@ -1,8 +1,6 @@
 // Levels played through the real gameplay scene: the fights are cut short by killing whoever should lose.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/camera/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "game/core/bindings/cameras_bindings.h"
@@ -11,11 +9,8 @@
 #include "game/core/profile/profile.h"
 #include "game/core/settings/global_settings.h"
 #include "game/fights/character/player_controller.h"
-#include "game/items/board/field_tile.h"
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_catalog.h"
-#include "game/items/crafting/item_craft.h"
-#include "game/items/crafting/receipt_object.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/fatality/fatality_ui_service.h"
@@ -73,45 +68,13 @@ protected:
     }
     // Hands the hero the board's first weapon, merging two items first if there is none.
     void Arm() {
-        MergeField& board = Find<MergeField>();
         // A level's end may ask for a rating, over the board; a player answers it first.
         if (Drive("look").find("\"DeclineButton\"") != std::string::npos) {
             Drive("tap DeclineButton");
             RunSeconds(1);
         }
-        for (int attempt = 0; attempt < 4 && !Stages().EquippedItem(); ++attempt) {
-            for (ItemCraft* item : board.GetPlayerItemsCraft()) {
-                if (!item->itemObject->equipable) continue;
-                GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
-                RunFrames(2);
-                break;
-            }
-            if (!Stages().EquippedItem()) MergeFirstPair(board);
-        }
-        ASSERT_NE(Stages().EquippedItem(), nullptr);
+        ASSERT_TRUE(ArmHero(4));
         ASSERT_TRUE(RunUntil([&] { return Stages().IsFighting(); }, 5));
-    }
-    // By a finger's drag, as the player would.
-    // The board's items are drawn at random, so the first recipe whose two items are both on it, one that
-    // makes a weapon first.
-    void MergeFirstPair(MergeField& board) {
-        const auto& tiles = board.AllTiles();
-        auto recipes = board.GetAllReceipts();
-        std::ranges::stable_partition(recipes, [](const auto& recipe) { return recipe->result->equipable; });
-        for (const auto& recipe : recipes) {
-            int first = -1, second = -1;
-            for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-                const ItemCraft* item = tiles[i]->PlacedItem();
-                // A video offer's preview is not the player's to merge.
-                if (!item || tiles[i]->CurrentItemType == FieldTile::ItemType::RV) continue;
-                if (first < 0 && item->itemObject == recipe->item1) first = i;
-                else if (second < 0 && item->itemObject == recipe->item2) second = i;
-            }
-            if (first < 0 || second < 0) continue;
-            Drive(fmt::format("drag Tile{} Tile{}", first, second));
-            break;
-        }
-        RunFrames(2);
     }
     void KillEnemy() {
         PlayerController* enemy = PlayerController::enemy;

@@ -10,12 +10,9 @@
 #include "game/core/timescale_service.h"
 #include "game/core/utilities/particle_intensity_control.h"
 #include "game/fights/character/player_controller.h"
-#include "game/items/board/field_tile.h"
-#include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_auto_upgrade.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/item_object.h"
-#include "game/items/crafting/receipt_object.h"
 #include "game/items/inventory/items_database.h"
 #include "game/items/weapons/item_weapon.h"
 #include "game/levels/processing/enemy_stage_processor.h"
@@ -57,42 +54,6 @@ protected:
             .Dealer = &dealer, .Receiver = &receiver, .Amount = amount, .IgnoreBlock = true});
     }
     static float Glow(const ParticleIntensityControl& control) { return control.pSystem->RateOverTime(); }
-    // Into the first fight, with a weapon from the board.
-    void StartFight() {
-        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        Drive("wait 1\ntap StartButton");
-        using Status = EnemyStageProcessor::EnemyStageStatus;
-        const auto merging = [&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; };
-        // A level may open with a chest: any of its gifts will do.
-        if (RunUntil([&] { return merging() || Sight::Locate("ChestChoice0"); }, 30) && !merging())
-            Drive("tap ChestChoice0");
-        ASSERT_TRUE(RunUntil(merging, 30));
-        MergeField& board = Find<MergeField>();
-        for (int attempt = 0; attempt < 2 && !stages.EquippedItem(); ++attempt) {
-            for (ItemCraft* item : board.GetPlayerItemsCraft()) {
-                if (!item->itemObject->equipable) continue;
-                GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
-                RunFrames(2);
-                break;
-            }
-            if (!stages.EquippedItem()) MergeFirstPair(board);
-        }
-        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
-    }
-    void MergeFirstPair(MergeField& board) {
-        const auto recipes = board.GetAllReceipts();
-        if (recipes.empty()) return;
-        const auto& tiles = board.AllTiles();
-        int first = -1, second = -1;
-        for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-            const ItemCraft* item = tiles[i]->PlacedItem();
-            if (!item || tiles[i]->CurrentItemType == FieldTile::ItemType::RV) continue;
-            if (first < 0 && item->itemObject == recipes[0]->item1) first = i;
-            else if (second < 0 && item->itemObject == recipes[0]->item2) second = i;
-        }
-        if (first >= 0 && second >= 0) Drive(fmt::format("drag Tile{} Tile{}", first, second));
-        RunFrames(2);
-    }
 };
 
 TEST_F(PerksInFightTest, TheHeroesFireGrowsWithItsBlowsAndGoesOutWhenHurtAtTheEndAndWithThePerk) {

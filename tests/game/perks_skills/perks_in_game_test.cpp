@@ -1,9 +1,17 @@
 #include <algorithm>
 
+#include "drive/sight.h"
+#include "engine/base/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/profile/profile.h"
+#include "game/core/screens/ui_drag_event.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
@@ -11,6 +19,8 @@
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/perks_skills/perks/ui/perk_views.h"
 #include "game/perks_skills/perks/ui/player_perks_screen.h"
+#include "game/ui/menu/bottom_menu.h"
+#include "game/ui/screens/ui_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -20,10 +30,17 @@ protected:
     PlayerPerksService& Service() { return Find<PlayerPerksService>(); }
     PlayerPerksDataSystem& Board() { return *Service().playerPerksDataSystem; }
     float Accuracy() { return Service().player->AccuracyChance.Value(); }
+    // Where the perks tab has opened, with its lesson already taken.
+    void BootTaught() {
+        Boot([] {
+            Profile::CurrentLevelIndex.Set(19);
+            Profile::Perks_Tutorial_Finished.Set(true);
+        });
+    }
 };
 
 TEST_F(PerksInGameTest, TheHeroCarriesWhatLiesOnTheBoardFromTheFirstFrameOfEachRun) {
-    BootAtLevel(3);
+    BootTaught();
     ASSERT_TRUE(Service().player);
     const float base = Accuracy();
     Inventory& inventory = Board().PlayerInventory();
@@ -49,6 +66,18 @@ TEST_F(PerksInGameTest, TheHeroCarriesWhatLiesOnTheBoardFromTheFirstFrameOfEachR
     EXPECT_EQ(Board().PlayerInventory().GetItemsCount(ItemsDatabase::Get().Named("Accuracy3")), 1);
 }
 
+TEST_F(PerksInGameTest, TheTabOpensOnTheWayBackFromTheLevelThatPaysTheFirstPerks) {
+    const auto perksTab = [&]() -> BottomMenuTab& {
+        for (const Ref<BottomMenuTab>& tab : Find<UiService>().bottomMenuScreen->tabs)
+            if (tab->buttonName == "PERKS") return *tab;
+        throw std::runtime_error("no perks tab");
+    };
+    BootAtLevel(18);
+    EXPECT_TRUE(perksTab().IsLocked()) << "open before any perk can be won";
+    BootAtLevel(19);
+    EXPECT_FALSE(perksTab().IsLocked());
+}
+
 }  // namespace
 
 namespace {
@@ -56,13 +85,13 @@ namespace {
 class PerksScreenTest : public PerksInGameTest {
 protected:
     void SetUp() override {
-        BootAtLevel(3);
+        BootTaught();
         Inventory& inventory = Board().PlayerInventory();
         for (const char* name : {"Zinger1", "Zinger1", "Trickster2", "Trickster2", "Accuracy1"})
             inventory.AddItem(ItemsDatabase::Get().Named(name), 1);
         inventory.AddItem(ItemsDatabase::Get().Named("Keys"), 20);
         inventory.Save();
-        Drive("tap PerksTab\nwait 0.5");
+        Drive("wait 1\ntap PerksTab\nwait 0.5");
     }
     PerksField& Page() { return Board().CurrentField(); }
     Object listener;
@@ -91,27 +120,27 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     // Level two reaches a row down, which is locked under tile 4: it takes the first place that fits.
     EXPECT_EQ(PieceAt(0), ItemsDatabase::Get().Named("Zinger2"));
 
-    // In the list, a card lifted and dropped on its twin merges there; sideways, the list scrolls.
-    Drive("press PerkCard0\nwait 0.1\nmove PerkTile12\nwait 0.1\nmove PerkCard1\nwait 0.1\nrelease\nwait 0.3");
+    // In the list, a card lifted and dropped on its twin merges there.
+    Drive("press PerkCard0\nwait 0.8\nmove PerkTile12\nwait 0.1\nmove PerkCard1\nwait 0.1\nrelease\nwait 0.3");
     EXPECT_EQ(Cards("Trickster3"), 1);
     EXPECT_EQ(Board().List().size(), 2u);
 
-    // A piece moved along a row, then taken back to the list.
-    Drive("drag PerkPiece0 PerkTile1\nwait 0.3");
+    // A piece moved along a row by its main cell, then taken back to the list.
+    Drive("drag PerkTile0 PerkTile1\nwait 0.3");
     EXPECT_EQ(PieceAt(5), ItemsDatabase::Get().Named("Zinger2"));
     EXPECT_EQ(PieceAt(0), nullptr);
     Drive("drag PerkPiece1 PerkCard0\nwait 0.3");
     EXPECT_EQ(PieceAt(1), nullptr);
     EXPECT_EQ(Cards("Zinger2"), 1);
 
-    // Turning the page shows the preview, whose locks can't be opened yet.
-    Drive("tap PerksNextPage\nwait 0.3");
+    // Its dot turns to the preview, whose locks can't be opened yet; a swipe turns back.
+    Drive("tap PerksPageDot1\nwait 0.4");
     EXPECT_EQ(Board().CurrentFieldIndex(), 1);
     EXPECT_EQ(Drive("look").find("PerkLock0"), std::string::npos);
-    Drive("tap PerksPreviousPage\nwait 0.3");
+    Drive("press PerkTile4\nmove PerkTile7\nrelease\nwait 0.4");
     EXPECT_EQ(Board().CurrentFieldIndex(), 0);
     // A dot a page, however often the page was drawn again.
-    EXPECT_EQ(Scenes::FindObject("Dots")->Children().size(), Board().Fields().size());
+    EXPECT_EQ(Scenes::FindObject("PerksPageDots")->Children().size(), Board().Fields().size());
 
     Drive("drag PerkCard1 PerkTile1\nwait 0.3");
     const std::string record = Prefs::GetString("Perks_Field");
@@ -120,6 +149,28 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     Drive("tap PerksTab\nwait 0.5");
     EXPECT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Trickster3"));
     EXPECT_EQ(Board().List().size(), 2u);
+}
+
+// A piece is over the page by its own centre: held by its top edge and let go with the finger just above
+// the page, it stays on the page rather than going back to the list.
+TEST_F(PerksScreenTest, APieceHeldByItsEdgeStaysOnThePageWhileItsCentreIsOverIt) {
+    Drive("tap PerkLock0\ntap PerkLock1\ntap PerkLock4\ntap PerkLock5\nwait 1\ndrag PerkCard0 PerkTile0\nwait 0.3");
+    ASSERT_EQ(Page().Pieces().size(), 1u);
+    const size_t cards = Board().List().size();
+    const Rect page = Find<PlayerPerksScreen>().field->WorldRect();
+    const Rect piece = UiRect::Of(*Ref(Scenes::FindObject("PerkPiece0"))).WorldRect();
+    const float reach = 0.4f * piece.Size().y;  // from the finger down to the piece's centre
+    ASSERT_GT(reach, 6);
+    const auto at = [](Vec2 screen) {
+        const Vec2 window = Screen::ToWindow(screen);
+        return fmt::format("{},{}", static_cast<int>(window.x), static_cast<int>(window.y));
+    };
+    const Vec2 grip = piece.Center() + Vec2(0, reach);
+    const Vec2 letGo(grip.x, page.max.y + 3);
+    Drive(fmt::format("press {}\nwait 0.8\nmove {}\nwait 0.1\nmove {}\nwait 0.1\nrelease\nwait 0.3", at(grip),
+                      at(grip + Vec2(0, 20)), at(letGo)));
+    EXPECT_EQ(Page().Pieces().size(), 1u) << "still on the page";
+    EXPECT_EQ(Board().List().size(), cards);
 }
 
 TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePage) {
@@ -132,7 +183,7 @@ TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePag
         GameObject* look = Scenes::FindObject(name);
         return look ? AlphaGroup::Of(*look).alpha : -1.0f;
     };
-    Drive("press PerkCard0\nwait 0.1\nmove PerksPreviousPage\nwait 0.1");
+    Drive("press PerkCard0\nwait 0.8\nmove PerksPageDot0\nwait 0.1");
     ASSERT_NE(Scenes::FindObject("HeldPiece"), nullptr) << "the card brought no piece";
     const float between = alpha("HeldPiece");
     EXPECT_GT(between, 0);
@@ -151,7 +202,7 @@ TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePag
     // A piece taken off the page brings its card, which shows as it nears the list.
     Drive("tap PerkLock0\nwait 0.5\ndrag PerkCard0 PerkTile0\nwait 0.3");
     ASSERT_EQ(Page().Pieces().size(), 1u);
-    Drive("press PerkPiece0\nwait 0.1\nmove PerkTile4\nwait 0.1");
+    Drive("press PerkPiece0\nwait 0.8\nmove PerkTile4\nwait 0.1");
     ASSERT_NE(Scenes::FindObject("HeldCard"), nullptr);
     EXPECT_FLOAT_EQ(alpha("HeldCard"), 0);
     Drive("move PerkCard1\nwait 0.1");
@@ -176,8 +227,76 @@ TEST_F(PerksScreenTest, ACardThePageCannotTakeSlidesBackToItsPlace) {
     EXPECT_GT(gap(), 100) << "the card jumped home";
     Drive("wait 0.3");
     EXPECT_LT(gap(), 1) << "the card never got home";
-    Drive("drag PerkCard0 PerkCard1");  // sideways, the list scrolls: no drop at all
+    Drive("press PerkCard0\nmove PerkCard1\nrelease");  // a swipe, not a hold: the list scrolls, no drop at all
     EXPECT_EQ(failed, 1);
+}
+
+TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
+    PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
+    const auto ring = [] { return LongPressIndicator::Instance->indicator.Get(); };
+    const auto pagesAt = [&] { return screen.scroll->content->AnchoredPosition().x; };
+    // Well left of the page, on its row: a swipe there turns it on.
+    const auto leftOf = [](const char* target) {
+        const Vec2 window = Screen::ToWindow(*Sight::Locate(target));
+        return fmt::format("{},{}", window.x - static_cast<float>(Screen::WindowSize().x) * 0.45f, window.y);
+    };
+
+    Drive("press PerkCard0\nwait 0.4");
+    EXPECT_TRUE(ring()->IsEnabled()) << "no ring fills under a held card";
+    EXPECT_GT(ring()->fillAmount, 0.2f);
+    EXPECT_LT(ring()->fillAmount, 0.9f);
+    EXPECT_EQ(Scenes::FindObject("HeldPiece"), nullptr) << "picked up before the hold was over";
+    Drive("release\nwait 0.1");
+    EXPECT_FALSE(ring()->IsEnabled());
+
+    // What the lesson holds still takes no hold at all.
+    screen.lockedPerks = {Board().List().front()};
+    Drive("press PerkCard0\nwait 0.4");
+    EXPECT_FALSE(ring()->IsEnabled());
+    Drive("wait 0.4");
+    EXPECT_EQ(Scenes::FindObject("HeldPiece"), nullptr);
+    Drive("release");
+    screen.lockedPerks.clear();
+
+    Drive("tap PerkLock0\ntap PerkLock1\nwait 0.5\ndrag PerkCard0 PerkTile1\nwait 0.3");
+    ASSERT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Zinger1"));
+    // Held and carried sideways, the piece moves and the pages stay, though the finger strayed a little
+    // during the hold.
+    const Vec2 piece = Screen::ToWindow(*Sight::Locate("PerkPiece1"));
+    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}", piece.x - Screen::WindowSize().x / 40, piece.y,
+                      leftOf("PerkTile0")));
+    EXPECT_EQ(pagesAt(), 0) << "the pages slid under a held piece";
+    Drive("move PerkTile0\nrelease\nwait 0.4");
+    EXPECT_EQ(Board().CurrentFieldIndex(), 0);
+    EXPECT_EQ(PieceAt(0), ItemsDatabase::Get().Named("Zinger1"));
+
+    // Swiped over without a hold, it stays where it is and the page turns.
+    Drive(fmt::format("press PerkPiece0\nmove {}", leftOf("PerkTile0")));
+    EXPECT_LT(pagesAt(), 0) << "the pages did not follow the finger";
+    Drive("release\nwait 0.4");
+    EXPECT_EQ(Board().CurrentFieldIndex(), 1);
+    EXPECT_EQ(screen.scroll->CurrentPage(), 1);
+    EXPECT_EQ(Board().GetField(0).Map().Tiles()[0].item->archetype, ItemsDatabase::Get().Named("Zinger1"));
+}
+
+TEST_F(PerksScreenTest, AFilledPageBringsANewOneToThePagerAndOnlyThePageInViewTakesKeys) {
+    PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
+    for (int i = 0; i < 16; ++i) Drive(fmt::format("tap PerkLock{}", i));
+    Drive("wait 0.5");
+    ASSERT_EQ(Board().GetField(0).UnlockedTilesCount(), 16);
+    EXPECT_EQ(screen.scroll->PageCount(), 3);
+    EXPECT_EQ(screen.scroll->CurrentPage(), 0) << "the pager left the page in view";
+    EXPECT_EQ(Scenes::FindObject("PerksPageDots")->Children().size(), 3u);
+
+    Drive("tap PerksPageDot1\nwait 0.4\ntap PerkLock5\nwait 0.5");
+    EXPECT_EQ(Board().GetField(1).UnlockedTilesCount(), 1);
+    EXPECT_FALSE(Board().GetField(1).Map().Tiles()[5].isLocked);
+    // The pages that are not in view ignore their locks.
+    screen.Pages()[0]->unlockButtons[0]->Click();
+    screen.Pages()[2]->unlockButtons[0]->Click();
+    EXPECT_EQ(Board().GetField(1).UnlockedTilesCount(), 1);
+    EXPECT_EQ(Board().GetField(2).UnlockedTilesCount(), 0);
+    EXPECT_EQ(Board().PlayerInventory().GetItemsCount(ItemsDatabase::Get().Named("Keys")), 3);
 }
 
 TEST_F(PerksScreenTest, ClosingTheScreenPutsMultiTouchBackAsItWas) {

@@ -3,11 +3,21 @@
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/profile/profile.h"
+#include "game/core/screens/drop_item_card.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
+#include "game/items/inventory/items_database.h"
+#include "game/levels/data/level_data.h"
 #include "game/levels/generation/level_generator_service.h"
+#include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/rewards/lootboxes/lootbox_data.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
+#include "game/rewards/lootboxes/lootbox_open_screen.h"
 #include "game/rewards/lootboxes/lootbox_open_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "game/rewards/offline/offline_earnings.h"
@@ -106,6 +116,54 @@ wait 0.5
     EXPECT_FALSE(Find<LootboxDataService>().CurrentLootboxes()[0]);
 }
 
+// The cells of a card's perk shape that show, the main one included; 0 when the card has no shape.
+int ShapeCells(const DropItemCard& card) {
+    const GameObject& area = *card.mapItemTemplate->object->Parent();
+    if (!area.IsActive()) return 0;  // the small cards wait on a hidden page
+    return static_cast<int>(
+        std::ranges::count_if(area.Children(), [](const GameObject* cell) { return cell->IsActive(); }));
+}
+
+// The words under the chest say what the next tap does, and a perk's cards, large and small, show the
+// shape it takes on the board, while the money's do not.
+TEST_F(RewardsPlayTest, AnOpeningSaysWhatTheNextTapDoesAndAPerkCardShowsItsShape) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    const InventoryItemArchetype* perk = nullptr;
+    for (const InventoryItemArchetype* archetype : ItemsDatabase::Get().All())
+        if (const auto* behaviour = archetype->GetBehaviour<PerkItemBehaviour>();
+            behaviour && behaviour->shape.map.map.size() >= 3 && !perk)
+            perk = archetype;
+    ASSERT_NE(perk, nullptr);
+    const auto cells = static_cast<int>(perk->GetBehaviour<PerkItemBehaviour>()->shape.map.map.size());
+    const InventoryItemArchetype* money = ItemsDatabase::Get().Named("Money");
+
+    auto& service = Find<LootboxOpenService>();
+    auto& screen = Find<LootboxOpenScreen>();
+    service.OpenLootbox(Lootbox{.Rewards = {{perk, 1}, {money, 50}}});
+    RunFrames(2);
+    EXPECT_EQ(screen.tapHintText->text, "TAP TO OPEN");
+    const auto& small = screen.totalCardsParent->Children();
+    ASSERT_EQ(small.size(), 2u);
+    const DropItemCard& smallPerk = *small[0]->Get<DropItemCardSetup>()->dropItemCard;
+    const DropItemCard& smallMoney = *small[1]->Get<DropItemCardSetup>()->dropItemCard;
+    EXPECT_EQ(ShapeCells(smallPerk), cells);
+    EXPECT_EQ(ShapeCells(smallMoney), 0);
+    EXPECT_FALSE(smallPerk.countText->IsEnabled()) << "one perk is no count";
+    EXPECT_TRUE(smallMoney.countText->IsEnabled());
+
+    const DropItemCard& big = *screen.dropItemCardSetup->dropItemCard;
+    service.OpenNext();
+    RunFrames(2);
+    EXPECT_EQ(screen.tapHintText->text, "TAP FOR THE NEXT ONE");
+    EXPECT_EQ(ShapeCells(big), cells);
+    service.OpenNext();
+    RunFrames(2);
+    EXPECT_EQ(screen.tapHintText->text, "TAP TO SEE THEM ALL");
+    EXPECT_EQ(ShapeCells(big), 0) << "the perk's cells are gone from the reused card";
+    service.OpenNext();
+    EXPECT_FALSE(screen.tapHintText->object->IsActiveInHierarchy()) << "the totals need no words";
+}
+
 // Three slots already full: a crystal box three hours from ready, a royal chest and a wooden box.
 void FullSlots() {
     StrongHeroAtFirstLootboxLevel();
@@ -121,6 +179,61 @@ void FullSlots() {
     };
     Prefs::SetString("Lootboxes_Json", "{\"lootboxDatas\":[" + box(102, true, 3 * 3600) + "," + box(103, false, 0) +
                                            "," + box(101, false, 0) + "]}");
+}
+
+// The result window in its three lootbox states: nothing, a lootbox for a free slot, and one that
+// waits for room with its two choices out. Its blocks keep a clear gap between them, and the choices
+// stay inside the lootbox's block, under its name.
+TEST_F(RewardsPlayTest, TheResultWindowKeepsItsBlocksApartWhateverTheLootbox) {
+    Boot(FullSlots);
+    auto& screen = Find<LevelCompleteScreen>();
+    GameObject& window = *Ref(screen.object->FindChild("Window"));
+    const auto rect = [&](std::string_view name) { return UiRect::Of(*Ref(window.FindChild(name))).WorldRect(); };
+    const ItemsDatabase& items = ItemsDatabase::Get();
+    for (const int state : {0, 1, 2}) {
+        auto result = std::make_shared<LevelProcessingData>();
+        result->levelData = std::make_shared<LevelData>();
+        result->levelData->LevelIndex = 25;
+        result->IsCompletedSuccessfully = true;
+        result->EarnedMoney = 300;
+        for (const char* name : {"Gems", "Keys"})
+            result->Rewards.push_back(std::make_shared<InventoryItem>(items.Named(name), 2));
+        if (state > 0) {
+            result->Lootbox = std::make_shared<LootboxData>();
+            result->Lootbox->id = 101;
+            result->lootboxRepalceRequest = state == 2;
+        }
+        screen.SetMetadata(result);
+        screen.Show();
+        RunSeconds(1);
+        if (state > 0) screen.Continue();  // the lootbox's own step, which brings the choices out
+        RunSeconds(1);
+
+        std::vector<std::pair<std::string, Rect>> blocks = {{"ElementProgression", rect("ElementProgression")},
+                                                            {"Rewards", rect("Rewards")},
+                                                            {"Doubling", rect("Doubling")}};
+        if (state > 0) blocks.emplace_back("Lootbox", rect("Lootbox"));
+        if (state == 2) {
+            // The borrowed slots stand where the element's bar would be.
+            blocks.erase(blocks.begin());
+            blocks.emplace_back("LootboxReplaceBlock", rect("LootboxReplaceBlock"));
+            const Rect box = rect("Lootbox"), title = UiRect::Of(*screen.lootboxTitle->object).WorldRect();
+            const Rect choices = rect("ReplaceChoices");
+            EXPECT_TRUE(choices.min.x >= box.min.x && choices.max.x <= box.max.x && choices.min.y >= box.min.y &&
+                        choices.max.y <= box.max.y);
+            EXPECT_LE(choices.max.y, title.min.y) << "the choices sit under the name";
+            EXPECT_TRUE(screen.replaceSlotButton->AcceptsTaps());
+        }
+        const float gap = 0.015f * window.Get<UiRect>()->WorldRect().Size().y;  // about 20 of the page's units
+        for (size_t i = 0; i < blocks.size(); ++i)
+            for (size_t j = i + 1; j < blocks.size(); ++j) {
+                const Rect grown{blocks[i].second.min - gap, blocks[i].second.max + gap};
+                EXPECT_FALSE(grown.Overlaps(blocks[j].second))
+                    << blocks[i].first << " and " << blocks[j].first << " touch, state " << state;
+            }
+        screen.Continue();
+        RunSeconds(0.5);
+    }
 }
 
 TEST_F(RewardsPlayTest, AVideoSpeedsALootboxUpAndGemsOpenOneAtOnce) {
@@ -269,6 +382,32 @@ TEST_F(RewardsPlayTest, TheLevelsPayEnoughGemsByLevelThirtyToTryEachUse) {
     EXPECT_GE(paid, skip + cheapestBox + cheapestTrade);
     EXPECT_GE(firstPaidAt, 0);
     EXPECT_LT(firstPaidAt, 5) << "the first gems come early, with the first skip button";
+}
+
+// Once the levels deal skill cards, the lootboxes that list them deal the cards of the game's own
+// skills, and the slot popup says so.
+TEST_F(RewardsPlayTest, TheLootboxesThatListSkillCardsDealTheGamesSkills) {
+    Boot([] { Profile::CurrentLevelIndex.Set(30); });
+    const LootboxDataService& lootboxes = Find<LootboxDataService>();
+    std::vector<const InventoryItemArchetype*> cards;
+    for (const PlayerSkillAsset* skill : Skills::All()) cards.push_back(skill->itemArchetype);
+    const InventoryItemArchetype* skillsLine = ItemsDatabase::Get().Find("Skills");
+    int listing = 0;
+    for (const LootboxObject& type : lootboxes.lootboxes) {
+        const auto lines = type.itemsGenerator.GetPossibleLoot(*lootboxes.world);
+        if (std::ranges::none_of(lines, [&](const PossibleLoot& line) { return line.archetype == skillsLine; }))
+            continue;
+        ++listing;
+        int dealt = 0;
+        for (int seed = 0; seed < 100; ++seed)
+            for (const LootboxReward& reward : type.itemsGenerator.Generate(seed, *lootboxes.world))
+                if (std::ranges::find(cards, reward.archetype) != cards.end()) {
+                    EXPECT_GE(reward.count, 1) << type.lootboxName;
+                    ++dealt;
+                }
+        EXPECT_GT(dealt, 0) << type.lootboxName << " lists skill cards and never deals one";
+    }
+    EXPECT_GE(listing, 1);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/items/inventory/inventory_item.h"
+#include "game/items/inventory/inventory_item_archetype.h"
+#include "game/items/inventory/item_behaviours.h"
+#include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/rewards/lootboxes/lootbox_data.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 #include "screens_test.h"
@@ -56,8 +62,7 @@ TEST_F(LevelCompleteTest, ALootboxTakesOnePressMoreAndIsGoneFromTheNextShowing) 
     std::vector<ReturnToMenuIntention> returns;
     Hear(returns);
     auto withBox = Result(0, true);
-    withBox->Lootbox = std::shared_ptr<LootboxData>(reinterpret_cast<LootboxData*>(new int(0)),
-                                                    [](LootboxData* box) { delete reinterpret_cast<int*>(box); });
+    withBox->Lootbox = std::make_shared<LootboxData>();
     Finish(withBox);
     EXPECT_TRUE(LootboxShown());
     screen.Continue();
@@ -107,8 +112,7 @@ TEST_F(LevelCompleteTest, TheBorrowedSlotsGoBackWhereTheyCameFromEvenAfterASecon
     GameObject& slots = GameObject::Create("LootboxSlots", &menu);
     screen.lootboxesPanel = &slots;
     auto full = Result(0, true);
-    full->Lootbox = std::shared_ptr<LootboxData>(reinterpret_cast<LootboxData*>(new int(0)),
-                                                 [](LootboxData* box) { delete reinterpret_cast<int*>(box); });
+    full->Lootbox = std::make_shared<LootboxData>();
     full->lootboxRepalceRequest = true;
     Finish(full);
     EXPECT_EQ(slots.Parent(), screen.lootboxReplaceRoot.Get());
@@ -122,6 +126,39 @@ TEST_F(LevelCompleteTest, TheBorrowedSlotsGoBackWhereTheyCameFromEvenAfterASecon
     screen.Continue();
     EXPECT_EQ(slots.Parent(), &menu);
     EXPECT_EQ(screen.OldLootboxesParent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A perk's card shows the cells of its shape and no count; a stack's card its count and no shape.
+TEST_F(LevelCompleteTest, APerkCardShowsItsShapeAndAStackItsCount) {
+    const auto kind = [](std::string name, InventoryItemArchetype::StackType stack) {
+        InventoryItemArchetype archetype;
+        archetype.name = std::move(name);
+        archetype.stackType = stack;
+        archetype.AddBehaviour<ItemCardData>().iconType = CardIconType::Full;
+        return archetype;
+    };
+    InventoryItemArchetype perk = kind("Perk", InventoryItemArchetype::StackType::SINGLE);
+    perk.AddBehaviour<PerkItemBehaviour>().shape = ShapeObject({{0, 0}, {1, 0}, {1, 1}});
+    const InventoryItemArchetype gems = kind("Gems", InventoryItemArchetype::StackType::STACKABLE);
+    auto won = Result(0, true);
+    won->Rewards = {std::make_shared<InventoryItem>(&perk, 1), std::make_shared<InventoryItem>(&gems, 5)};
+    Finish(won);
+    ASSERT_EQ(screen.DropItemCards().size(), 2u);
+    const auto cells = [](const DropItemCard& card) {
+        const GameObject& area = *card.mapItemTemplate->object->Parent();
+        return area.IsActive() ? static_cast<int>(area.Children().size()) : 0;
+    };
+    const DropItemCard& perkCard = *screen.DropItemCards()[0]->dropItemCard;
+    const DropItemCard& gemsCard = *screen.DropItemCards()[1]->dropItemCard;
+    EXPECT_EQ(cells(perkCard), 3);
+    EXPECT_FALSE(perkCard.countText->IsEnabled());
+    EXPECT_EQ(cells(gemsCard), 0);
+    EXPECT_TRUE(gemsCard.countText->IsEnabled());
+    GameLevel::Publish(ReturnToMenuIntention{});
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The counters at the top: between levels each "+" opens the shop; in a fight there is none.
+// The counters at the top: between levels each "+" opens the shop; in a fight there is none, and the
+// finishing move's offer clears them away while it asks.
 #include "drive/sight.h"
 #include "game/core/profile/profile.h"
+#include "game/ui/displays/money_display_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -23,6 +26,33 @@ TEST_F(MoneyCounterTest, EachPlusOpensTheShopBetweenLevelsAndHidesInAFight) {
     Drive("tap StartButton\nwait 2");
     EXPECT_FALSE(Sight::Locate("MoneyPlusButton"));
     EXPECT_FALSE(Sight::Locate("GemsPlusButton"));
+}
+
+// A new player's first level, won with three punches of the stone axe; the third offers the finishing move.
+TEST_F(MoneyCounterTest, TheFinishingMovesOfferFadesTheCountersOutAndBackIn) {
+    Boot();
+    Drive(R"(services {"remoteConfig": {"FATALITY_TP": "3"}}
+until object Services 20
+wait 4
+drag Stone Wood
+wait 0.5
+drag StoneAxe Hero
+wait 1.5
+key K
+wait 4.5
+drag StoneAxe Hero
+wait 1.5
+key K
+wait 4.5
+drag StoneAxe Hero
+wait 1.5
+key K
+until button FatalitySkipButton 3
+wait 1)");
+    const ScreenBase& counters = *Find<UiService>().moneyDisplayScreen;
+    EXPECT_FALSE(counters.IsShowed);
+    Drive("tap FatalitySkipButton\nwait 1");
+    EXPECT_TRUE(counters.IsShowed);
 }
 
 }  // namespace

@@ -9,18 +9,10 @@
 #include "game/core/sound/multi_audio_clip.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
-#include "game/items/inventory/item_behaviours.h"
+#include "game/rewards/drop_item_card_setup.h"
 #include "game/ui/displays/inventory_item_information_ui.h"
 
 namespace {
-
-DropItemCard::IconType IconTypeOf(CardIconType type) {
-    switch (type) {
-        case CardIconType::Half: return DropItemCard::IconType::Half;
-        case CardIconType::Full: return DropItemCard::IconType::Full;
-        default: return DropItemCard::IconType::Undefined;
-    }
-}
 
 constexpr float kLidFlight = 0.45f;
 
@@ -35,24 +27,8 @@ void LootboxOpenScreen::Init() {
     if (service) service->view = this;
 }
 
-void LootboxOpenScreen::FillCard(DropItemCard& card, const LootboxReward& reward) const {
-    const InventoryItemArchetype* archetype = reward.archetype;
-    const auto* data = archetype ? archetype->GetBehaviour<ItemCardData>() : nullptr;
-    if (data) {
-        // A card that names no size shows its icon whole.
-        const auto type = IconTypeOf(data->iconType);
-        card.SetupIcon(type == DropItemCard::IconType::Undefined ? DropItemCard::IconType::Full : type, data->cardIcon);
-        card.SetShadowsEnabled(data->cardsPack);
-        card.SetBackgroundColor(data->CardBackgroundColor);
-    } else if (archetype) {
-        card.SetupIcon(DropItemCard::IconType::Full, archetype->uiIcon);
-    }
-    card.SetCountEnabled(true);
-    card.ClearMap();
-    card.Hide();
-    card.SetCountStart(0);
-    card.SetCount(reward.count, data ? data->customProgressFormat : std::string());
-    card.SetNew(archetype && archetype->IsNew());
+void LootboxOpenScreen::FillCard(DropItemCardSetup& card, const LootboxReward& reward) {
+    if (reward.archetype) card.Display(InventoryItem(reward.archetype, reward.count));
 }
 
 void LootboxOpenScreen::ResetLid() {
@@ -74,38 +50,39 @@ void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
     }
     if (chestLid) chestLid->object->SetActive(false);
     if (itemInformationUI) itemInformationUI->object->SetActive(false);
-    if (bigCard) bigCard->object->SetActive(false);
+    if (dropItemCardSetup) dropItemCardSetup->object->SetActive(false);
     if (openingRoot) openingRoot->SetActive(true);
     if (remainingItemsRoot) remainingItemsRoot->SetActive(true);
     if (totalRoot) totalRoot->SetActive(false);
     if (rays) rays->SetActive(false);
     ResetLid();
-    if (chest) {
-        Tweens::Kill(chest.Get());
-        chest->SetLocalPosition(chestOpeningPosition);
-        chest->SetLocalScale(1);
+    if (chestTransform) {
+        Tweens::Kill(chestTransform.Get());
+        chestTransform->SetLocalPosition(chestOpeningPosition);
+        chestTransform->SetLocalScale(1);
         // It waits, rocking, for the first tap.
-        Tweens::ShakePosition(chest.Get(), Vec3(6, 3, 0), 30, 3).SetUnscaled();
+        Tweens::ShakePosition(chestTransform.Get(), Vec3(6, 3, 0), 30, 3).SetUnscaled();
     }
-    for (DropItemCard* card : createdCards)
+    for (DropItemCardSetup* card : createdCards)
         if (card) ::Destroy(card->object);
     createdCards.clear();
-    if (totalCardTemplate)
+    if (dropItemCardSetupTotalTemplate)
         for (const LootboxReward& reward : lootbox.Rewards) {
-            DropItemCard& card = totalCardTemplate.Instantiate(totalCardsParent.Get());
+            DropItemCardSetup& card = dropItemCardSetupTotalTemplate.Instantiate(totalCardsParent.Get());
             FillCard(card, reward);
             createdCards.emplace_back(&card);
         }
     if (remainingItemsText) remainingItemsText->text = std::to_string(lootbox.Rewards.size());
+    if (tapHintText) tapHintText->text = tapToOpenText;
 }
 
 void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, int remaining) {
     whooshDelayTween.Kill();
     const LootboxReward& reward = lootbox.Rewards[index];
-    if (index == 0 && chest) {
+    if (index == 0 && chestTransform) {
         // The lid flies off and the light comes out.
-        Tweens::Kill(chest.Get());
-        chest->SetLocalPosition(chestOpeningPosition);
+        Tweens::Kill(chestTransform.Get());
+        chestTransform->SetLocalPosition(chestOpeningPosition);
         if (chestOpenClip) chestOpenClip->Play();
         if (chestBase && lootbox.LootboxPrefab)
             chestBase->sprite = Sprite("model:" + lootbox.LootboxPrefab->model + "_base");
@@ -117,39 +94,41 @@ void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, i
         }
         if (rays) rays->SetActive(true);
         if (burst) burst->Play();
-    } else if (chest) {
-        Tweens::Kill(chest.Get());
-        chest->SetLocalPosition(chestOpeningPosition);
-        Tweens::ShakePosition(chest.Get(), Vec3(14, 6, 0), 0.3f, 24).SetUnscaled();
+    } else if (chestTransform) {
+        Tweens::Kill(chestTransform.Get());
+        chestTransform->SetLocalPosition(chestOpeningPosition);
+        Tweens::ShakePosition(chestTransform.Get(), Vec3(14, 6, 0), 0.3f, 24).SetUnscaled();
         if (burst) burst->Play();
     }
     if (cardWhooshClip)
         whooshDelayTween = Tweens::DelayedCall(this, delay + 0.2f, [clip = cardWhooshClip] { clip->Play(); });
     if (itemInformationUI) itemInformationUI->object->SetActive(true);
-    if (bigCard) {
-        bigCard->object->SetActive(true);
-        FillCard(*bigCard, reward);
-        bigCard->Show(delay);
+    if (dropItemCardSetup) {
+        dropItemCardSetup->object->SetActive(true);
+        FillCard(*dropItemCardSetup, reward);
+        dropItemCardSetup->dropItemCard->Show(delay);
     }
     if (itemInformationUI) itemInformationUI->Display(InventoryItem(reward.archetype, reward.count), delay + 0.4f);
     if (remainingItemsText) remainingItemsText->text = std::to_string(remaining);
+    if (tapHintText) tapHintText->text = remaining > 0 ? tapForNextText : tapForAllText;
 }
 
 void LootboxOpenScreen::ShowTotal(const Lootbox&) {
     if (remainingItemsRoot) remainingItemsRoot->SetActive(false);
     if (openingRoot) openingRoot->SetActive(false);
     if (totalRoot) totalRoot->SetActive(true);
-    if (chest) {
-        Tweens::Kill(chest.Get());
-        Tweens::LocalMove(chest.Get(), chestTotalPosition, 0.5f).SetUnscaled();
-        Tweens::Scale(chest.Get(), 0.7f, 0.5f).SetUnscaled();
+    if (chestTransform) {
+        Tweens::Kill(chestTransform.Get());
+        Tweens::LocalMove(chestTransform.Get(), chestTotalPosition, 0.5f).SetUnscaled();
+        Tweens::Scale(chestTransform.Get(), 0.7f, 0.5f).SetUnscaled();
     }
     for (size_t k = 0; k < createdCards.size(); ++k) {
         if (!createdCards[k]) continue;
+        DropItemCard& card = *createdCards[k]->dropItemCard;
         const float delay = 0.5f + 0.1f * static_cast<float>(k);
-        createdCards[k]->Hide();
-        createdCards[k]->Show(delay);
-        createdCards[k]->Animate(0.5f, delay);
+        card.Hide();
+        card.Show(delay);
+        card.Animate(0.5f, delay);
     }
     Ref<Button> next = continueButton;
     Tweens::DelayedCall(this, 0.5f + 0.1f * static_cast<float>(createdCards.size()), [next] {

@@ -2,6 +2,7 @@
 // brings one reward out as a large card, and then all of them line up as small cards.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -10,7 +11,7 @@
 #include "game/rewards/lootboxes/lootbox_open_service.h"
 
 class Button;
-class DropItemCard;
+class DropItemCardSetup;
 class InventoryItemInformationUI;
 class Image;
 class Label;
@@ -26,14 +27,19 @@ public:
     Ref<GameObject> totalRoot;
     Ref<GameObject> remainingItemsRoot;
     Ref<Label> remainingItemsText;
-    Ref<GameObject> chest;  // holds the two pictures below
+    // What a tap does next, under the chest.
+    Ref<Label> tapHintText;
+    std::string tapToOpenText = "TAP TO OPEN";
+    std::string tapForNextText = "TAP FOR THE NEXT ONE";
+    std::string tapForAllText = "TAP TO SEE THEM ALL";
+    Ref<GameObject> chestTransform;  // holds the two pictures below
     Ref<Image> chestBase;
     Ref<Image> chestLid;
     Ref<GameObject> rays;
     Ref<UiParticles> burst;
-    Ref<DropItemCard> bigCard;
+    Ref<DropItemCardSetup> dropItemCardSetup;
     Ref<InventoryItemInformationUI> itemInformationUI;
-    Template<DropItemCard> totalCardTemplate;
+    Template<DropItemCardSetup> dropItemCardSetupTotalTemplate;
     Ref<GameObject> totalCardsParent;
     Vec3 chestOpeningPosition{0, -200, 0};
     Vec3 chestTotalPosition{0, 560, 0};
@@ -47,9 +53,9 @@ public:
     void Close() override;
 
 private:
-    void FillCard(DropItemCard& card, const LootboxReward& reward) const;
+    static void FillCard(DropItemCardSetup& card, const LootboxReward& reward);
     void ResetLid();
 
-    std::vector<Ref<DropItemCard>> createdCards;
+    std::vector<Ref<DropItemCardSetup>> createdCards;
     Tween whooshDelayTween;
 };

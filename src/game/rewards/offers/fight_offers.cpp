@@ -174,15 +174,10 @@ void RVRewardWeaponOffer::OnOfferAccepted(const std::shared_ptr<InventoryItem>& 
         Log::Warning("The offered weapon found no tile: {}", error.what());
         return;
     }
-    // Only a fight with both fighters standing goes back to the board: after a death the fatality or
-    // the revive popup needs the hero's weapon where it is.
-    EnemyStageProcessor* processor = enemyStageProcessor.Get();
-    if (!processor || !processor->IsFighting()) return;
-    const auto* state = processor->CurrentState();
-    const PlayerController* hero = PlayerController::player.Get();
-    const bool bothAlive = hero && hero->IsAlive() && state && state->enemy && state->enemy->IsAlive() &&
-                           !state->enemyDied && !state->waitFatality;
-    if (bothAlive) processor->StopFightingStartMerge(GameMessages::ItemDroppedToField::DropPlacement::Nothing, false);
+    // The processor leaves a fight alone once a fighter has fallen, so that the finishing move or the
+    // revive keeps the hero's weapon where it is.
+    if (EnemyStageProcessor* processor = enemyStageProcessor.Get(); processor && processor->IsFighting())
+        processor->StopFightingStartMerge(GameMessages::ItemDroppedToField::DropPlacement::Nothing, false);
 }
 
 void RVRewardWeaponOffer::OnOfferCanceled() {

@@ -6,6 +6,7 @@
 #include "engine/ui/world_graphics.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
+#include "game/core/utilities/text_utilities.h"
 #include "game/levels/data/level_data.h"
 
 void SpriteRendererProgressItem::SetStateIndex(int index) {
@@ -36,9 +37,10 @@ void LevelProgressDisplay::SubscribeOnEvents() {
 void LevelProgressDisplay::OnLevelStarted(const GameMessages::LevelStartedNotification& message) {
     progressRoot->SetActive(true);
     const LevelData& level = *message.Data;
-    levelText->text = level.LevelType == LevelData::LevelTypes::BONUS
-                          ? bonusLevelTextLabel
-                          : fmt::format(fmt::runtime(levelTextFormat), level.LevelIndex + 1);
+    levelText->text =
+        level.LevelType == LevelData::LevelTypes::BONUS
+            ? bonusLevelTextLabel
+            : fmt::format(fmt::runtime(levelTextFormat), TextUtilities::GetDisplayLevel(level.LevelIndex));
     Populate(level);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
+#include "game/core/utilities/text_utilities.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/levels/progress/gameplay_control_service.h"
@@ -24,7 +25,8 @@ void LevelsProgressDisplay::Wake() {
 void LevelsProgressDisplay::Start() { SetCurrentLevel(GameplayControlService::CurrentLevelIndex()); }
 
 void LevelsProgressDisplay::SetCurrentLevel(int levelIndex) {
-    currentLevelLabel->text = fmt::format(fmt::runtime(currentLevelLabelFormat), levelIndex + 1);
+    currentLevelLabel->text =
+        fmt::format(fmt::runtime(currentLevelLabelFormat), TextUtilities::GetDisplayLevel(levelIndex));
     const int count = static_cast<int>(levelsIndicators.size());
     if (count == 0) return;
     const int current = levelIndex % count;

@@ -18,11 +18,11 @@
 #include "game/core/screens/drop_item_card.h"
 #include "game/core/settings/global_settings.h"
 #include "game/core/sound/sound_play_service.h"
+#include "game/core/utilities/text_utilities.h"
 #include "game/items/crafting/elements_progression.h"
 #include "game/items/crafting/item_object.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
-#include "game/items/inventory/item_behaviours.h"
 #include "game/levels/data/level_data.h"
 #include "game/rewards/lootboxes/lootbox_data.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
@@ -35,36 +35,10 @@ namespace {
 
 void PlayClick() { SoundPlayService::CommonGameSounds().buttonClick->Play(); }
 
-DropItemCard::IconType IconTypeOf(CardIconType type) {
-    switch (type) {
-        case CardIconType::Half: return DropItemCard::IconType::Half;
-        case CardIconType::Full: return DropItemCard::IconType::Full;
-        default: return DropItemCard::IconType::Undefined;
-    }
-}
-
 constexpr float kProgressTime = 0.5f;
 constexpr float kCardInterval = 0.2f;
 
 }  // namespace
-
-void DropItemCardSetup::Display(const InventoryItem& item) {
-    const auto* data = item.archetype->GetBehaviour<ItemCardData>();
-    if (!data) throw std::runtime_error(fmt::format("The reward {} has no card data", item.archetype->name));
-    DropItemCard& card = *dropItemCard;
-    card.SetupIcon(IconTypeOf(data->iconType), data->cardIcon);
-    card.SetShadowsEnabled(data->cardsPack);
-    card.SetBackgroundColor(data->CardBackgroundColor);
-    const bool stackable = item.archetype->stackType == InventoryItemArchetype::StackType::STACKABLE;
-    card.SetCountEnabled(stackable);
-    card.ClearMap();
-    card.Hide();
-    card.SetCountStart(0);
-    card.SetCount(item.count, data->customProgressFormat);
-    card.SetNew(item.archetype->IsNew());
-}
-
-void DropItemCardSetup::StartAnimation() { dropItemCard->Show(0); }
 
 void LevelCompleteScreen::Wake() {
     if (SkipRvButton* skip = skipRvButton) skip->OnRvSkiped.Add(this, &LevelCompleteScreen::SkipMultiplyRewardRv);
@@ -101,10 +75,11 @@ void LevelCompleteScreen::Show(float duration, float) {
         elementIcon->object->SetActive(element && element->element);
         if (element && element->element) elementIcon->sprite = element->element->icon;
     }
-    resultDisplay->text =
-        isBonus ? levelIndexBonusDisplayText
-                : fmt::format("{}\n{}", fmt::format(fmt::runtime(levelIndexDisplayFormat), level.LevelIndex + 1),
-                              success ? levelCompletedLabelText : levelFailedLabelText);
+    resultDisplay->text = isBonus ? levelIndexBonusDisplayText
+                                  : fmt::format("{}\n{}",
+                                                fmt::format(fmt::runtime(levelIndexDisplayFormat),
+                                                            TextUtilities::GetDisplayLevel(level.LevelIndex)),
+                                                success ? levelCompletedLabelText : levelFailedLabelText);
     const auto& sounds = SoundPlayService::CommonGameSounds();
     (success ? sounds.winSFX : sounds.loseSFX)->Play();
     elementProgressionRoot->SetActive(success && element && !isBonus);
@@ -226,8 +201,8 @@ void LevelCompleteScreen::SkipMultiplyRewardRv() {
 }
 
 void LevelCompleteScreen::TweenProgress(float from, float to, bool easeIn) {
-    elementProgressionBar->fillAmount = from;
-    fillTween = Tweens::Fill(elementProgressionBar, to, kProgressTime);
+    elementProgressionImage->fillAmount = from;
+    fillTween = Tweens::Fill(elementProgressionImage, to, kProgressTime);
     labelTween = Tweens::Value(this, 0, 1, kProgressTime, [this, from, to](float x) {
         elementProgressionLabel->text = fmt::format(fmt::runtime(elementProgressionLabelFormat),
                                                     fmt::format("{:.0f}", (from + (to - from) * x) * 100));
@@ -278,7 +253,7 @@ void LevelCompleteScreen::OnRewardsMultiplied() {
     if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(false);
     fillTween.Complete();
     labelTween.Complete();
-    const float fill = elementProgressionBar->fillAmount;
+    const float fill = elementProgressionImage->fillAmount;
     TweenProgress(fill, std::clamp(fill + progressData->levelData->ElementRewardAmount(), 0.0f, 1.0f), false);
 
     const int earned = progressData->EarnedMoney;

@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/clip_player.h"
 #include "game/core/screens/screen_base.h"
+#include "game/rewards/drop_item_card_setup.h"
 
 class AlphaGroup;
 class Button;
@@ -32,15 +33,6 @@ namespace GameMessages {
 struct LootboxReplaced;
 }
 
-// Fills one reward card from an inventory entry.
-class DropItemCardSetup : public Component {
-public:
-    Ref<DropItemCard> dropItemCard;
-
-    void Display(const InventoryItem& item);
-    void StartAnimation();
-};
-
 class LevelCompleteScreen : public ScreenBase {
 public:
     Ref<Label> resultDisplay;
@@ -53,7 +45,7 @@ public:
     // The element that the level brings closer.
     Ref<GameObject> elementProgressionRoot;
     Ref<Image> elementIcon;
-    Ref<Image> elementProgressionBar;
+    Ref<Image> elementProgressionImage;
     Ref<Label> elementProgressionLabel;
     std::string elementProgressionLabelFormat = "{0}%";
     Ref<AlphaGroup> itemOpenedRoot;

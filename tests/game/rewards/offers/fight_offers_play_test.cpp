@@ -9,6 +9,7 @@
 #include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/inventory/inventory.h"
+#include "game/levels/data/level_data.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 #include "game/rewards/offers/fight_offers.h"
@@ -195,6 +196,53 @@ TEST_F(FightOffersPlayTest, AWeaponTakenAfterTheHeroFellDoesNotReopenTheBoard) {
     EXPECT_TRUE(PlayerController::player->IsAlive());
     EXPECT_TRUE(processor.IsFighting());
     EXPECT_NE(processor.EquippedItem(), nullptr) << "revived with his weapon in hand";
+}
+
+// A weapon taken while the finishing move is offered leaves the hero holding his own, and the move
+// then runs and ends the level. Stopping the fight for the board there would take the weapon that the
+// move needs.
+TEST_F(FightOffersPlayTest, AWeaponTakenDuringTheFinishingMoveOfferLeavesTheMoveItsWeapon) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    service = &Find<RVRewardsOfferService>();
+    std::vector<GameMessages::RequestRv> videos;
+    GameLevel::Subscribe<GameMessages::RequestRv>(
+        &listener, [&](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    bool offered = false, won = false;
+    GameLevel::Subscribe<GameMessages::RequestFatality>(&listener, [&] { offered = true; });
+    GameLevel::Subscribe<GameMessages::LevelProcessingFinished>(
+        &listener, [&](const GameMessages::LevelProcessingFinished& end) {
+            won = end.ProcessingData && end.ProcessingData->IsCompletedSuccessfully;
+        });
+    Drive(R"(services {"rewarded": "unavailable", "interstitial": "unavailable", "remoteConfig": )"
+          R"({"MFRV": "0", "FATALITY_CH": "100", "FATALITY_TP": "3"}})"
+          "\nwait 1\ntap StartButton\nwait 3\ndrag Wood Stone\nwait 0.5");
+    // The kill key fells each enemy the axe has reached; the last one asks for the finishing move.
+    auto& processor = Find<EnemyStageProcessor>();
+    for (int enemy = 0; enemy < 6 && !offered; ++enemy) {
+        Drive("drag StoneAxe Hero\nwait 1.5\nkey K");
+        ASSERT_TRUE(RunUntil([&] { return offered || !processor.IsFighting(); }, 10));
+        if (!offered) Drive("wait 3");
+    }
+    ASSERT_TRUE(offered);
+    Drive("until button FatalityAcceptButton 3");
+    ASSERT_TRUE(processor.IsFighting());
+    const ItemCraft* axe = processor.EquippedItem();
+    ASSERT_NE(axe, nullptr);
+
+    auto& weapons = Find<RVRewardWeaponOffer>();
+    service->AddOffer(weapons.GetNextRewardItem(), weapons.rvArchetype, weapons);
+    ASSERT_NE(Shown(), nullptr);
+    service->UseReward(*Shown());
+    ASSERT_FALSE(videos.empty());
+    videos.back().SuccessCallback();
+    RunFrames(2);
+    EXPECT_EQ(processor.EquippedItem(), axe) << "still in the hero's hand";
+    EXPECT_TRUE(processor.IsFighting()) << "the board stays shut";
+
+    const std::string seen = Drive("wait 0.5\nlook");
+    if (seen.find("ResumeButton") != std::string::npos) Drive("tap ResumeButton\nwait 0.5");
+    Drive("tap FatalityAcceptButton");
+    ASSERT_TRUE(RunUntil([&] { return won; }, 30)) << "the move ends and the level with it";
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The skills lesson, played by tapping only where its hand points, and then in the next fight.
-#include <fmt/format.h>
 #include "drive/sight.h"
 #include "engine/platform/prefs.h"
 #include "game/core/game_level.h"
@@ -8,11 +7,6 @@
 #include "game/core/timescale_service.h"
 #include "game/fights/character/player_controller.h"
 
-#include "game/items/board/field_tile.h"
-#include "game/items/board/merge_field.h"
-#include "game/items/crafting/item_craft.h"
-#include "game/items/crafting/item_object.h"
-#include "game/items/crafting/receipt_object.h"
 #include "game/items/inventory/inventory.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
@@ -71,37 +65,6 @@ protected:
         ASSERT_EQ(Tutorial().CurrentStep(), Step::Fight);
         EXPECT_FALSE(OverlayShown());
         EXPECT_FALSE(Sight::ShowsText("LEARN A SKILL"));
-    }
-
-    void StartFight() {
-        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        if (Sight::Locate("StartButton")) Drive("tap StartButton");
-        using Status = EnemyStageProcessor::EnemyStageStatus;
-        ASSERT_TRUE(
-            RunUntil([&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; }, 30));
-        MergeField& board = Find<MergeField>();
-        for (int attempt = 0; attempt < 3 && !stages.EquippedItem(); ++attempt) {
-            for (ItemCraft* item : board.GetPlayerItemsCraft()) {
-                if (!item->itemObject->equipable) continue;
-                GameLevel::Publish(GameMessages::PlayerEquipItemRequest{.item = item});
-                RunFrames(2);
-                break;
-            }
-            if (stages.EquippedItem()) break;
-            const auto recipes = board.GetAllReceipts();
-            if (recipes.empty()) break;
-            const auto& tiles = board.AllTiles();
-            int first = -1, second = -1;
-            for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
-                const ItemCraft* item = tiles[i]->PlacedItem();
-                if (!item || tiles[i]->CurrentItemType == FieldTile::ItemType::RV) continue;
-                if (first < 0 && item->itemObject == recipes[0]->item1) first = i;
-                else if (second < 0 && item->itemObject == recipes[0]->item2) second = i;
-            }
-            if (first >= 0 && second >= 0) Drive(fmt::format("drag Tile{} Tile{}", first, second));
-            RunFrames(2);
-        }
-        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
     }
 
     // Hits the enemy until the selected skill is charged.

@@ -2,31 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/platform/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/core/screens/ui_drag_event.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
 #include "game/perks_skills/perks/ui/player_perks_screen.h"
 
-bool PerkDragHandle::WantsDrag(const UiPointer& pointer) {
-    const Vec2 moved = pointer.position - pointer.pressPosition;
-    return onPage || std::abs(moved.y) >= std::abs(moved.x);
+void PerkDragHandle::Attach(UIDragEvent& gesture) {
+    dragEvent = &gesture;
+    gesture.OnBeginDragEvent.Add(this, [this] {
+        if (screen) screen->BeginDrag(*this, Input::PointerPosition());
+    });
+    gesture.OnDragEvent.Add(this, [this] {
+        if (screen) screen->Drag(*this, Input::PointerPosition());
+    });
+    gesture.OnEndDragEvent.Add(this, [this] {
+        if (screen) screen->EndDrag(*this, Input::PointerPosition());
+    });
 }
 
-void PerkDragHandle::OnBeginDrag(const UiPointer& pointer) {
-    if (screen) screen->BeginDrag(*this, pointer);
-}
-
-void PerkDragHandle::OnDrag(const UiPointer& pointer) {
-    if (screen) screen->Drag(*this, pointer);
-}
-
-void PerkDragHandle::OnEndDrag(const UiPointer& pointer) {
-    if (screen) screen->EndDrag(*this, pointer);
+// A card or piece that the tutorial holds still takes no long press: no ring fills on it.
+void PerkDragHandle::Update() {
+    if (!dragEvent || !screen) return;
+    const bool locked = std::ranges::find(screen->lockedPerks, perk) != screen->lockedPerks.end();
+    if (dragEvent->IsEnabled() == locked) dragEvent->SetEnabled(!locked);
 }
 
 void PerkCardView::Display(const std::shared_ptr<InventoryItem>& perk) {

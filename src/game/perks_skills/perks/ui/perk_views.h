@@ -4,30 +4,46 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/template.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 
+class Button;
 class Image;
 class InventoryItem;
 class Label;
 class PlayerPerksScreen;
+class UIDragEvent;
 
 // Common, rare, epic, legendary: one for each card level.
 using PerkPalette = std::array<Color, 4>;
 
-// Hands its drag to the screen, which decides what a drop does.
-class PerkDragHandle : public Component, public DragHandler {
+// Hands the long-press drag of a card or piece to the screen, which decides what a drop does. A quick swipe
+// over it is left to the list or the pages, which scroll.
+class PerkDragHandle : public Component {
 public:
     Ref<PlayerPerksScreen> screen;
+    Ref<UIDragEvent> dragEvent;
     std::shared_ptr<InventoryItem> perk;
     bool onPage = false;
-    // A card in the sideways list leaves sideways drags to the list.
-    bool WantsDrag(const UiPointer& pointer) override;
-    void OnBeginDrag(const UiPointer& pointer) override;
-    void OnDrag(const UiPointer& pointer) override;
-    void OnEndDrag(const UiPointer& pointer) override;
+
+    // Listens to `gesture`, on the card's or piece's own object.
+    void Attach(UIDragEvent& gesture);
+
+private:
+    void Update() override;
+};
+
+// One page of the board on screen: its tiles, their locks, and the veil over a page still to come.
+class PerkPageView : public Component {
+public:
+    Ref<UiRect> field;               // the drop area, and the pieces' parent
+    std::vector<Ref<UiRect>> tiles;  // row by row from the top
+    std::vector<Ref<GameObject>> lockOverlays;
+    std::vector<Ref<Button>> unlockButtons;
+    Ref<GameObject> notUnlockableRoot;  // it takes the taps
 };
 
 class PerkCardView : public Component {

@@ -11,7 +11,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/game_exceptions.h"
+#include "game/core/screens/ui_drag_event.h"
 #include "game/core/sound/sounds.h"
+#include "game/core/utilities/rect_transform_ext.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
@@ -40,10 +42,7 @@ void PlayerPerksScreen::Inject(const Container& container) {
 }
 
 void PlayerPerksScreen::Start() {
-    for (size_t i = 0; i < unlockButtons.size(); ++i)
-        unlockButtons[i]->OnClicked.Add(this, [this, i] { OnUnlockClicked(static_cast<int>(i)); });
-    if (previousPageButton) previousPageButton->OnClicked.Add(this, [this] { TurnPage(-1); });
-    if (nextPageButton) nextPageButton->OnClicked.Add(this, [this] { TurnPage(1); });
+    if (scroll) scroll->OnPageChanged.Add(this, [this](int item) { OnFieldsScrollItemChanged(item); });
 }
 
 void PlayerPerksScreen::Show(float duration, float delay) {
@@ -51,6 +50,7 @@ void PlayerPerksScreen::Show(float duration, float delay) {
     shownOnce = true;
     ScreenBase::Show(duration, delay);
     if (playerPerksDataSystem) playerPerksDataSystem->Reload();
+    UpdateScroll(false);
     Refresh();
     if (moneyDisplayScreen) moneyDisplayScreen->Hide(duration, -1);
     if (keysDisplayScreen) keysDisplayScreen->Show(duration, -1);
@@ -69,21 +69,45 @@ void PlayerPerksScreen::Hide(float duration, float delay) {
     if (mergeVFX) mergeVFX->SetActive(false);
 }
 
-void PlayerPerksScreen::TurnPage(int step) {
-    if (!playerPerksDataSystem || lockPages) return;
-    PlayCommon(&CommonGameSounds::buttonClick);
-    playerPerksDataSystem->SetCurrentField(playerPerksDataSystem->CurrentFieldIndex() + step);
+void PlayerPerksScreen::UpdateScroll(bool saveIndex) {
+    if (!playerPerksDataSystem || !scroll || !scroll->content || !fieldTemplate) return;
+    const auto& fields = playerPerksDataSystem->Fields();
+    // The views of a page hold nothing of their own, so those there are kept.
+    while (pages.size() > fields.size()) {
+        if (PerkPageView* page = pages.back()) {
+            page->object->SetActive(false);
+            Destroy(page->object);
+        }
+        pages.pop_back();
+    }
+    while (pages.size() < fields.size()) {
+        const int index = static_cast<int>(pages.size());
+        PerkPageView& page = fieldTemplate.Instantiate(scroll->content->object);
+        for (size_t i = 0; i < page.unlockButtons.size(); ++i)
+            page.unlockButtons[i]->OnClicked.Add(this,
+                                                 [this, index, i] { OnUnlockClicked(index, static_cast<int>(i)); });
+        pages.emplace_back(&page);
+    }
+    std::vector<GameObject*> objects;
+    for (const Ref<PerkPageView>& page : pages) objects.push_back(page->object);
+    scroll->SetPages(objects, saveIndex);
+    if (!saveIndex) playerPerksDataSystem->SetCurrentField(0);
+}
+
+void PlayerPerksScreen::OnFieldsScrollItemChanged(int item) {
+    if (!playerPerksDataSystem || item == playerPerksDataSystem->CurrentFieldIndex()) return;
+    playerPerksDataSystem->SetCurrentField(item);
     Refresh();
 }
 
-void PlayerPerksScreen::OnUnlockClicked(int tile) {
-    if (!playerPerksDataSystem) return;
+void PlayerPerksScreen::OnUnlockClicked(int page, int tile) {
+    if (!playerPerksDataSystem || page != playerPerksDataSystem->CurrentFieldIndex()) return;
     PlayCommon(&CommonGameSounds::buttonClick);
-    PerksField& page = playerPerksDataSystem->CurrentField();
-    Tile& cell = page.Map().Tiles().at(static_cast<size_t>(tile));
+    PerksField& board = playerPerksDataSystem->CurrentField();
+    Tile& cell = board.Map().Tiles().at(static_cast<size_t>(tile));
     const Ref<GameObject> lock =
         static_cast<size_t>(tile) < lockOverlays.size() ? lockOverlays[tile] : Ref<GameObject>{};
-    page.UnlockTile(&cell, lock);
+    board.UnlockTile(&cell, lock);
     Refresh();
 }
 
@@ -97,36 +121,78 @@ void PlayerPerksScreen::Refresh() {
     shown.clear();
     cards.clear();
     if (!playerPerksDataSystem || playerPerksDataSystem->Fields().empty()) return;
+    // A page grew on, or someone else turned the page: the pager follows the board.
+    if (pages.size() != playerPerksDataSystem->Fields().size()) UpdateScroll(true);
+    if (scroll && scroll->CurrentPage() != playerPerksDataSystem->CurrentFieldIndex())
+        scroll->GoToPage(playerPerksDataSystem->CurrentFieldIndex());
+    ShowCurrentPage();
     ShowPieces();
     ShowCards();
     ShowPagination();
     Update();
 }
 
-PerkPieceView& PlayerPerksScreen::MakePiece(GameObject& parent, const std::shared_ptr<InventoryItem>& perk) const {
-    const float tile = tiles[0]->Size().x;
+// The page in view has the plain names; the others carry their page's number.
+void PlayerPerksScreen::ShowCurrentPage() {
+    const int current = playerPerksDataSystem->CurrentFieldIndex();
+    for (int k = 0; k < static_cast<int>(pages.size()); ++k) {
+        PerkPageView& page = *pages[static_cast<size_t>(k)];
+        const std::string prefix = k == current ? "" : "Page" + std::to_string(k);
+        for (size_t i = 0; i < page.tiles.size(); ++i) {
+            page.tiles[i]->object->name = prefix + "PerkTile" + std::to_string(i);
+            if (i < page.lockOverlays.size()) page.lockOverlays[i]->name = prefix + "PerkLock" + std::to_string(i);
+        }
+        if (page.notUnlockableRoot) page.notUnlockableRoot->name = prefix + "PerksPageNotYet";
+    }
+    if (static_cast<size_t>(current) >= pages.size()) return;
+    const PerkPageView& page = *pages[static_cast<size_t>(current)];
+    field = page.field;
+    tiles = page.tiles;
+    lockOverlays = page.lockOverlays;
+    unlockButtons = page.unlockButtons;
+    notUnlockableRoot = page.notUnlockableRoot;
+}
+
+PerkPieceView& PlayerPerksScreen::MakePiece(GameObject& parent, const std::shared_ptr<InventoryItem>& perk,
+                                            const PerkPageView& page) const {
+    const auto& cells = page.tiles;
+    const float tile = cells[0]->Size().x;
     const float step =
-        tiles.size() > 1 ? std::abs(tiles[1]->AnchoredPosition().x - tiles[0]->AnchoredPosition().x) : tile;
+        cells.size() > 1 ? std::abs(cells[1]->AnchoredPosition().x - cells[0]->AnchoredPosition().x) : tile;
     PerkPieceView& piece = pieceTemplate.Instantiate(&parent);
     piece.Display(perk, tile - tileSizePadding, step);
     return piece;
 }
 
+// Every page shows its pieces, so that a swipe brings in a page as it is.
 void PlayerPerksScreen::ShowPieces() {
-    PerksField& page = playerPerksDataSystem->CurrentField();
-    if (!field || tiles.empty() || !pieceTemplate) return;
-    for (const auto& perk : page.Pieces()) {
-        PerkPieceView& piece = MakePiece(*field->object, perk);
-        auto& handle = piece.object->Add<PerkDragHandle>();
-        handle.screen = this;
-        handle.perk = perk;
-        handle.onPage = true;
-        const int main = page.Map().GetTileIndex(page.Map().GetMainTile(perk.get()));
-        piece.object->name = "PerkPiece" + std::to_string(main);
-        if (main >= 0 && static_cast<size_t>(main) < tiles.size())
-            UiRect::Of(*piece.object).SetAnchoredPosition(tiles[static_cast<size_t>(main)]->AnchoredPosition());
-        shown.emplace_back(piece.object);
+    if (!pieceTemplate) return;
+    const int current = playerPerksDataSystem->CurrentFieldIndex();
+    const auto& fields = playerPerksDataSystem->Fields();
+    for (size_t k = 0; k < fields.size() && k < pages.size(); ++k) {
+        const PerkPageView& view = *pages[k];
+        if (!view.field || view.tiles.empty()) continue;
+        PerksField& page = *fields[k];
+        const std::string prefix = static_cast<int>(k) == current ? "" : "Page" + std::to_string(k);
+        for (const auto& perk : page.Pieces()) {
+            PerkPieceView& piece = MakePiece(*view.field->object, perk, view);
+            auto& handle = piece.object->Add<PerkDragHandle>();
+            handle.perk = perk;
+            handle.onPage = true;
+            AddDragEvent(handle);
+            const int main = page.Map().GetTileIndex(page.Map().GetMainTile(perk.get()));
+            piece.object->name = prefix + "PerkPiece" + std::to_string(main);
+            if (main >= 0 && static_cast<size_t>(main) < view.tiles.size())
+                UiRect::Of(*piece.object)
+                    .SetAnchoredPosition(view.tiles[static_cast<size_t>(main)]->AnchoredPosition());
+            shown.emplace_back(piece.object);
+        }
     }
+}
+
+void PlayerPerksScreen::AddDragEvent(PerkDragHandle& handle) {
+    handle.screen = this;
+    handle.Attach(handle.object->Add<UIDragEvent>());
 }
 
 void PlayerPerksScreen::ShowCards() {
@@ -137,8 +203,8 @@ void PlayerPerksScreen::ShowCards() {
         card.object->name = "PerkCard" + std::to_string(i);
         card.Display(list[i]);
         auto& handle = card.object->Add<PerkDragHandle>();
-        handle.screen = this;
         handle.perk = list[i];
+        AddDragEvent(handle);
         shown.emplace_back(card.object);
         cards.emplace_back(list[i], &UiRect::Of(*card.object));
     }
@@ -147,37 +213,53 @@ void PlayerPerksScreen::ShowCards() {
 }
 
 void PlayerPerksScreen::ShowPagination() {
-    if (!paginationParent || !paginationDot) return;
-    const int pages = static_cast<int>(playerPerksDataSystem->Fields().size());
-    for (int i = 0; i < pages; ++i) {
-        // The whole dot goes at the next refresh, not only its picture.
-        GameObject& root = paginationDot.Build(paginationParent->object);
-        root.name = "PerksPageDot" + std::to_string(i);
-        shown.emplace_back(&root);
-        Image* dot = root.Get<Image>() ? root.Get<Image>() : root.GetInChildren<Image>();
-        if (dot && i != playerPerksDataSystem->CurrentFieldIndex())
-            dot->color = Color(dot->color.r, dot->color.g, dot->color.b, 0.35f);
+    if (!paginationParent || !paginationTemplate) return;
+    const int pageCount = static_cast<int>(playerPerksDataSystem->Fields().size());
+    while (static_cast<int>(dots.size()) > pageCount) {
+        if (Button* dot = dots.back()) {
+            dot->object->SetActive(false);
+            Destroy(dot->object);
+        }
+        dots.pop_back();
+    }
+    while (static_cast<int>(dots.size()) < pageCount) {
+        const int index = static_cast<int>(dots.size());
+        Button& dot = paginationTemplate.Instantiate(paginationParent->object);
+        dot.object->name = "PerksPageDot" + std::to_string(index);
+        dot.OnClicked.Add(this, [this, index] {
+            if (!scroll || lockPages || held) return;
+            PlayCommon(&CommonGameSounds::buttonClick);
+            scroll->GoToPage(index);
+        });
+        dots.emplace_back(&dot);
+    }
+    for (int i = 0; i < pageCount; ++i) {
+        Image* image = dots[static_cast<size_t>(i)]->object->GetInChildren<Image>();
+        if (image) image->color.a = i == playerPerksDataSystem->CurrentFieldIndex() ? 1.0f : 0.35f;
     }
     paginationParent->RebuildLayout();
 }
 
 void PlayerPerksScreen::Update() {
     if (!playerPerksDataSystem || playerPerksDataSystem->Fields().empty()) return;
-    PerksField& page = playerPerksDataSystem->CurrentField();
-    for (size_t i = 0; i < lockOverlays.size() && static_cast<int>(i) < page.TilesCount(); ++i)
-        if (lockOverlays[i]) lockOverlays[i]->SetActive(page.LockShown(static_cast<int>(i)));
-    if (notUnlockableRoot) notUnlockableRoot->SetActive(!page.IsUnlockable());
-    const int index = playerPerksDataSystem->CurrentFieldIndex();
-    const int last = static_cast<int>(playerPerksDataSystem->Fields().size()) - 1;
-    if (previousPageButton) previousPageButton->SetInteractable(!lockPages && index > 0);
-    if (nextPageButton) nextPageButton->SetInteractable(!lockPages && index < last);
+    const auto& fields = playerPerksDataSystem->Fields();
+    for (size_t k = 0; k < fields.size() && k < pages.size(); ++k) {
+        PerksField& page = *fields[k];
+        const PerkPageView& view = *pages[k];
+        for (size_t i = 0; i < view.lockOverlays.size() && static_cast<int>(i) < page.TilesCount(); ++i)
+            if (view.lockOverlays[i]) view.lockOverlays[i]->SetActive(page.LockShown(static_cast<int>(i)));
+        if (view.notUnlockableRoot) view.notUnlockableRoot->SetActive(!page.IsUnlockable());
+    }
+    // No page turns while a card or piece is in the hand, nor during the lesson.
+    if (scroll && scroll->IsEnabled() != (!lockPages && !held)) scroll->SetEnabled(!lockPages && !held);
+    for (const Ref<Button>& dot : dots)
+        if (dot) dot->SetInteractable(!lockPages);
 }
 
-void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& pointer) {
+void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, Vec2 pointer) {
     if (held || std::ranges::find(lockedPerks, handle.perk) != lockedPerks.end()) return;
     held = handle.object;
-    // From where the finger first came down: a drag only begins once it has moved a little.
-    heldOffset = Vec2(handle.object->Position()) - pointer.pressPosition;
+    heldOffset = Vec2(handle.object->Position()) - pointer;
     GameObject& layer = dragLayer ? *dragLayer->object : *object;
     handle.object->SetParent(&layer);
     // It rises to the finger.
@@ -187,7 +269,13 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& point
         grown = progress;
         Blend();
     }).SetEase(Ease::OutCubic);
-    if (listViewport) listViewport->StopMovement();
+    // Neither the list nor the pages move under it until it is let go.
+    if (listViewport) listViewport->SetEnabled(false);
+    if (scroll) {
+        // A finger that strayed during the hold may have begun to slide the pages: they go back under it.
+        scroll->SetEnabled(false);
+        scroll->GoToPage(scroll->CurrentPage(), 0);
+    }
     // Its other look comes along, unseen until the finger crosses between list and page.
     if (handle.onPage) {
         heldPiece = handle.object->Get<PerkPieceView>();
@@ -200,8 +288,9 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& point
     } else {
         heldCard = handle.object->Get<PerkCardView>();
         if (heldCard) heldCard->FinishReturn();
-        if (pieceTemplate && !tiles.empty()) {
-            PerkPieceView& piece = MakePiece(layer, handle.perk);
+        if (pieceTemplate && !tiles.empty() && playerPerksDataSystem) {
+            PerkPieceView& piece =
+                MakePiece(layer, handle.perk, *pages[static_cast<size_t>(playerPerksDataSystem->CurrentFieldIndex())]);
             piece.object->name = "HeldPiece";
             heldPiece = &piece;
         }
@@ -216,9 +305,9 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& point
     PlayCommon(&CommonGameSounds::dragBegin);
 }
 
-void PlayerPerksScreen::Drag(PerkDragHandle& handle, const UiPointer& pointer) {
+void PlayerPerksScreen::Drag(PerkDragHandle& handle, Vec2 pointer) {
     if (held.Get() != handle.object) return;
-    handle.object->SetPosition(Vec3(pointer.position + heldOffset, 0));
+    handle.object->SetPosition(Vec3(pointer + heldOffset, 0));
     Blend();
 }
 
@@ -246,8 +335,9 @@ void PlayerPerksScreen::Blend() {
     }
 }
 
-void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer) {
+void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, Vec2 pointer) {
     if (held.Get() != handle.object || !playerPerksDataSystem) return;
+    if (listViewport) listViewport->SetEnabled(true);
     const Vec3 letGo = handle.object->Position();
     const float hidden = heldCard && heldCard->object == handle.object ? heldCard->HideFraction() : 0;
     held = {};
@@ -257,17 +347,18 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer
     PlayerPerksDataSystem& board = *playerPerksDataSystem;
     PerksField& page = board.CurrentField();
     const auto perk = handle.perk;
-    const Vec2 dropped = pointer.position + heldOffset;  // where its main cell is let go
-    const bool overPage = field && field->ContainsScreenPoint(pointer.position);
-    const bool overList = listViewport && listViewport->Frame().ContainsScreenPoint(pointer.position);
+    const Vec2 dropped = pointer + heldOffset;  // where its main cell is let go
+    // A piece is over the page when its own centre is, a card from the list when the finger is.
+    const bool overPage =
+        field && (handle.onPage ? RectTransformExt::RectContainsAnother(*field, UiRect::Of(*handle.object))
+                                : RectTransformExt::RectContainsPosition(*field, pointer));
+    const bool overList = listViewport && listViewport->Frame().ContainsScreenPoint(pointer);
     const size_t before = PerksCount(board);
     Tile* nearest = tiles.empty() ? nullptr : &page.Map().Tiles().at(static_cast<size_t>(NearestTile(dropped)));
 
     if (handle.onPage) {
         if (overPage || page.DisableDragFromFieldToList) page.DropPiece(perk, nearest);
-        else
-            page.TakeBack(perk,
-                          overList && !page.LockListMerging ? NearestCard(pointer.position, perk.get()) : nullptr);
+        else page.TakeBack(perk, overList && !page.LockListMerging ? NearestCard(pointer, perk.get()) : nullptr);
     } else if (overPage) {
         try {
             page.DropCard(perk, nearest);
@@ -275,9 +366,9 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer
             // No room: the card goes back to its place in the list.
         }
     } else if (overList && !page.LockListMerging) {
-        board.MergeInList(perk, NearestCard(pointer.position, perk.get()));
+        board.MergeInList(perk, NearestCard(pointer, perk.get()));
     }
-    if (PerksCount(board) < before) PlayMerge(pointer.position);
+    if (PerksCount(board) < before) PlayMerge(pointer);
     Refresh();
     if (handle.onPage || std::ranges::find(board.List(), perk) == board.List().end()) return;
     for (const auto& [card, rect] : cards)

@@ -1,6 +1,7 @@
-// The perks board on screen: one page of tiles with the pieces on it, the page dots and arrows, and the
-// sideways list of perk cards below. Cards and pieces are picked up by finger; the board decides what a
-// drop does, and the screen then shows the board as it now is. Opening it reloads the board.
+// The perks board on screen: the pages of tiles side by side in a pager that a swipe turns, with the pieces on
+// them and a dot per page, and the sideways list of perk cards below. Cards and pieces are picked up by
+// holding a finger on them; the board decides what a drop does, and the screen then shows the board as it
+// now is. Opening it reloads the board.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,9 @@ class InventoryItem;
 class Label;
 class PerkCardView;
 class PerkDragHandle;
+class PerkPageView;
 class PerkPieceView;
+class Pager;
 class PlayerPerksDataSystem;
 class ScrollView;
 
@@ -29,14 +32,16 @@ public:
     Event<> OnPlaceFailed;
 
     Ref<PlayerPerksDataSystem> playerPerksDataSystem;
-    Ref<UiRect> field;               // the page: the drop area, and the pieces' parent
-    std::vector<Ref<UiRect>> tiles;  // row by row from the top
+    Ref<Pager> scroll;  // the pages side by side; it comes to rest on one
+    Template<PerkPageView> fieldTemplate;
+    // The parts of the page in view, which alone takes drops and unlocks.
+    Ref<UiRect> field;
+    std::vector<Ref<UiRect>> tiles;
     std::vector<Ref<GameObject>> lockOverlays;
     std::vector<Ref<Button>> unlockButtons;
-    Ref<GameObject> notUnlockableRoot;  // over a page still to come; it takes the taps
+    Ref<GameObject> notUnlockableRoot;
     Ref<UiRect> paginationParent;
-    Template<Image> paginationDot;
-    Ref<Button> previousPageButton, nextPageButton;
+    Template<Button> paginationTemplate;  // a dot that turns to its page
     Ref<ScrollView> listViewport;
     Ref<UiRect> listContent;
     Ref<GameObject> noPerksMessage;
@@ -58,29 +63,40 @@ public:
 
     // Builds the views again from the board.
     void Refresh();
-    void TurnPage(int step);
+    // Gives the pager a page for each of the board's, on the page it shows when `saveIndex` holds, else on
+    // the first.
+    void UpdateScroll(bool saveIndex);
+    // The pager came to rest on another page: that one is now the board's current page.
+    void OnFieldsScrollItemChanged(int item);
+    const std::vector<Ref<PerkPageView>>& Pages() const { return pages; }
 
     // 1 with the held card or piece over the page, 0 down in the list, and a blend in the gap between.
     static float MorphFraction(float heldY, const Rect& page, const Rect& list);
 
-    void BeginDrag(PerkDragHandle& handle, const UiPointer& pointer);
-    void Drag(PerkDragHandle& handle, const UiPointer& pointer);
-    void EndDrag(PerkDragHandle& handle, const UiPointer& pointer);
+    // Where the finger is now, in screen pixels.
+    void BeginDrag(PerkDragHandle& handle, Vec2 pointer);
+    void Drag(PerkDragHandle& handle, Vec2 pointer);
+    void EndDrag(PerkDragHandle& handle, Vec2 pointer);
 
 private:
     void Start() override;
     void Update() override;
-    void OnUnlockClicked(int tile);
+    void OnUnlockClicked(int page, int tile);
+    void ShowCurrentPage();
     void ShowCards();
     void ShowPieces();
     void ShowPagination();
+    void AddDragEvent(PerkDragHandle& handle);
     int NearestTile(Vec2 screenPoint) const;
     std::shared_ptr<InventoryItem> NearestCard(Vec2 screenPoint, const InventoryItem* except) const;
     void PlayMerge(Vec2 screenPoint);
-    PerkPieceView& MakePiece(GameObject& parent, const std::shared_ptr<InventoryItem>& perk) const;
+    PerkPieceView& MakePiece(GameObject& parent, const std::shared_ptr<InventoryItem>& perk,
+                             const PerkPageView& page) const;
     void Blend();
 
-    std::vector<Ref<GameObject>> shown;  // cards, pieces and dots, rebuilt by Refresh
+    std::vector<Ref<PerkPageView>> pages;
+    std::vector<Ref<Button>> dots;
+    std::vector<Ref<GameObject>> shown;  // cards and pieces, rebuilt by Refresh
     std::vector<std::pair<std::shared_ptr<InventoryItem>, Ref<UiRect>>> cards;
     Ref<GameObject> held;
     Vec2 heldOffset{0};
