@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "drive/sight.h"
 #include "engine/platform/prefs.h"
 #include "game/core/app.h"
 #include "game/core/game_level.h"
@@ -52,6 +53,20 @@ std::string GameTest::Drive(const std::string& script) {
     std::istringstream lines(script);
     CurrentDriver().RunScript(lines);
     return output.str();
+}
+
+void GameTest::StartFight() {
+    // The menu takes a moment to settle before its buttons answer.
+    Drive("wait 1");
+    if (Sight::Locate("StartButton")) Drive("tap StartButton");
+    EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
+    using Status = EnemyStageProcessor::EnemyStageStatus;
+    const auto merging = [&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; };
+    if (RunUntil([&] { return merging() || Sight::Locate("ChestChoice0"); }, 30) && !merging())
+        Drive("tap ChestChoice0");
+    ASSERT_TRUE(RunUntil(merging, 30)) << "no enemy came";
+    ArmHero(3);
+    ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10)) << "no fight began";
 }
 
 bool GameTest::ArmHero(int rounds) {

@@ -25,6 +25,9 @@ protected:
     // Runs driver commands, a line each; one that fails ends the test. Returns what they print.
     std::string Drive(const std::string& script);
 
+    // Into the next fight: taps the menu's start button where it shows, takes the first gift of a chest that
+    // opens the level, arms the hero and runs until the fight is on.
+    void StartFight();
     // With the board open before a fight: hands the hero the board's first weapon, and where there is
     // none merges a pair into one first, as a player would. Gives up after that many rounds; true once
     // the hero holds something.

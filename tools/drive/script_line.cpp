@@ -1,5 +1,7 @@
 #include "drive/script_line.h"
 
+#include <utility>
+
 #include "app/command_line.h"
 #include "engine/base/format.h"
 

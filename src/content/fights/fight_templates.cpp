@@ -224,10 +224,11 @@ FightData& Data() {
     FightData& data = *loaded.data;
     const DataNode root = data.file.Root();
     for (const auto& [name, node] : root["statusEffects"].Members())
-        data.effects[name] = Template<DamageEffect>(name, [node](GameObject& effect) { BuildEffect(effect, node); });
+        data.effects[name] =
+            Template<DamageEffect>(name, [settings = node](GameObject& effect) { BuildEffect(effect, settings); });
     for (const auto& [name, node] : root["projectiles"].Members())
         data.projectiles[name] =
-            Template<RaycastProjectile>(name, [node](GameObject& shot) { BuildProjectile(shot, node); });
+            Template<RaycastProjectile>(name, [settings = node](GameObject& shot) { BuildProjectile(shot, settings); });
     for (const auto& [name, node] : root["streams"].Members()) data.streams.emplace(name, node);
     const DataNode drone = root["drone"];
     data.drone = Template<DefendDrone>("DefendDrone", [drone](GameObject& built) { BuildDrone(built, drone); });

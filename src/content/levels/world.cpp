@@ -47,10 +47,10 @@ void AddLights(BackgroundGenerationService& world, GameObject& road) {
 void AddFade(BackgroundGenerationService& world) {
     Canvas& canvas = AddCanvas("FadeCanvas", kFadeLayer, world.object);
     canvas.takesTouches = false;
-    Image& cover = AddImage(canvas, "", Stretch(-400), Color(0.04f, 0.05f, 0.12f, 1));
+    Image& cover = AddImage(canvas, "", Stretch(-400), Color{0.04f, 0.05f, 0.12f, 1});
     cover.object->name = "Fade";
     cover.takesTouches = false;
-    cover.tint = Color(1, 1, 1, 0);
+    cover.tint = Color{1, 1, 1, 0};
     world.fade = &cover;
 }
 

@@ -28,10 +28,11 @@ Template<PerkSimpleDisplay> EnemyPerkTemplate() {
 // The enemy's perks come and go with its health bar, which they ride above.
 void AddEnemyPerks(GameplayScene& gameplay) {
     const UiService& ui = gameplay.Find<UiService>();
-    if (!ui.healthBarsRoot) return;
-    StackLayout& row = AddRow(ui.healthBarsRoot->object, "EnemyPerks", Sized(0, kEnemyPerkIcon), 8);
+    if (!ui.enemyHealthBarsRoot) return;
+    GameObject& bars = *ui.enemyHealthBarsRoot->object;
+    StackLayout& row = AddRow(bars, "EnemyPerks", Sized(0, kEnemyPerkIcon), 8);
     row.fitWidth = true;
-    auto& list = AddNode(ui.healthBarsRoot->object, "EnemyPerksList", Sized(0, 0)).Add<EnemyPerksList>();
+    auto& list = AddNode(bars, "EnemyPerksList", Sized(0, 0)).Add<EnemyPerksList>();
     list.row = &row.Frame();
     list.displayTemplate = EnemyPerkTemplate();
 }

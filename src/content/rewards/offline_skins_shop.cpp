@@ -73,13 +73,13 @@ void BuildOfflineEarnings(GameplayScene& gameplay, const RewardCanvases& canvase
 void BuildSkins(GameplayScene& gameplay, UiService& ui, const RewardCanvases& canvases) {
     struct SkinLook {
         int id;
+        int videos;  // to watch for it; 0 is always there
         const char* name;
         const char* model;
-        int videos;  // 0 is always there
     };
     static constexpr SkinLook kLooks[] = {
-        {11, "Adventurer", "hero", 0},    {12, "Knight", "hero_knight", 1}, {13, "Ninja", "hero_ninja", 2},
-        {14, "Viking", "hero_viking", 2}, {15, "Wizard", "hero_wizard", 3}, {16, "Astronaut", "hero_astronaut", 4},
+        {11, 0, "Adventurer", "hero"},    {12, 1, "Knight", "hero_knight"}, {13, 2, "Ninja", "hero_ninja"},
+        {14, 2, "Viking", "hero_viking"}, {15, 3, "Wizard", "hero_wizard"}, {16, 4, "Astronaut", "hero_astronaut"},
     };
     auto& assets = PerRun<std::vector<std::unique_ptr<SkinObject>>>();
     assets.clear();

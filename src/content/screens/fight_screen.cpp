@@ -35,8 +35,11 @@ void AddFightButton(Node panel, const char* name, const char* icon, const Place&
     input.DefaultPriority = attack ? 1 : 0;
 }
 
-// The bars come in as the fighters square up, and go when one falls or the level ends.
-void AddBarsFeedback(GameObject& bars, bool isEnemy) {
+// One side's bars, which come in as the fighters square up, and go when one falls or the level ends.
+UiRect& AddBars(Node hud, std::string name, bool isEnemy) {
+    GameObject& bars = AddNode(hud, std::move(name));
+    AlphaGroup::Of(bars).alpha = 0;
+    AlphaGroup::Of(bars).takesTouches = false;
     auto& feedback = bars.Add<HealthBarFeedback>();
     feedback.isEnemy = isEnemy;
     auto& show = bars.Add<EffectSequence>();
@@ -47,6 +50,7 @@ void AddBarsFeedback(GameObject& bars, bool isEnemy) {
     hide.opposite = &show;
     feedback.showFeedback = &show;
     feedback.hideFeedback = &hide;
+    return UiRect::Of(bars);
 }
 
 // A red edge that flashes when the hero is hit.
@@ -110,13 +114,11 @@ Template<HealthBar> HealthBarTemplate() {
 }
 
 void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases) {
-    GameObject& bars = AddNode(canvases.hud, "HealthBars");
-    ui.healthBarsRoot = &UiRect::Of(bars);
+    // A side each: the dummy that stops before the hero on the skills tab brings in no bar over the tab, and on a
+    // bonus level the hero keeps his as one enemy after another falls.
+    ui.healthBarsRoot = &AddBars(canvases.hud, "HealthBars", false);
+    ui.enemyHealthBarsRoot = &AddBars(canvases.hud, "EnemyHealthBars", true);
     ui.healthBarPrefab = HealthBarTemplate();
-    AlphaGroup::Of(bars).alpha = 0;
-    AlphaGroup::Of(bars).takesTouches = false;
-    AddBarsFeedback(bars, false);
-    AddBarsFeedback(bars, true);
     AddHitFlash(canvases);
 
     // The fight buttons step up with the menus while a banner shows.

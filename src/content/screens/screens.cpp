@@ -36,9 +36,11 @@ SkipRvButton& AddGemsButton(Node parent, std::string name, std::string text, con
     skip.button = &parts.button;
     skip.defaultPrice = price;
     skip.currencyArchetype = ItemsDatabase::Get().Find("Gems");
+    // With a word beside it, the price leaves it room.
+    const float priceWidth = text.empty() ? 200 : 170;
     if (!text.empty())
         AddLabel(parts.face, std::move(text), Left({20, 10}, {80, 80}), theme::kButtonText, theme::kGoldText);
-    AddPrice(parts.face, price, true, Right({-20, 10}, {text.empty() ? 200.0f : 170.0f, 70}), theme::kBodyText);
+    AddPrice(parts.face, price, true, Right({-20, 10}, {priceWidth, 70}), theme::kBodyText);
     return skip;
 }
 

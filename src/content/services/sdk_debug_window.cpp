@@ -12,7 +12,6 @@ using namespace QuorvaleSDK;
 
 namespace {
 
-constexpr float kWindowWidth = 1000;
 constexpr float kRowWidth = 900;
 constexpr float kRowHeight = 64;
 constexpr float kRowText = 36;

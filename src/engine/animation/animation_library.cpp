@@ -191,8 +191,8 @@ Motion ReadMotion(const DataNode& node, const AnimatorGraph& graph) {
     for (const DataNode& item : node["motions"].Items()) {
         const auto entry = item.Items();
         item.Check(entry.size() == 2, "a blended motion is [threshold, motion]");
-        motion.blend.emplace_back(entry[0].As<float>(), ReadMotion(entry[1], graph));
-        item.Check(motion.blend.size() < 2 || motion.blend.rbegin()[1].first < motion.blend.back().first,
+        motion.blend.push_back({entry[0].As<float>(), ReadMotion(entry[1], graph)});
+        item.Check(motion.blend.size() < 2 || motion.blend.rbegin()[1].threshold < motion.blend.back().threshold,
                    "thresholds must rise");
     }
     node.Check(!motion.blend.empty(), "a blend needs motions");

@@ -220,9 +220,9 @@ Vec3 RootTravel(const Poser& poser, const AnimationClip& clip, float from, float
     if (clip.root.keys.empty() || to <= from) return Vec3(0);
     if (!clip.loop) return poser.RootTravel(clip, ClipSeconds(clip, from), ClipSeconds(clip, to));
     Vec3 travel(0);
-    for (float seam = std::floor(from) + 1; seam <= to; seam += 1) {
+    for (auto seam = static_cast<long long>(std::floor(from)) + 1; static_cast<float>(seam) <= to; ++seam) {
         travel += poser.RootTravel(clip, ClipSeconds(clip, from), clip.length);
-        from = seam;
+        from = static_cast<float>(seam);
     }
     return travel + poser.RootTravel(clip, ClipSeconds(clip, from), ClipSeconds(clip, to));
 }

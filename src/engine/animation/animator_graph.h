@@ -22,9 +22,16 @@ struct AnimatorParameter {
 
 // One clip, or several blended by a float parameter at rising thresholds.
 struct Motion {
+    struct Point;
     const AnimationClip* clip = nullptr;
     int parameter = -1;
-    std::vector<std::pair<float, Motion>> blend;
+    std::vector<Point> blend;
+};
+
+// A motion of a blend, and the parameter's value at which it has the whole weight.
+struct Motion::Point {
+    float threshold = 0;
+    Motion motion;
 };
 
 struct Condition {

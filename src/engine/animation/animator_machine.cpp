@@ -1,5 +1,7 @@
 #include "engine/animation/animator_machine.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 AnimatorMachine::AnimatorMachine(const AnimatorGraph& graph) : graph(graph) {
@@ -21,13 +23,13 @@ void AnimatorMachine::Weigh(const Motion& motion, float weight,
     }
     const auto& blend = motion.blend;
     const float value = values[motion.parameter];
-    if (value <= blend.front().first) return Weigh(blend.front().second, weight, clips);
-    if (value >= blend.back().first) return Weigh(blend.back().second, weight, clips);
+    if (value <= blend.front().threshold) return Weigh(blend.front().motion, weight, clips);
+    if (value >= blend.back().threshold) return Weigh(blend.back().motion, weight, clips);
     for (size_t i = 1; i < blend.size(); ++i) {
-        if (value > blend[i].first) continue;
-        const float t = InverseLerp(blend[i - 1].first, blend[i].first, value);
-        Weigh(blend[i - 1].second, weight * (1 - t), clips);
-        Weigh(blend[i].second, weight * t, clips);
+        if (value > blend[i].threshold) continue;
+        const float t = InverseLerp(blend[i - 1].threshold, blend[i].threshold, value);
+        Weigh(blend[i - 1].motion, weight * (1 - t), clips);
+        Weigh(blend[i].motion, weight * t, clips);
         return;
     }
 }

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -43,7 +44,7 @@ const char* KindOf(const PrefsValue& value) {
 template <class T>
 T Misread(std::string_view key, const PrefsValue& value, const char* wanted, std::optional<T> converted, T fallback) {
     Store& store = PerRun<Store>();
-    const T result = converted.value_or(fallback);
+    T result = converted.value_or(fallback);
     if (store.misreadKeys.emplace(key).second)
         Log::Warning("The saved \"{}\" is {} where {} belongs; it reads as {}", key, KindOf(value), wanted, result);
     return result;

@@ -1,6 +1,6 @@
 #include "engine/render/models.h"
 
-#include <ranges>
+#include <string_view>
 
 #include "engine/base/assets.h"
 #include "engine/render/model/baker.h"
@@ -26,8 +26,13 @@ Library& GetLibrary() {
 
 std::vector<std::string_view> JoinedNames(std::string_view name) {
     std::vector<std::string_view> names;
-    for (const auto piece : std::views::split(name, '+')) names.emplace_back(piece.begin(), piece.end());
-    return names;
+    if (name.empty()) return names;
+    for (size_t start = 0;;) {
+        const size_t plus = name.find('+', start);
+        names.push_back(name.substr(start, plus - start));
+        if (plus == std::string_view::npos) return names;
+        start = plus + 1;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/debug/auto_play_bot.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/bot_switch.h"
@@ -88,6 +89,17 @@ TEST_F(AutoPlayBotTest, WithNoRecipeEqualItemsMergeAndOnesAtTheirLastLevelStillB
         RunFrames(2);
         EXPECT_EQ(Contents(), "- - - - - Club:0 - - - Sword:" + std::to_string(each.merged) + " - - ");
     }
+
+    // Of two pairs, the one whose first item comes first on the board merges, even if the other's
+    // second item comes sooner.
+    Board().Clear();
+    Put("Sword", 4);
+    Put("Club", 5);
+    Put("Club", 6);
+    Put("Sword", 9);
+    Bot().TryMergeItems();
+    RunFrames(2);
+    EXPECT_EQ(Contents(), "- - - - - Club:0 Club:0 - - Sword:1 - - ");
 }
 
 TEST_F(AutoPlayBotTest, ArmsTheHeroWithTheStrongestWeaponButNotWhileEquippingIsLockedNorFromAnOffer) {
@@ -179,6 +191,15 @@ TEST_F(BotPlaythroughTest, ThePopupsButtonKeepsTheBotOff) {
     Drive("option EnableBotLogs true\nwait 0.5\ntap DisableBotButton\ntap AcceptButton\nwait 10");
     EXPECT_FALSE(AutoPlayBot::IsBotEnabled());
     EXPECT_FALSE(Logged("Bot clicking"));
+}
+
+TEST_F(AutoPlayBotTest, AnIPhoneNeverHasTheBotWhateverItIsAsked) {
+    Application::Device().platform = RuntimePlatform::IOS;
+    Drive("option UseBot true");
+    EXPECT_FALSE(AutoPlayBot::IsBotEnabled());
+    Application::Device().platform = RuntimePlatform::Android;
+    EXPECT_TRUE(AutoPlayBot::IsBotEnabled());
+    Drive("option UseBot false");
 }
 
 TEST_F(GameTest, ReleaseBuildsHaveNoBotAndNoPopup) {

@@ -54,19 +54,6 @@ protected:
             .Dealer = &dealer, .Receiver = &receiver, .Amount = amount, .IgnoreBlock = true});
     }
     static float Glow(const ParticleIntensityControl& control) { return control.pSystem->RateOverTime(); }
-    // Into the first fight, with a weapon from the board.
-    void StartFight() {
-        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        Drive("wait 1\ntap StartButton");
-        using Status = EnemyStageProcessor::EnemyStageStatus;
-        const auto merging = [&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; };
-        // A level may open with a chest: any of its gifts will do.
-        if (RunUntil([&] { return merging() || Sight::Locate("ChestChoice0"); }, 30) && !merging())
-            Drive("tap ChestChoice0");
-        ASSERT_TRUE(RunUntil(merging, 30));
-        ArmHero(2);
-        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
-    }
 };
 
 TEST_F(PerksInFightTest, TheHeroesFireGrowsWithItsBlowsAndGoesOutWhenHurtAtTheEndAndWithThePerk) {

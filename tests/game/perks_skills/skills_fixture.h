@@ -31,14 +31,4 @@ protected:
                                                       .Amount = share * enemy->MaxHealth(),
                                                       .ClampedAmount = share * enemy->MaxHealth()});
     }
-    // Into the first fight, with a weapon from the board.
-    void StartFight() {
-        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        if (Sight::Locate("StartButton")) Drive("tap StartButton");
-        using Status = EnemyStageProcessor::EnemyStageStatus;
-        ASSERT_TRUE(
-            RunUntil([&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; }, 30));
-        ArmHero(2);
-        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
-    }
 };

@@ -4,12 +4,14 @@
 #include "engine/particles/beam.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/canvas.h"
 #include "game/core/profile/profile.h"
 #include "game/fights/character/player_controller.h"
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/tornado_skill_behaviour.h"
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "game/perks_skills/skills/ui/abilities_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -78,6 +80,8 @@ TEST_F(SkillsShowcaseTest, TheDummyComesUpAndTakesTheSkillAgainAndAgainAndANewCh
     const float heroZ = Hero().object->Position().z;
     EXPECT_LE(dummy->object->Position().z - heroZ, Screen().enemyStopDistance + 0.1f);
     EXPECT_GT(dummy->object->Position().z - heroZ, 1) << "the dummy walked into the hero";
+    // The dummy stops as an enemy would, but this is no fight: no bar over the tab.
+    EXPECT_EQ(AlphaGroup::Of(*Find<UiService>().healthBarsRoot->object).alpha, 0) << "the hero's bar came in";
     // Rage runs its time, then a pause, then again.
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 8));
     RunSeconds(0.5);

@@ -1,6 +1,7 @@
 #include "content/screens/screen_parts.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/settings/game_settings.h"
@@ -164,6 +165,29 @@ TEST_F(HealthBarTest, AnEnemysBarFadesAndGoesWhenItFallsOrIsGone) {
     DestroyImmediately(target->object);
     RunSeconds(1.2);
     EXPECT_FALSE(orphan);
+}
+
+// Each side's bars come in as that side stops to fight, and go as an enemy falls; on a bonus level the hero
+// keeps his through the chain of enemies.
+TEST_F(ScreensTest, EachSidesBarsComeAsItStopsAndTheHeroKeepsHisThroughABonusLevel) {
+    const auto shown = [](const Ref<UiRect>& root) { return AlphaGroup::Of(*root->object).alpha > 0.99f; };
+    for (const auto type : {LevelData::LevelTypes::DEFAULT, LevelData::LevelTypes::BONUS}) {
+        auto level = std::make_shared<LevelData>();
+        level->LevelType = type;
+        GameLevel::Publish(LevelStartedNotification{.Data = level});
+        GameLevel::Publish(SetEnemyMovement{.isEnemyRun = false});
+        RunSeconds(0.5);
+        EXPECT_TRUE(shown(ui->enemyHealthBarsRoot));
+        EXPECT_FALSE(shown(ui->healthBarsRoot)) << "the enemy's stop brought in the hero's bar";
+        GameLevel::Publish(SetPlayerMovement{.isMoving = false});
+        RunSeconds(0.5);
+        EXPECT_TRUE(shown(ui->healthBarsRoot));
+        GameLevel::Publish(EnemyDeath{});
+        RunSeconds(0.5);
+        EXPECT_FALSE(shown(ui->enemyHealthBarsRoot));
+        const bool bonus = type == LevelData::LevelTypes::BONUS;
+        EXPECT_EQ(shown(ui->healthBarsRoot), bonus) << (bonus ? "a bonus level" : "a level");
+    }
 }
 
 TEST_F(ScreensTest, ALockedTabSaysWhenItOpensAndOneToComeSaysSoon) {

@@ -16,6 +16,7 @@ void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& items, GLenu
 template <class Vertex>
 void SetAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
+    // GL takes the offset into the bound vertex buffer as a pointer.
     glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }

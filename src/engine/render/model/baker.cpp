@@ -61,9 +61,12 @@ std::vector<Copy> Repeated(const DataNode& part, const Mat4& first) {
     const Vec3 step = repeat->Get("step", Vec3(0)), turn = repeat->Get("turn", Vec3(0));
     const float grow = repeat->Get("grow", 1.0f);
     std::vector<Copy> copies;
-    for (float i = 0; i < static_cast<float>(count); ++i)
+    copies.reserve(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        const auto i = static_cast<float>(index);
         copies.push_back(
             {Compose(step * i, FromEuler(turn * i), Vec3(1)) * glm::scale(first, Vec3(std::pow(grow, i)))});
+    }
     return copies;
 }
 

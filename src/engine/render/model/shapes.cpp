@@ -118,6 +118,7 @@ Surface Shapes::Capsule(float radius, float height, int sides) {
 
 Surface Shapes::Lathe(const std::vector<Vec2>& outline, int sides) {
     std::vector<Ring> rings;
+    rings.reserve(outline.size());
     for (Vec2 point : outline) rings.push_back(Circle({0, point.y, 0}, {0, 0, point.x}, {point.x, 0, 0}, sides));
     const bool isLoop = outline.front() == outline.back();
     return Loft(rings, !isLoop);

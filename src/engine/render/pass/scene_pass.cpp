@@ -160,7 +160,8 @@ void ScenePass::DrawEffects(const Item& batch) {
     (batch.style.onTop ? glDisable : glEnable)(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glBindVertexArray(effectLayout.Name());
+    // GL takes the offset into the bound index buffer as a pointer.
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));
+                   reinterpret_cast<const void*>(batch.first * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     RenderStats::Current().CountDraw(static_cast<int>(batch.count / 3));
 }

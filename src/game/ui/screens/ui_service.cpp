@@ -5,6 +5,7 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/sound/sound_play_service.h"
+#include "game/fights/character/player_controller.h"
 #include "game/ui/displays/money_display_screen.h"
 #include "game/ui/hud/health_bar.h"
 #include "game/ui/menu/bottom_menu.h"
@@ -92,7 +93,8 @@ void UiService::OnReviewRequest(const ReviewRequest& message) {
 
 void UiService::OnCharacterSpawned(const CharacterSpawned& message) {
     if (!message.Character) return;
-    HealthBar& bar = healthBarPrefab.Instantiate(healthBarsRoot->object);
+    UiRect& root = message.Character->isEnemy && enemyHealthBarsRoot ? *enemyHealthBarsRoot : *healthBarsRoot;
+    HealthBar& bar = healthBarPrefab.Instantiate(root.object);
     bar.Initialize(message.Character);
-    healthBarsRoot->RebuildLayout();
+    root.RebuildLayout();
 }

@@ -36,7 +36,8 @@ public:
     Ref<RevivePopupScreen> revivePopupScreen;
     Ref<RateUsScreen> rateUsScreen;
     Template<HealthBar> healthBarPrefab;
-    Ref<UiRect> healthBarsRoot;
+    // Each side's bars come and go together: the hero's, and the enemies'.
+    Ref<UiRect> healthBarsRoot, enemyHealthBarsRoot;
     Ref<SettingsScreen> settingsScreen;
     Ref<Button> settingsButton;
     // Screens of the lootboxes, which wait for their owners: each is set up here when the scene has it.

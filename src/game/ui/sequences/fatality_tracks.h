@@ -8,10 +8,10 @@
 
 #include "engine/scene/template.h"
 #include "engine/timeline/tracks.h"
+#include "game/levels/fatality/quick_time_event_context.h"
 
 class MultiAudioClip;
 class MultiAudioClipProxy;
-class QuickTimeEventContext;
 class VirtualCamera;
 
 // Brings the hero from where the clip found it to the enemy, plus the offset, by the clip's end.

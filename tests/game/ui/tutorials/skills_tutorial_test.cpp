@@ -67,16 +67,6 @@ protected:
         EXPECT_FALSE(Sight::ShowsText("LEARN A SKILL"));
     }
 
-    void StartFight() {
-        EnemyStageProcessor& stages = Find<EnemyStageProcessor>();
-        if (Sight::Locate("StartButton")) Drive("tap StartButton");
-        using Status = EnemyStageProcessor::EnemyStageStatus;
-        ASSERT_TRUE(
-            RunUntil([&] { return stages.CurrentState() && stages.CurrentState()->status == Status::MERGE; }, 30));
-        ArmHero(3);
-        ASSERT_TRUE(RunUntil([&] { return stages.IsFighting(); }, 10));
-    }
-
     // Hits the enemy until the selected skill is charged.
     void Charge() {
         for (int i = 0; i < 20 && !Skills().IsCharged(); ++i) {
