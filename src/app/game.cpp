@@ -32,8 +32,8 @@ Game::Game(const GameOptions& options) : engine(options.engine) {
         Scenes::LoadNow(0);
         return;
     }
-    LoadGameData();
-    Scenes::Define({{"Boot", ComposeBootScene}, {"Gameplay", ComposeGameplayScene}});
+    // The gameplay scene needs the data; the boot scene, which shows only the services' windows, does not.
+    Scenes::Define({{"Boot", ComposeBootScene}, {"Gameplay", ComposeGameplayScene, GameDataSteps()}});
 
     QuorvaleSDK::ConfigureBeforeFirstScene();
     CloudRemoteConfig::AutoInitialization();

@@ -13,20 +13,16 @@
 #include "game/perks_skills/perks/perk_cards.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 
-void LoadGameData() {
-    Sounds::Common();
-    Effect::LoadAll();
-    Animations::LoadAll();
+namespace {
 
-    // Fights.
-
-    // Items.
+void LoadItems() {
     ItemCatalog::Get().Load();
     content::BuildItemTemplates();
     ItemsDatabase::Get().AddFile("data/items/archetypes.json");
     content::ValidateItemTemplates();
+}
 
-    // Perks and skills.
+void LoadPerksAndSkills() {
     LoadPerkCards(ItemsDatabase::Get());
     // A skill's cards are new to the player until the skill is unlocked.
     const auto findSkill = [](const std::string& name) -> const PlayerSkillAsset* {
@@ -49,12 +45,20 @@ void LoadGameData() {
             container && !findSkill(container->skillName))
             throw DataError(fmt::format("data/skills_cards.json: {}: no skill is called \"{}\"", archetype->name,
                                         container->skillName));
+}
 
-    // Levels.
+void LoadLevels() {
     content::LoadLevelFiles();
     content::LoadFatalityPresets();
+}
 
-    // The world.
+}  // namespace
 
-    // Rewards.
+// Each step takes a few milliseconds, a good part of a frame.
+std::vector<std::function<void()>> GameDataSteps() {
+    return {[] {
+                Sounds::Common();
+                Effect::LoadAll();
+            },
+            Animations::LoadAll, LoadItems, LoadPerksAndSkills, LoadLevels};
 }

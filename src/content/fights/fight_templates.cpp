@@ -245,6 +245,10 @@ Template<RaycastProjectile> ProjectileTemplate(std::string_view name) {
     return Lookup(Data().projectiles, name, "projectile");
 }
 
+void CheckParticleStream(std::string_view name) {
+    Effect::Get(Lookup(Data().streams, name, "particle stream")["effect"].As<std::string>());
+}
+
 ParticleDamage& AddParticleStream(GameObject& muzzle, std::string_view name) {
     const DataNode node = Lookup(Data().streams, name, "particle stream");
     ParticleSystem* jet = AttachEffect(node["effect"].As<std::string>(), &muzzle, Vec3(0), false);

@@ -17,6 +17,8 @@ Template<DamageEffect> DamageEffectTemplate(std::string_view name);
 Template<RaycastProjectile> ProjectileTemplate(std::string_view name);
 // A jet along the muzzle's +z, stopped until the weapon plays it.
 ParticleDamage& AddParticleStream(GameObject& muzzle, std::string_view name);
+// Throws as AddParticleStream would for a stream or effect that does not exist, and builds nothing.
+void CheckParticleStream(std::string_view name);
 Template<DefendDrone> DroneTemplate();
 // The puff where a hit is evaded, and the burst on a fighter who takes a critical hit.
 Template<> MissMarkerTemplate();

@@ -1,13 +1,14 @@
 #include "content/items/item_templates.h"
-#include "content/fatality/fatality_presets.h"
 
 #include "content/fatality/fatality_presets.h"
 #include "content/fights/fight_templates.h"
 #include "engine/base/data.h"
+#include "engine/particles/effect.h"
 #include "engine/particles/effects.h"
 #include "engine/particles/trail.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/models.h"
 #include "game/core/layers.h"
 #include "game/core/sound/sounds.h"
 #include "game/fights/effects/damage_effect.h"
@@ -167,6 +168,30 @@ void BuildItem(GameObject& root, const ItemObject& item, const ItemDesign& desig
         ItemAutoUpgrade::Apply(craft, item.itemAutoUpgrade->Get(0));
 }
 
+// What building the item would look up, looked up without building it: baking every model at start would take
+// longer than all the rest of the data. The tests build each one.
+void CheckDesign(const ItemDesign& design) {
+    const auto checkModel = [](const std::string& model) {
+        if (!Models::Has(model)) throw DataError(fmt::format("there is no model \"{}\"", model));
+    };
+    const auto checkEffect = [](const std::string& effect) {
+        if (!effect.empty()) Effect::Get(effect);
+    };
+    checkModel(design.model);
+    checkEffect(design.medkitEffect);
+    if (!design.weapon) return;
+    const WeaponDesign& weapon = *design.weapon;
+    for (const std::string& spell : weapon.spells) DamageEffectTemplate(spell);
+    if (!weapon.damageEffect.empty()) DamageEffectTemplate(weapon.damageEffect);
+    if (!weapon.fatality.empty()) FatalityPresetNamed(weapon.fatality);
+    checkEffect(weapon.impactEffect);
+    checkEffect(weapon.damageEffectVFX);
+    if (weapon.kind == WeaponDesign::Kind::Gun) ProjectileTemplate(weapon.projectile);
+    if (weapon.kind == WeaponDesign::Kind::Stream) CheckParticleStream(weapon.stream);
+    if (weapon.ballista) checkModel(design.model + "_bolt");
+    if (!weapon.equipEffect.empty()) checkModel(weapon.equipEffect);
+}
+
 }  // namespace
 
 void BuildItemTemplates() {
@@ -179,10 +204,10 @@ void BuildItemTemplates() {
 }
 
 void ValidateItemTemplates() {
-    for (const ItemObject& item : ItemCatalog::Get().items) {
+    const ItemCatalog& catalog = ItemCatalog::Get();
+    for (const ItemObject& item : catalog.items) {
         try {
-            ItemCraft& copy = item.prefab.Instantiate();
-            DestroyImmediately(copy.object);
+            CheckDesign(catalog.designs.at(item.name));
         } catch (const std::exception& error) {
             throw DataError(fmt::format("data/items/board_items.json: item {}: {}", item.name, error.what()));
         }

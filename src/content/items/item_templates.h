@@ -6,7 +6,8 @@ namespace content {
 
 // Gives every item kind of the catalogue its template.
 void BuildItemTemplates();
-// Builds each template once, so that a name that the fights do not know shows at start.
+// Looks up every model, effect, projectile and finishing move that the templates name, so that a name that
+// nobody knows shows at start. It bakes no model.
 void ValidateItemTemplates();
 
 }  // namespace content

@@ -5,6 +5,8 @@
 #include "engine/base/data.h"
 #include "engine/base/per_run.h"
 #include "engine/render/models.h"
+#include "game/items/inventory/inventory_item_archetype.h"
+#include "game/items/inventory/item_behaviours.h"
 #include "game/items/inventory/items_database.h"
 
 namespace content {
@@ -23,9 +25,15 @@ void ReadTable(const DataNode& node, CountTable& table) {
     node.Check(!table.empty() && table.back().chance == 1, "a count table ends at 1");
 }
 
+// The slot popup lists what a lootbox may hold by the item's icon and its lootbox line.
+bool ShowsInPopup(const InventoryItemArchetype& archetype) {
+    return archetype.uiIcon != Sprite() && archetype.GetBehaviour<ItemLootboxInfoData>() != nullptr;
+}
+
 const InventoryItemArchetype* Archetype(const DataNode& node, std::string_view name) {
     const InventoryItemArchetype* archetype = ItemsDatabase::Get().Find(name);
     node.Check(archetype != nullptr, fmt::format("needs the item {}", name));
+    node.Check(ShowsInPopup(*archetype), fmt::format("the item {} needs an icon and a lootbox line", name));
     return archetype;
 }
 
@@ -61,6 +69,11 @@ std::unique_ptr<LootboxDropGenerator> ReadGenerator(const DataNode& node) {
     if (kind == "element") {
         auto element = std::make_unique<LootboxElementGenerator>();
         element->archetype = Archetype(body, "ElementProgress");
+        // The popup names the next element's own progress item.
+        for (const InventoryItemArchetype* progress :
+             ItemsDatabase::Get().GetArchetypes(element->archetype, true, false))
+            body.Check(ShowsInPopup(*progress),
+                       fmt::format("the item {} needs an icon and a lootbox line", progress->name));
         body.Require("multiplier", element->multiplier);
         return element;
     }

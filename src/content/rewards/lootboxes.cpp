@@ -16,6 +16,7 @@
 #include "game/items/inventory/items_database.h"
 #include "game/levels/generation/level_generator_service.h"
 #include "game/levels/processing/level_processing_service.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/rewards/drop_item_card_setup.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_open_screen.h"
@@ -46,6 +47,7 @@ LootboxDataService& AddService(GameplayScene& gameplay, const LootboxFiles& file
     world.progression = generator.playerUpgradeGenerator;
     world.elementArchetype = ItemsDatabase::Get().Find("ElementProgress");
     world.perkArchetype = ItemsDatabase::Get().Find("Perks");
+    world.skills = Skills::All();
 
     GameObject& holder = gameplay.services.AddChild("Lootboxes");
     auto& open = holder.Add<LootboxOpenService>();

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <span>
@@ -96,7 +97,9 @@ void ConsoleView::FeedInput() {
     pendingEvents.insert(pendingEvents.end(), Input::PointerEvents().begin(), Input::PointerEvents().end());
     while (!pendingEvents.empty()) {
         const PointerEvent event = pendingEvents.front();
-        const ImVec2 position{event.position.x / scale, (screen.y - event.position.y) / scale};
+        // Whole units, as the console rounds the pointer down itself: a press at a fraction would
+        // otherwise count as a move on every frame and never land.
+        const ImVec2 position{std::floor(event.position.x / scale), std::floor((screen.y - event.position.y) / scale)};
         const bool hasMoved = position.x != io.MousePos.x || position.y != io.MousePos.y;
         io.MousePos = position;
         // Tabs take a press only where the pointer already was a frame ago.

@@ -22,6 +22,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/gpu/gpu_object.h"
 #include "engine/render/gpu/shader.h"
+#include "engine/render/pass/scene_pass.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
 #include "engine/timeline/timeline_director.h"
@@ -126,6 +127,9 @@ void Engine::DrawNow() {
     Ui::Draw();
 
     DebugConsole::Get().Draw();
+    // A scene that waits to open leaves frames with little to do: they compile its world's shaders, one a frame,
+    // so that the frame that opens it need not. The first frame has the window to make, and is left alone.
+    if (Scenes::IsLoading() && std::exchange(hasDrawn, true)) ScenePass::PrepareAShader();
     Shader::ReleaseCompiler();
 }
 

@@ -46,4 +46,5 @@ private:
 
     EngineOptions options;
     std::unique_ptr<Window> window;
+    bool hasDrawn = false;
 };

@@ -14,12 +14,23 @@ struct PendingLoad {
 
 struct SceneState {
     std::vector<SceneDefinition> definitions;
+    std::vector<size_t> stepsTaken;  // of each definition's preparation
     std::unique_ptr<Scene> current = std::make_unique<Scene>();
     std::optional<PendingLoad> pending;
     std::vector<Ref<GameObject>> kept;
 };
 
 SceneState& State() { return PerRun<SceneState>(); }
+
+// False once every step has been taken. A step that throws is not taken again.
+bool TakePreparationStep(int index) {
+    SceneState& state = State();
+    const auto& steps = state.definitions.at(index).preparation;
+    size_t& taken = state.stepsTaken.at(index);
+    if (taken == steps.size()) return false;
+    steps[taken++]();
+    return true;
+}
 
 std::vector<GameObject*> RootsOfCurrentScene() {
     std::vector<GameObject*> roots = Scenes::Roots();
@@ -48,11 +59,16 @@ GameObject* FindAmong(const std::vector<GameObject*>& objects, std::string_view 
 
 namespace Scenes {
 
-void Define(std::vector<SceneDefinition> definitions) { State().definitions = std::move(definitions); }
+void Define(std::vector<SceneDefinition> definitions) {
+    State().stepsTaken.assign(definitions.size(), 0);
+    State().definitions = std::move(definitions);
+}
 
 Scene& Current() { return *State().current; }
 
 void LoadNow(int index) {
+    while (TakePreparationStep(index)) {
+    }
     const SceneDefinition definition = State().definitions.at(index);
     Unload();
     Scene& scene = Current();
@@ -73,7 +89,11 @@ bool IsLoading() { return State().pending.has_value(); }
 
 void ActivatePendingLoad() {
     auto& pending = State().pending;
-    if (!pending || (pending->mayActivate && !pending->mayActivate())) return;
+    if (!pending) return;
+    if (pending->mayActivate && !pending->mayActivate()) {
+        TakePreparationStep(pending->index);
+        return;
+    }
     LoadNow(std::exchange(pending, std::nullopt)->index);
 }
 

@@ -25,6 +25,9 @@ struct SceneDefinition {
     std::string name;
     // Creates the objects and binds the services. Nothing wakes until all of it has been injected.
     std::function<void(Scene&)> build;
+    // What the build needs done first, in steps. A load that waits to open takes one step a frame meanwhile, so
+    // that the frame that opens it has only what is left.
+    std::vector<std::function<void()>> preparation;
 };
 
 namespace Scenes {
@@ -36,7 +39,8 @@ Scene& Current();
 
 // Destroys the current scene, then builds, injects and wakes the new one. Not from inside a frame.
 void LoadNow(int index);
-// The same at the start of the next frame in which `mayActivate`, if given, says yes.
+// The same at the start of the next frame in which `mayActivate`, if given, says yes. Until then, each frame
+// takes one step of the scene's preparation.
 void Load(int index, std::function<bool()> mayActivate = {});
 bool IsLoading();
 

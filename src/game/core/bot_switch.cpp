@@ -12,7 +12,10 @@ struct BotState {
 
 }  // namespace
 
-bool BotSwitch::IsOn() { return Application::IsDevelopmentBuild() && PerRun<BotState>().isOn; }
+bool BotSwitch::IsOn() {
+    return Application::IsDevelopmentBuild() && Application::Device().platform != RuntimePlatform::IOS &&
+           PerRun<BotState>().isOn;
+}
 
 void BotSwitch::Set(bool isOn) { PerRun<BotState>().isOn = isOn; }
 

@@ -3,7 +3,8 @@
 
 namespace BotSwitch {
 
-// Never true outside a development build. Ads, tutorials and prompts stand aside while it is.
+// Never true outside a development build, nor on an iPhone. Ads, tutorials and prompts stand aside while
+// it is.
 bool IsOn();
 void Set(bool isOn);
 

@@ -177,18 +177,14 @@ void AutoPlayBot::TryMergeItems() {
 
 bool AutoPlayBot::TryMergeSame() {
     const std::vector<FieldTile*> tiles = PlayerTiles(true);
-    std::vector<FieldTile*> pending;
-    for (FieldTile* tile : tiles) {
-        const ItemObject* kind = tile->PlacedItem()->itemObject;
-        const auto twin = std::ranges::find_if(
-            pending, [&](const FieldTile* other) { return other->PlacedItem()->itemObject == kind; });
-        if (twin == pending.end()) {
-            pending.push_back(tile);
-            continue;
-        }
-        // The earlier tile gives way to the later, which keeps the new item.
-        FieldTile& a = **twin;
-        FieldTile& b = *tile;
+    // The first tile, in board order, that has a twin further on; the first such twin keeps the new item.
+    for (auto first = tiles.begin(); first != tiles.end(); ++first) {
+        const ItemObject* kind = (*first)->PlacedItem()->itemObject;
+        const auto twin = std::find_if(std::next(first), tiles.end(),
+                                       [&](const FieldTile* other) { return other->PlacedItem()->itemObject == kind; });
+        if (twin == tiles.end()) continue;
+        FieldTile& a = **first;
+        FieldTile& b = **twin;
         const ItemCraft& higher = a.PlacedItem()->level > b.PlacedItem()->level ? *a.PlacedItem() : *b.PlacedItem();
         const ItemObject& result = *higher.itemObject;
         MergeInto(a, b, result, result, true);

@@ -98,6 +98,22 @@ TEST_F(LifeCycleTest, AHeldSceneInjectsEverythingThenWakesAndStartsInTheListedOr
     EXPECT_FALSE(lost);
 }
 
+TEST_F(LifeCycleTest, AWaitingLoadPreparesAStepAFrameAndTheBuildFindsEveryStepDone) {
+    const auto step = [&](std::string name) { return [this, name] { trace += name + " "; }; };
+    Scenes::Define({{"Test", [&](Scene&) { trace += "build "; }, {step("1"), step("2"), step("3"), step("4")}}});
+    bool allowed = false;
+    Scenes::Load(0, [&] { return allowed; });
+    RunFrames(2);
+    EXPECT_EQ(Take(), "1 2 ");
+
+    allowed = true;
+    RunFrames();
+    EXPECT_EQ(Take(), "3 4 build ");
+    // Prepared once: loading the scene again only builds it.
+    Scenes::LoadNow(0);
+    EXPECT_EQ(Take(), "build ");
+}
+
 TEST_F(LifeCycleTest, AThrowingHookIsLoggedAndCostsNobodyElseTheirTurn) {
     struct Thrower : Component {
         void Update() override { Ref<GameObject>()->SetActive(true); }

@@ -1,4 +1,5 @@
 #include "game/debug/auto_play_bot.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/bot_switch.h"
@@ -88,6 +89,17 @@ TEST_F(AutoPlayBotTest, WithNoRecipeEqualItemsMergeAndOnesAtTheirLastLevelStillB
         RunFrames(2);
         EXPECT_EQ(Contents(), "- - - - - Club:0 - - - Sword:" + std::to_string(each.merged) + " - - ");
     }
+
+    // Of two pairs, the one whose first item comes first on the board merges, even if the other's
+    // second item comes sooner.
+    Board().Clear();
+    Put("Sword", 4);
+    Put("Club", 5);
+    Put("Club", 6);
+    Put("Sword", 9);
+    Bot().TryMergeItems();
+    RunFrames(2);
+    EXPECT_EQ(Contents(), "- - - - - Club:0 Club:0 - - Sword:1 - - ");
 }
 
 TEST_F(AutoPlayBotTest, ArmsTheHeroWithTheStrongestWeaponButNotWhileEquippingIsLockedNorFromAnOffer) {
@@ -181,6 +193,15 @@ TEST_F(BotPlaythroughTest, ThePopupsButtonKeepsTheBotOff) {
     EXPECT_FALSE(Logged("Bot clicking"));
 }
 
+TEST_F(AutoPlayBotTest, AnIPhoneNeverHasTheBotWhateverItIsAsked) {
+    Application::Device().platform = RuntimePlatform::IOS;
+    Drive("option UseBot true");
+    EXPECT_FALSE(AutoPlayBot::IsBotEnabled());
+    Application::Device().platform = RuntimePlatform::Android;
+    EXPECT_TRUE(AutoPlayBot::IsBotEnabled());
+    Drive("option UseBot false");
+}
+
 TEST_F(GameTest, ReleaseBuildsHaveNoBotAndNoPopup) {
     Launch();
     RunFrames(2);
@@ -247,6 +268,19 @@ TEST_F(BotScenariosTest, WhatStopsPlayIsClosedFirst) {
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking ResumeButton"); }, 5));
     Drive("tap SettingsButton");
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking SettingsCloseButton"); }, 5));
+}
+
+// A finger that opened the terms from the settings and walked away leaves two windows over the menu: the
+// bot closes the page and the settings under it, and wins the next level.
+TEST_F(BotScenariosTest, AWebPageLeftOpenOverTheSettingsIsClosedAndPlayGoesOn) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    Drive(
+        "option UseBot false\nuntil button SettingsButton 10\ntap SettingsButton\nuntil button TermsOfUseLinkButton 5\n"
+        "wait 0.5\ntap TermsOfUseLinkButton\nuntil button CloseWebPageButton 5");
+    Drive("option UseBot true\noption EnableBotLogs true");
+    ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking CloseWebPageButton"); }, 5));
+    ASSERT_TRUE(RunUntil([] { return Profile::CurrentLevelIndex.Get() > 3; }, 600)) << Drive("look");
+    EXPECT_TRUE(Logged("Bot clicking SettingsCloseButton"));
 }
 
 // Cards that can't be spent yet, the skills tab still locked, keep the bot from nothing: it plays on.

@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 
 #include "engine/console/debug_console.h"
@@ -30,13 +31,27 @@ protected:
         Drive("option UseBot false");
     }
 
-    // The driver's measures that a scene left behind would raise.
+    // What a scene left behind would raise: the driver's subscriptions and tweens, and every object by
+    // its path. The roadside and the traffic are drawn anew at each load, so they are not counted.
     std::string Leftovers() {
         const std::string stats = Drive("stats");
-        std::smatch objects, subscriptions;
-        std::regex_search(stats, objects, std::regex("\"objects\":(\\d+)"));
-        std::regex_search(stats, subscriptions, std::regex("\"subscriptions\":(\\d+)"));
-        return objects.str(1) + " objects, " + subscriptions.str(1) + " subscriptions";
+        std::string counts;
+        for (const char* measure : {"subscriptions", "tweens"}) {
+            std::smatch count;
+            std::regex_search(stats, count, std::regex(std::string("\"") + measure + "\":(\\d+)"));
+            counts += count.str(1) + " " + measure + "\n";
+        }
+        std::map<std::string, int> objects;
+        for (const GameObject* root : Scenes::Roots()) CountObjects(*root, "", objects);
+        for (const auto& [path, count] : objects) counts += path + " " + std::to_string(count) + "\n";
+        return counts;
+    }
+
+    static void CountObjects(const GameObject& object, const std::string& parent, std::map<std::string, int>& counts) {
+        const std::string path = parent + "/" + object.name;
+        if (path.starts_with("/world_car_") || path.find("/Scenery/") != std::string::npos) return;
+        ++counts[path];
+        for (const GameObject* child : object.Children()) CountObjects(*child, path, counts);
     }
 
     static int Keys() {
@@ -45,12 +60,12 @@ protected:
 };
 
 TEST_F(DebugOptionsTest, SettingTheLevelReloadsTheSceneAgainAndAgainWithNothingLeftBehind) {
-    Drive("option CurrentLevel 7\nwait 3");
+    Drive("option CurrentLevel 7\nwait 6");
     EXPECT_EQ(GameplayControlService::CurrentLevelIndex(), 7);
     const std::string first = Leftovers();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 20; ++round) {
         GameObject::Create("OfTheOldScene");
-        Drive("option CurrentLevel 7\nwait 3");
+        Drive("option CurrentLevel 7\nwait 6");
         EXPECT_FALSE(Scenes::FindObject("OfTheOldScene"));
         EXPECT_EQ(Leftovers(), first);
     }
@@ -115,6 +130,25 @@ TEST_F(DebugOptionsTest, EveryOtherActionRunsWithoutAnError) {
     EXPECT_EQ(Keys(), keys + 1);
     EXPECT_EQ(inventory.GetItemsCount(skill.itemArchetype), cards + 10);
     EXPECT_TRUE(Logged("debug_panel"));
+}
+
+// The same entries by finger, in the console's own window: a button, a tick box and a number's "+". The
+// points are where the console lays out AddKey, EnableBotLogs and CurrentLevel in a 540 x 960 window.
+TEST_F(DebugOptionsTest, InTheOpenConsoleATapRunsAnActionAndSetsAnOption) {
+    const int keys = Keys();
+    const int level = GameplayControlService::CurrentLevelIndex();
+    Drive("key `\nwait 0.3");
+    ASSERT_TRUE(DebugConsole::Get().IsOpen());
+    Drive("tap 255,400\nwait 0.3");
+    EXPECT_EQ(Keys(), keys + 1);
+    Drive("tap 30,860\nwait 0.3");
+    EXPECT_TRUE(AutoPlayBot::Options().enableLogs);
+    Drive("tap 186,191\nwait 3");
+    EXPECT_EQ(GameplayControlService::CurrentLevelIndex(), level + 1);
+    EXPECT_TRUE(DebugConsole::Get().IsOpen());
+    Drive("key `\nwait 0.3");
+    EXPECT_FALSE(DebugConsole::Get().IsOpen());
+    EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(DebugOptionsTest, ResettingTheSaveWipesItAndQuitsWithTheConsoleOnNextTime) {

@@ -1,6 +1,11 @@
+#include <functional>
 #include <set>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
 
 #include "content/items/item_templates.h"
+#include "engine/base/data.h"
 #include "engine/physics/collider.h"
 #include "game/core/game_level.h"
 #include "game/core/layers.h"
@@ -95,6 +100,49 @@ TEST_F(ShippedItemsTest, EveryMeleeWeaponLandsASweptHitAndEveryGunIsLoaded) {
         EXPECT_EQ(requests, before + 1);
         DestroyImmediately(copy.object);
     }
+}
+
+// The start only looks the names up; building each item bakes its models too.
+TEST_F(ShippedItemsTest, EveryItemTemplateBuilds) {
+    content::ValidateItemTemplates();
+    for (const ItemObject& item : catalog.items) {
+        SCOPED_TRACE(item.name);
+        ItemCraft& copy = item.prefab.Instantiate();
+        EXPECT_GT(copy.cellScale, 0);
+        DestroyImmediately(copy.object);
+    }
+}
+
+TEST_F(ShippedItemsTest, AnUnknownNameInAnItemIsAnErrorAtStartThatNamesItemAndName) {
+    const auto firstWith = [&](auto has) -> ItemDesign& {
+        for (auto& [name, design] : catalog.designs)
+            if (has(design)) return design;
+        throw std::logic_error("no such item");
+    };
+    const auto isKind = [](WeaponDesign::Kind kind) {
+        return [kind](const ItemDesign& design) { return design.weapon && design.weapon->kind == kind; };
+    };
+    const std::vector<std::pair<std::function<void()>, std::string>> faults = {
+        {[&] { firstWith([](auto&) { return true; }).model = "no_such_model"; }, "no_such_model"},
+        {[&] { firstWith(isKind(WeaponDesign::Kind::Melee)).weapon->impactEffect = "no_such_puff"; }, "no_such_puff"},
+        {[&] { firstWith(isKind(WeaponDesign::Kind::Gun)).weapon->projectile = "no_such_shot"; }, "no_such_shot"},
+        {[&] { firstWith(isKind(WeaponDesign::Kind::Stream)).weapon->stream = "no_such_jet"; }, "no_such_jet"},
+        {[&] { firstWith(isKind(WeaponDesign::Kind::Melee)).weapon->fatality = "no_such_move"; }, "no_such_move"},
+    };
+    const auto shipped = catalog.designs;
+    for (const auto& [spoil, name] : faults) {
+        SCOPED_TRACE(name);
+        catalog.designs = shipped;
+        spoil();
+        try {
+            content::ValidateItemTemplates();
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("board_items.json: item "));
+            EXPECT_THAT(error.what(), testing::HasSubstr(name));
+        }
+    }
+    catalog.designs = shipped;
 }
 
 TEST_F(ShippedItemsTest, InventoryArchetypesHaveStableDistinctIdsAndCardsForWhatIsShown) {

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/bindings/cameras_bindings.h"
@@ -85,6 +86,9 @@ TEST_F(SkillsTest, DamageChargesTheSkillWhichTheButtonFiresAndWhichLeavesNothing
     ASSERT_TRUE(Service().IsCharged());
     EXPECT_FALSE(Service().FirstSkillCharging());
 
+    // The hero's own moves go on through the cast: only his growth is the skill's to stop.
+    bool heroMoveDone = false;
+    Tweens::DelayedCallInGameTime(Hero().object, 0.5f, [&] { heroMoveDone = true; });
     Drive("tap SkillButton");
     EXPECT_EQ(Service().CurrentCharge(), 0);
     EXPECT_TRUE(Service().IsSkillUsing());
@@ -93,8 +97,11 @@ TEST_F(SkillsTest, DamageChargesTheSkillWhichTheButtonFiresAndWhichLeavesNothing
     // No charge while it runs, even from its own blows.
     Hurt(0.5f);
     EXPECT_EQ(Service().CurrentCharge(), 0);
+    RunSeconds(0.8);
+    EXPECT_TRUE(heroMoveDone);
+    EXPECT_GT(Hero().object->LocalScale().x, 1.1f);
 
-    RunSeconds(4.5);
+    RunSeconds(3.7);
     EXPECT_FALSE(Service().IsSkillUsing());
     EXPECT_FLOAT_EQ(Hero().OutDamageMultiplier.Value(), baseDamage);
     EXPECT_FALSE(Hero().OutDamageIgnoreBlock);

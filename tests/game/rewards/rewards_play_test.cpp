@@ -14,6 +14,7 @@
 #include "game/levels/data/level_data.h"
 #include "game/levels/generation/level_generator_service.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/rewards/lootboxes/lootbox_data.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_open_screen.h"
@@ -381,6 +382,32 @@ TEST_F(RewardsPlayTest, TheLevelsPayEnoughGemsByLevelThirtyToTryEachUse) {
     EXPECT_GE(paid, skip + cheapestBox + cheapestTrade);
     EXPECT_GE(firstPaidAt, 0);
     EXPECT_LT(firstPaidAt, 5) << "the first gems come early, with the first skip button";
+}
+
+// Once the levels deal skill cards, the lootboxes that list them deal the cards of the game's own
+// skills, and the slot popup says so.
+TEST_F(RewardsPlayTest, TheLootboxesThatListSkillCardsDealTheGamesSkills) {
+    Boot([] { Profile::CurrentLevelIndex.Set(30); });
+    const LootboxDataService& lootboxes = Find<LootboxDataService>();
+    std::vector<const InventoryItemArchetype*> cards;
+    for (const PlayerSkillAsset* skill : Skills::All()) cards.push_back(skill->itemArchetype);
+    const InventoryItemArchetype* skillsLine = ItemsDatabase::Get().Find("Skills");
+    int listing = 0;
+    for (const LootboxObject& type : lootboxes.lootboxes) {
+        const auto lines = type.itemsGenerator.GetPossibleLoot(*lootboxes.world);
+        if (std::ranges::none_of(lines, [&](const PossibleLoot& line) { return line.archetype == skillsLine; }))
+            continue;
+        ++listing;
+        int dealt = 0;
+        for (int seed = 0; seed < 100; ++seed)
+            for (const LootboxReward& reward : type.itemsGenerator.Generate(seed, *lootboxes.world))
+                if (std::ranges::find(cards, reward.archetype) != cards.end()) {
+                    EXPECT_GE(reward.count, 1) << type.lootboxName;
+                    ++dealt;
+                }
+        EXPECT_GT(dealt, 0) << type.lootboxName << " lists skill cards and never deals one";
+    }
+    EXPECT_GE(listing, 1);
 }
 
 }  // namespace

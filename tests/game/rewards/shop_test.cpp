@@ -74,10 +74,13 @@ TEST_F(ShopTest, AShopWithNothingToSellSaysSoWithinASecond) {
     GameObject& entry = shop.itemsRoot->AddChild("Entry");
     shop.noItemsRoot = &object.AddChild("Nothing");
     shop.Show();
+    EXPECT_TRUE(shop.IsShowed && ShopScreen::IsAnyShowed());
     EXPECT_FALSE(shop.noItemsRoot->IsActive());
     entry.SetActive(false);
     RunSeconds(1.1);
     EXPECT_TRUE(shop.noItemsRoot->IsActiveInHierarchy());
+    shop.Hide();
+    EXPECT_FALSE(shop.IsShowed || ShopScreen::IsAnyShowed());
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ void Shader::Use() {
     glUseProgram(program.Name());
 }
 
-void Shader::Prepare() {
-    if (!program) Build();
+bool Shader::Prepare() {
+    if (program) return false;
+    Build();
+    return true;
 }
 
 void Shader::ReleaseCompiler() {

@@ -15,8 +15,8 @@ public:
 
     // Throws with the compiler's message when the source is faulty.
     void Use();
-    // Compiles it now, if it is not already.
-    void Prepare();
+    // Compiles it now, if it is not already; true if it did.
+    bool Prepare();
 
     // Call once a frame's drawing is done. If a shader was compiled, the compiler lets go of its tables, which take
     // megabytes in software; making them again for the next shader takes a few milliseconds, so shaders are best

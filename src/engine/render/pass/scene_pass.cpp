@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/render/gpu/gl.h"
@@ -26,6 +27,11 @@ Shaders& GetShaders() {
     return shaders;
 }
 
+std::array<Shader*, 4> AllShaders() {
+    Shaders& shaders = GetShaders();
+    return {&shaders.toon, &shaders.skinnedToon, &shaders.sky, &shaders.effect};
+}
+
 // A range as the shaders want it: its start and the inverse of its length.
 Vec2 Ramp(float from, float to) { return {from, 1 / std::max(to - from, 1e-3f)}; }
 
@@ -39,6 +45,10 @@ void SetLight(Shader& shader, const PassSettings& settings, float fog) {
 
 }  // namespace
 
+bool ScenePass::PrepareAShader() {
+    return std::ranges::any_of(AllShaders(), [](Shader* shader) { return shader->Prepare(); });
+}
+
 PassSettings PassSettings::Studio(const View& view) {
     return {.atmosphere = {.shade = {0.7f, 0.7f, 0.84f, 1}, .fogStart = view.farPlane, .fogEnd = view.farPlane * 2},
             .toLight = glm::normalize(view.up * 0.7f - view.right * 0.45f - view.forward * 0.6f),
@@ -47,8 +57,7 @@ PassSettings PassSettings::Studio(const View& view) {
 
 void ScenePass::Draw(DrawList& list, const PassSettings& settings) {
     // All four are compiled for the first scene drawn, so that the compiler sets itself up once, not at each first use.
-    Shaders& shaders = GetShaders();
-    for (Shader* shader : {&shaders.toon, &shaders.skinnedToon, &shaders.sky, &shaders.effect}) shader->Prepare();
+    for (Shader* shader : AllShaders()) shader->Prepare();
     viewProjection = list.viewProjection;
     if (settings.topRowFirst) viewProjection = Mat4(glm::mat3(1, 0, 0, 0, -1, 0, 0, 0, 1)) * viewProjection;
     glActiveTexture(GL_TEXTURE0);

@@ -19,6 +19,9 @@ struct PassSettings {
 class ScenePass {
 public:
     void Draw(DrawList& list, const PassSettings& settings);
+    // Compiles one of the shaders that the pass needs, if any is left; false when none is. Frames that draw no
+    // world yet can take them one at a time, so that the first frame that does has none to compile.
+    static bool PrepareAShader();
 
 private:
     using Item = DrawList::Item;

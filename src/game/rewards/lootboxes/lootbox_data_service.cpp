@@ -82,13 +82,18 @@ void LootboxDataService::Load() {
         for (size_t i = 0; i < saved.size() && i < currentLootboxes.size(); ++i) {
             std::shared_ptr<LootboxData> lootbox = saved[i];
             if (!lootbox) continue;
+            // Only one that took its slot is shown there; any other would hold the slot out of reach.
+            if (!lootbox->isValid) {
+                Log::Error("A saved lootbox that never took its slot leaves slot {} empty", i);
+                continue;
+            }
             if (!lootbox->config) lootbox->config = lootboxConfigSetupper.GetConfig(lootbox->id);
             if (!lootbox->config) {
                 Log::Error("A saved lootbox of the unknown kind {} leaves slot {} empty", lootbox->id, i);
                 continue;
             }
             currentLootboxes[i] = std::move(lootbox);
-            if (currentLootboxes[i]->isValid) SetFirstLootbox(false);
+            SetFirstLootbox(false);
         }
     }
     OnSlotsChanged();

@@ -9,6 +9,7 @@
 #include "game/levels/upgrades/character_characteristics_service.h"
 #include "game/levels/upgrades/upgradable_value.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/perks_skills/skills/player_skill_asset.h"
 
 int GameLootboxWorld::CurrentLevelIndex() const { return GameplayControlService::CurrentLevelIndex(); }
 
@@ -42,4 +43,11 @@ std::vector<LootboxWorld::Weighted> GameLootboxWorld::PerkWeights() const {
         weights.push_back({perk, chance ? chance->dropChance : 0});
     }
     return weights;
+}
+
+std::vector<LootboxWorld::SkillCard> GameLootboxWorld::Skills() const {
+    std::vector<SkillCard> cards;
+    for (const PlayerSkillAsset* skill : skills)
+        if (skill && skill->itemArchetype) cards.push_back({skill->itemArchetype, skill->IsMaxLevel()});
+    return cards;
 }

@@ -6,6 +6,7 @@
 class ItemsDatabase;
 class LevelGeneratorService;
 class PlayerCharacteristicsProgression;
+class PlayerSkillAsset;
 
 class GameLootboxWorld : public LootboxWorld {
 public:
@@ -14,6 +15,7 @@ public:
     const PlayerCharacteristicsProgression* progression = nullptr;
     const InventoryItemArchetype* elementArchetype = nullptr;  // the parent of the element progress items
     const InventoryItemArchetype* perkArchetype = nullptr;     // the parent of the perk cards
+    std::vector<const PlayerSkillAsset*> skills;               // those whose cards lootboxes deal
 
     int CurrentLevelIndex() const override;
     float NextUpgradesCost() const override;
@@ -22,5 +24,5 @@ public:
     bool SkillsWillGenerate() const override;
     std::optional<Element> NextElement() const override;
     std::vector<Weighted> PerkWeights() const override;
-    std::vector<SkillCard> Skills() const override { return {}; }
+    std::vector<SkillCard> Skills() const override;
 };

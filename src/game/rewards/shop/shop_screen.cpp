@@ -18,18 +18,18 @@
 #include "game/rewards/money/money_spawner.h"
 
 void ShopScreen::Show(float duration, float delay) {
-    isShowed = true;
+    isAnyShowed = true;
     ScreenBase::Show(duration, delay);
     CheckItems();
 }
 
 void ShopScreen::Hide(float duration, float delay) {
-    isShowed = false;
+    isAnyShowed = false;
     ScreenBase::Hide(duration, delay);
     OnHide();
 }
 
-void ShopScreen::OnDestroy() { isShowed = false; }
+void ShopScreen::OnDestroy() { isAnyShowed = false; }
 
 void ShopScreen::Update() {
     if (Time::Now() <= nextCheckTime) return;

@@ -16,7 +16,9 @@ class PlayerCharacteristicsProgression;
 
 class ShopScreen : public ScreenBase {
 public:
-    static bool IsShowed() { return isShowed; }
+    // Whether a shop is shown, for those who hold none. A name of its own, so that the screen's IsShowed
+    // stays the screen's.
+    static bool IsAnyShowed() { return isAnyShowed; }
     Event<> OnHide;
 
     Ref<GameObject> noItemsRoot;  // shown when no entry is
@@ -31,7 +33,7 @@ private:
     void OnDestroy() override;
 
     double nextCheckTime = -1;
-    static inline bool isShowed = false;
+    static inline bool isAnyShowed = false;
 };
 
 // Pays the price of the hero's next health and attack upgrades, times a factor, for gems.

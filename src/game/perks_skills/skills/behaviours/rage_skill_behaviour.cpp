@@ -14,12 +14,13 @@ void RageSkillBehaviour::UseSkill() {
     if (!player) return;
     const RageSettings& settings = CurrentSettings();
     GameObject* body = player->object;
-    Tweens::Kill(body);
+    // Only the growth is taken over: the hero's own moves, a lunge or a knock-back, go on.
+    tweenScale.Kill();
     player->OutDamageMultiplier.AddModifier(this, settings.damageMultiplier);
     player->OutDamageIgnoreBlock = true;
     const float scale = settings.playerScale, duration = scaleAnimationDuration;
-    Tweens::DelayedCallInGameTime(body, scaleAnimationDelay, [body, scale, duration] {
-        Tweens::Scale(body, scale, duration).SetEase(Ease::InOutCubic);
+    tweenScale = Tweens::DelayedCallInGameTime(this, scaleAnimationDelay, [this, body, scale, duration] {
+        tweenScale = Tweens::Scale(body, scale, duration).SetEase(Ease::InOutCubic);
     });
     StopEyes(0);
     if (const auto* bones = body->GetInChildren<PlayerHierarchy>(Search::IncludeInactive)) {
@@ -73,9 +74,9 @@ void RageSkillBehaviour::OnDestroy() {
 void RageSkillBehaviour::EndBuff(float scaleDuration) {
     PlayerController* hero = player.Get();
     if (!hero) return;
-    Tweens::Kill(hero->object);
+    tweenScale.Kill();
     hero->OutDamageMultiplier.RemoveModifier(this);
     hero->OutDamageIgnoreBlock = false;
-    if (scaleDuration > 0) Tweens::Scale(hero->object, 1.0f, scaleDuration).SetEase(Ease::InOutCubic);
+    if (scaleDuration > 0) tweenScale = Tweens::Scale(hero->object, 1.0f, scaleDuration).SetEase(Ease::InOutCubic);
     else hero->object->SetLocalScale(1.0f);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 
 struct RageSettings {
@@ -37,6 +38,7 @@ private:
 
     Ref<PlayerController> player;
     std::vector<Ref<GameObject>> spawnedParticles;  // at the eyes, and round the body
+    Tween tweenScale;                               // the hero's growth or shrinking, or its wait
     double skillEndTime = 0;
     bool isActive = false;
 };

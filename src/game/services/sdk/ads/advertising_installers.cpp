@@ -31,7 +31,8 @@ class AdvertisingModuleInstaller : public AbstractModuleInstaller {
         auto& manager = locator.Require<AdvertisingManager>();
         manager.Initialize(IsTrackingEnabled(locator));
         locator.Bind<QuorvaleAdvertising>().AsSingleton(Creation::AtOnce);
-        while (!manager.IsInitialized()) co_await NextFrame();
+        // Asked at each frame's end, so that the mediation's answer ends the module in that frame.
+        while (!manager.IsInitialized()) co_await EndOfFrame();
     }
 };
 

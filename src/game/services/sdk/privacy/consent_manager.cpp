@@ -55,7 +55,8 @@ Routine AdMobConsentManager::Initialize() {
 Routine AdMobConsentManager::UpdateConsentStatus() {
     if (!std::exchange(isConsentInfoLoading, true))
         Platform().UpdateConsentInfo(false, Callback(&AdMobConsentManager::OnInitializeConsentInfo));
-    while (isConsentInfoLoading) co_await NextFrame();
+    // Asked at each frame's end, so that an answer that comes during a frame ends the wait in that frame.
+    while (isConsentInfoLoading) co_await EndOfFrame();
 }
 
 void AdMobConsentManager::OnInitializeConsentInfo(Outcome error) {
