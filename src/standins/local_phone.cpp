@@ -1,5 +1,7 @@
 #include "standins/local_phone.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/data.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"

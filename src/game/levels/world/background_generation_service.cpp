@@ -103,10 +103,10 @@ Routine BackgroundGenerationService::ChangeBackgrounds(const BackgroundPreset* n
     GameLevel::Publish(GameMessages::BackgroundStateChanged{.isReady = false});
     if (Graphic* cover = fade) {
         cover->object->SetActive(true);
-        cover->FadeTint(Color(1, 1, 1, 1), fadeTime);
+        cover->FadeTint(Color{1, 1, 1, 1}, fadeTime);
     }
     co_await Seconds(kSwitchTime - fadeTime);
-    if (Graphic* cover = fade) cover->FadeTint(Color(1, 1, 1, 0), fadeTime);
+    if (Graphic* cover = fade) cover->FadeTint(Color{1, 1, 1, 0}, fadeTime);
     UpdateBackgrounds(*nextPreset);
 }
 

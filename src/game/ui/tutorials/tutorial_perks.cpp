@@ -41,6 +41,7 @@ bool CanMerge(const InventoryItem& perk) {
 // The tiles that a card would take on the page, each once: the board lists the main tile twice.
 std::vector<int> TilesFor(PerksField& page, const InventoryItem& perk, const std::vector<int>& except = {}) {
     std::vector<Tile*> avoid;
+    avoid.reserve(except.size());
     for (const int index : except) avoid.push_back(&page.Map().Tiles().at(static_cast<size_t>(index)));
     std::vector<int> tiles;
     for (Tile* tile : page.GetTilesForPossiblePerkPlace(PerkItemBehaviour::Of(perk), avoid)) {
