@@ -1,5 +1,7 @@
 #include "standins/service_settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/data.h"

@@ -131,15 +131,15 @@ std::string BalanceService::GetJsonData() const {
     Json::Array list;
     for (const PredefinedOffset& offset : offsets)
         list.push_back(Json::MakeObject({{"Index", offset.Index}, {"difficultyOffset", offset.difficultyOffset}}));
-    const std::string text = Json::MakeObject({{"UpgradeEnemyLevelIndex", upgradeEnemyLevelIndex},
-                                               {"EnemyHealthLevelOffset", enemyHealthLevelOffset},
-                                               {"EnemyAttackLevelOffset", enemyAttackLevelOffset},
-                                               {"Offsets", Json(std::move(list))},
-                                               {"IncreaseDifficultyFromLevel", increaseDifficultyFromLevel},
-                                               {"IncreaseDifficultyEveryX", increaseDifficultyEveryX},
-                                               {"DifficultyIncreaseFactor", difficultyIncreaseFactor},
-                                               {"MaxIncreaseFactor", maxIncreaseFactor}})
-                                 .Dump();
+    std::string text = Json::MakeObject({{"UpgradeEnemyLevelIndex", upgradeEnemyLevelIndex},
+                                         {"EnemyHealthLevelOffset", enemyHealthLevelOffset},
+                                         {"EnemyAttackLevelOffset", enemyAttackLevelOffset},
+                                         {"Offsets", Json(std::move(list))},
+                                         {"IncreaseDifficultyFromLevel", increaseDifficultyFromLevel},
+                                         {"IncreaseDifficultyEveryX", increaseDifficultyEveryX},
+                                         {"DifficultyIncreaseFactor", difficultyIncreaseFactor},
+                                         {"MaxIncreaseFactor", maxIncreaseFactor}})
+                           .Dump();
     Log::Info(text);
     Application::SetClipboardText(text);
     return text;

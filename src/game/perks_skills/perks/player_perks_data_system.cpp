@@ -189,7 +189,7 @@ PlayerPerksDataSystem::Item PlayerPerksDataSystem::MergeInList(Item card, Item n
     if (!nearCard || card == nearCard) return nullptr;
     const InventoryItemArchetype* next = GetNextLevel(*card, *nearCard);
     if (!next) return nullptr;
-    const auto merged = std::make_shared<InventoryItem>(next, 1);
+    auto merged = std::make_shared<InventoryItem>(next, 1);
     RemoveFromList(card);
     // The merged card takes the place of the one it was dropped on.
     const auto at = std::ranges::find(list, nearCard);

@@ -223,6 +223,7 @@ LootboxItemsGenerator& LootboxItemsGenerator::operator=(const LootboxItemsGenera
     if (this == &other) return *this;
     const auto clone = [](const auto& list) {
         std::vector<std::unique_ptr<LootboxDropGenerator>> copies;
+        copies.reserve(list.size());
         for (const auto& generator : list) copies.push_back(generator->Clone());
         return copies;
     };

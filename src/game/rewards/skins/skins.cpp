@@ -1,5 +1,7 @@
 #include "game/rewards/skins/skins.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/game_object.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"

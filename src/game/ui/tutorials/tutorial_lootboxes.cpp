@@ -136,7 +136,7 @@ void TutorialLootboxes::OnCanBeOpened() {
 }
 
 void TutorialLootboxes::OnSlotClicked(LootboxSlot* clicked) {
-    if (step != Step::Open || clicked != slot.Get() || clicked->BlockInput) return;
+    if (step != Step::Open || !clicked || clicked != slot.Get() || clicked->BlockInput) return;
     End();
 }
 

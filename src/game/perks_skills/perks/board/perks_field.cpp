@@ -122,7 +122,7 @@ PerksField::Item PerksField::TryMerge(const PlacingResult& result, Item current)
     const InventoryItemArchetype* next = owner.GetNextLevel(*current, *exist);
     if (!next) return nullptr;
 
-    const auto merged = std::make_shared<InventoryItem>(next, 1);
+    auto merged = std::make_shared<InventoryItem>(next, 1);
     RemovePiece(exist);
     RemovePiece(current);
     Tile* mainTile = tilesMap.GetMainTile(exist.get());

@@ -8,7 +8,7 @@ TilesMap::TilesMap(int columns, int rows) : tiles(static_cast<size_t>(columns * 
 
 Tile* TilesMap::GetTile(int x, int y) {
     if (x < 0 || x >= sizeX || y < 0 || y >= sizeY) return nullptr;
-    const size_t index = static_cast<size_t>(x + y * sizeX);
+    const auto index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(sizeX);
     return index < tiles.size() ? &tiles[index] : nullptr;
 }
 
