@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "drive/sight.h"
-#include "game/core/bot_switch.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
+#include "game/core/bot_switch.h"
 #include "game/core/profile/profile.h"
 #include "support/game_test.h"
 
