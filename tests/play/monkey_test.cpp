@@ -6,6 +6,7 @@
 #include "drive/sight.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
+#include "game/core/bot_switch.h"
 #include "game/core/profile/profile.h"
 #include "support/game_test.h"
 
@@ -36,7 +37,9 @@ protected:
             Drive(fmt::format("until pref CurrentLv {} 14400", level));
             Launch();
         }
-        Drive("until button DisableBotButton 5\ntap DisableBotButton");
+        // The popup grows in: a tap before it stands still misses, and the bot would then switch itself on.
+        Drive("until button DisableBotButton 5\nwait 0.5\ntap DisableBotButton\nwait 0.5");
+        ASSERT_FALSE(BotSwitch::IsOn()) << "the bot plays beside the monkey";
     }
 
     // Whatever the monkey left, a player closes what covers the game, and the bot takes over and wins the

@@ -270,6 +270,19 @@ TEST_F(BotScenariosTest, WhatStopsPlayIsClosedFirst) {
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking SettingsCloseButton"); }, 5));
 }
 
+// A finger that opened the terms from the settings and walked away leaves two windows over the menu: the
+// bot closes the page and the settings under it, and wins the next level.
+TEST_F(BotScenariosTest, AWebPageLeftOpenOverTheSettingsIsClosedAndPlayGoesOn) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    Drive(
+        "option UseBot false\nuntil button SettingsButton 10\ntap SettingsButton\nuntil button TermsOfUseLinkButton 5\n"
+        "wait 0.5\ntap TermsOfUseLinkButton\nuntil button CloseWebPageButton 5");
+    Drive("option UseBot true\noption EnableBotLogs true");
+    ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking CloseWebPageButton"); }, 5));
+    ASSERT_TRUE(RunUntil([] { return Profile::CurrentLevelIndex.Get() > 3; }, 600)) << Drive("look");
+    EXPECT_TRUE(Logged("Bot clicking SettingsCloseButton"));
+}
+
 // Cards that can't be spent yet, the skills tab still locked, keep the bot from nothing: it plays on.
 TEST_F(BotScenariosTest, SkillCardsForALockedTabLeaveTheBotPlaying) {
     Boot([] { Profile::CurrentLevelIndex.Set(4); });

@@ -145,6 +145,8 @@ TEST_F(LootboxServiceTest, DamagedOrOddRecordsAreLoggedAndTheGameGoesOn) {
         {R"({"lootboxDatas":[null,null,null,{"id":2,"isValid":true}]})", {0, 0, 0}, nullptr},
         // A kind nobody knows any more: that slot stays empty.
         {R"({"lootboxDatas":[{"id":77,"isValid":true},{"id":2,"isValid":true}]})", {0, 2, 0}, "77"},
+        // A time without its value is a timer that never started, not a damaged record.
+        {R"({"lootboxDatas":[{"id":1,"isValid":true,"startOpenTime":{},"endOpenTime":{}}]})", {1, 0, 0}, nullptr},
         // One that never took its slot would hold it for good, out of reach of taps and replaces.
         {R"({"lootboxDatas":[{"id":1,"isValid":false},{"id":2,"isValid":true}]})", {0, 2, 0}, "slot 0"},
     };

@@ -41,9 +41,11 @@ std::shared_ptr<LootboxData> LootboxData::FromJson(const Json& json) {
         const Json* member = json.Find(key);
         return member && member->AsBool();
     };
+    // A time without its "value" is file time 0, as a missing time is.
     const auto time = [&](std::string_view key) {
         const Json* member = json.Find(key);
-        return member ? JsonDateTime{(*member)["value"].AsInt64()} : JsonDateTime{};
+        const Json* value = member ? member->Find("value") : nullptr;
+        return value ? JsonDateTime{value->AsInt64()} : JsonDateTime{};
     };
     lootbox->isValid = flag("isValid");
     lootbox->isStartedOpening = flag("isStartedOpening");

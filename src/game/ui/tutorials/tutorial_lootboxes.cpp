@@ -34,6 +34,11 @@ void TutorialLootboxes::Wake() {
         step = Step::Armed;
         GameLevel::Subscribe<GameMessages::ReturnToMenuIntention>(this, [this] { OnReturnToMenu(); });
     });
+    // The lesson lives in the menu. Nothing a finger can reach leaves it halfway, but the bot's start button
+    // does: the lesson is over then, rather than pointing at the menu from inside a fight.
+    GameLevel::Subscribe<GameMessages::LevelStartedNotification>(this, [this] {
+        if (step >= Step::Tab && step != Step::Done) End();
+    });
     // The menu must not open a tab by itself while the lesson waits.
     if (mainTabsControlService) mainTabsControlService->AutoControl = false;
 }
@@ -181,6 +186,8 @@ void TutorialLootboxes::End() {
     Forget();
     step = Step::Done;
     MenuLesson::Release(*this);
+    // The menu picks its tab by itself again, as in every later run of the game.
+    if (mainTabsControlService) mainTabsControlService->AutoControl = true;
 }
 
 void TutorialLootboxes::Forget() {

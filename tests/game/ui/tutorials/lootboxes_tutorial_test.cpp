@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "drive/sight.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
@@ -10,6 +11,8 @@
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_popups.h"
 #include "game/rewards/lootboxes/lootbox_slot.h"
+#include "game/ui/menu/main_tabs.h"
+#include "game/ui/menu/tab_badges.h"
 #include "game/ui/popups/rate_us_screen.h"
 #include "game/ui/screens/ui_service.h"
 #include "game/ui/tutorials/tutorial_lootboxes.h"
@@ -137,6 +140,30 @@ TEST_F(LootboxesTutorialTest, AfterARestartTheLessonTakesALootboxThatCanStartOrE
             EXPECT_FALSE(Sight::Locate("LootboxesHand"));
         }
     }
+}
+
+// The bot presses the start button past the overlay. The lesson ends there: nothing of it shows in the
+// fight, and back in the menu the upgrades tab opens again by itself.
+TEST_F(LootboxesTutorialTest, LeavingTheMenuHalfwayEndsTheLessonAndFreesTheTabs) {
+    BootAtLevel(5);
+    Drive("services {\"interstitial\": \"unavailable\"}");
+    const std::shared_ptr<LootboxData> lootbox = DropAndReturn();
+    ASSERT_EQ(Tutorial().CurrentStep(), Step::Tab);
+    MainTabsControlService& tabs = Find<MainTabsControlService>();
+    ASSERT_EQ(tabs.mainTabs->CurrentTab(), tabs.lootboxesTab.Get()) << "the drop opened the lootboxes";
+
+    // As the bot would: the lootbox started from its slot, then the level.
+    Service().DefaultButton(lootbox);
+    Scenes::FindObject("StartButton")->Get<Button>()->Click();
+    RunSeconds(2);
+    EXPECT_EQ(Tutorial().CurrentStep(), Step::Done);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(Sight::Locate("LootboxesHand"));
+    EXPECT_FALSE(Sight::ShowsText("OPEN YOUR FIRST LOOTBOX"));
+
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    RunSeconds(0.5);
+    EXPECT_EQ(tabs.mainTabs->CurrentTab(), tabs.talentsTab.Get());
 }
 
 }  // namespace
