@@ -54,11 +54,12 @@ void LoadLevels() {
 
 }  // namespace
 
-// Each step takes a few milliseconds, a good part of a frame.
+// Each step takes a few milliseconds, a good part of a frame. The clips, the longest, come last, when the frames
+// have no shaders left to compile.
 std::vector<std::function<void()>> GameDataSteps() {
     return {[] {
                 Sounds::Common();
                 Effect::LoadAll();
             },
-            Animations::LoadAll, LoadItems, LoadPerksAndSkills, LoadLevels};
+            LoadItems, LoadPerksAndSkills, LoadLevels, Animations::LoadAll};
 }

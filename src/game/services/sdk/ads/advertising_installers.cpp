@@ -31,8 +31,7 @@ class AdvertisingModuleInstaller : public AbstractModuleInstaller {
         auto& manager = locator.Require<AdvertisingManager>();
         manager.Initialize(IsTrackingEnabled(locator));
         locator.Bind<QuorvaleAdvertising>().AsSingleton(Creation::AtOnce);
-        // Asked at each frame's end, so that the mediation's answer ends the module in that frame.
-        while (!manager.IsInitialized()) co_await EndOfFrame();
+        while (!manager.IsInitialized()) co_await NextFrame();
     }
 };
 

@@ -40,8 +40,7 @@ class AnalyticsModuleInstaller : public AbstractModuleInstaller {
             std::make_shared<AnalyticsManagerSettings>(IsTrackingEnabled(locator), &parent));
         auto& manager = locator.Require<AnalyticsManager>();
         manager.Initialize();
-        // Asked at each frame's end, so that the last vendor's answer lets the next module start in that frame.
-        while (!manager.IsInitialized()) co_await EndOfFrame();
+        while (!manager.IsInitialized()) co_await NextFrame();
     }
 };
 

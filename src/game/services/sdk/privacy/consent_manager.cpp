@@ -55,8 +55,7 @@ Routine AdMobConsentManager::Initialize() {
 Routine AdMobConsentManager::UpdateConsentStatus() {
     if (!std::exchange(isConsentInfoLoading, true))
         Platform().UpdateConsentInfo(false, Callback(&AdMobConsentManager::OnInitializeConsentInfo));
-    // Asked at each frame's end, so that an answer that comes during a frame ends the wait in that frame.
-    while (isConsentInfoLoading) co_await EndOfFrame();
+    while (isConsentInfoLoading) co_await NextFrame();
 }
 
 void AdMobConsentManager::OnInitializeConsentInfo(Outcome error) {
