@@ -147,7 +147,8 @@ void BuildOffers(GameplayScene& gameplay) {
     const CamerasBindings& cameras = gameplay.Find<CamerasBindings>();
     layout.cameraMerge = cameras.mainVirtualCam;
     layout.cameraFight = cameras.fightingVirtualCamera;
-    // Right or left, higher or lower. A column on the left pulls the view back along the road so that
+    // Right or left, higher or lower. Even the lower ones keep a full column of three offers above the
+    // board's top row, on tall and short windows alike. A column on the left pulls the view back along the road so that
     // the hero stands clear of it; a lower one leaves the enemy more room on the right.
     using Position = RWRewardsOfferPositionTest::Position;
     const auto layoutAt = [](float side, float height, float fightHeight, float roadShift) {
@@ -165,8 +166,8 @@ void BuildOffers(GameplayScene& gameplay) {
     layout.positions = {
         layoutAt(1, 0.66f, 0.66f, 0),
         layoutAt(0, 0.66f, 0.66f, -0.5f),
-        layoutAt(1, 0.6f, 0.62f, 0.4f),
-        layoutAt(0, 0.6f, 0.62f, -0.7f),
+        layoutAt(1, 0.63f, 0.645f, 0.4f),
+        layoutAt(0, 0.63f, 0.645f, -0.7f),
     };
     BuildBoardOffers(gameplay);
 }
