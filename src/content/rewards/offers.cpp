@@ -45,7 +45,7 @@ const InventoryItemArchetype* Token(const char* name, int id, const char* icon, 
 // and a film badge that says what the tap costs.
 Template<RVRewardDisplay> DisplayTemplate() {
     return {kDisplay, [](GameObject& root) {
-                Put(root, Sized(170, 170));
+                Put(root, Sized(150, 150));
                 auto& display = root.Add<RVRewardSimpleDisplay>();
                 display.selfRect = &root.Require<UiRect>();
                 GameObject& driven = AddNode(root, "Slide", Stretch());
@@ -57,12 +57,12 @@ Template<RVRewardDisplay> DisplayTemplate() {
                 timer.fill = Image::Fill::Clockwise;
                 display.timerFillImage = &timer;
                 AddRound(card.face, Stretch(20), theme::kSteel, 60);
-                display.icon = &AddIcon(card.face, "", Sized(110, 110));
-                GameObject& bottom = AddNode(card.face, "Bottom", BottomRight({-8, 12}, {76, 48}));
+                display.icon = &AddIcon(card.face, "", Sized(96, 96));
+                GameObject& bottom = AddNode(card.face, "Bottom", BottomRight({-6, 10}, {66, 42}));
                 display.bottomRoot = &bottom;
                 // Mirrored layouts flip the badge to the other corner, and the icon back so it reads right.
-                Image& video = AddIcon(bottom, "icons/video", Sized(48, 48));
-                Label& count = AddLabel(card.face, "", TopLeft({44, -30}, {88, 50}), theme::kBodyText);
+                Image& video = AddIcon(bottom, "icons/video", Sized(42, 42));
+                Label& count = AddLabel(card.face, "", TopLeft({40, -26}, {80, 44}), theme::kBodyText);
                 display.countLabel = &count;
                 display.bottomItems = {video.object};
             }};
@@ -135,10 +135,10 @@ void BuildOffers(GameplayScene& gameplay) {
 
     // The column on the right edge, between the road and the board; mirrored layouts put it on the left.
     GameObject& hud = *Ref(Ref(gameplay.services.FindChild("Screens"))->FindChild("HudCanvas"));
-    GameObject& column = AddNode(hud, "RVRewardsScreen", At({1, 0.6f}, {-95, 0}, {190, 560}));
+    GameObject& column = AddNode(hud, "RVRewardsScreen", At({1, 0.6f}, {-85, 0}, {170, 478}));
     auto& screen = column.Add<RVRewardsScreen>();
     screen.canvasGroup = &AlphaGroup::Of(column);
-    screen.displaysRoot = AddColumn(column, "Displays", Stretch(), 20).object;
+    screen.displaysRoot = AddColumn(column, "Displays", Stretch(), 14).object;
     screen.displayTemplates[kDisplay] = DisplayTemplate();
     if (auto* chest = Scenes::Find<ChestStageProcessor>(Search::IncludeInactive)) chest->rvRewardsScreen = &screen;
     auto& layout = column.Add<RWRewardsOfferPositionTest>();
@@ -147,9 +147,10 @@ void BuildOffers(GameplayScene& gameplay) {
     const CamerasBindings& cameras = gameplay.Find<CamerasBindings>();
     layout.cameraMerge = cameras.mainVirtualCam;
     layout.cameraFight = cameras.fightingVirtualCamera;
-    // Right or left, higher or lower. Even the lower ones keep a full column of three offers above the
-    // board's top row, on tall and short windows alike. A column on the left pulls the view back along the road so that
-    // the hero stands clear of it; a lower one leaves the enemy more room on the right.
+    // Right or left, higher or lower. Between the level's progress bar and the board's top row, which
+    // the banner lifts, there is room for three offers on tall, common and short windows alike. A column
+    // on the left pulls the view back along the road so that the hero stands clear of it; a lower one
+    // leaves the enemy more room on the right.
     using Position = RWRewardsOfferPositionTest::Position;
     const auto layoutAt = [](float side, float height, float fightHeight, float roadShift) {
         Position position;
@@ -164,10 +165,10 @@ void BuildOffers(GameplayScene& gameplay) {
         return position;
     };
     layout.positions = {
-        layoutAt(1, 0.66f, 0.66f, 0),
-        layoutAt(0, 0.66f, 0.66f, -0.5f),
-        layoutAt(1, 0.63f, 0.645f, 0.4f),
-        layoutAt(0, 0.63f, 0.645f, -0.7f),
+        layoutAt(1, 0.7f, 0.7f, 0),
+        layoutAt(0, 0.7f, 0.7f, -0.5f),
+        layoutAt(1, 0.67f, 0.68f, 0.4f),
+        layoutAt(0, 0.67f, 0.68f, -0.7f),
     };
     BuildBoardOffers(gameplay);
 }
