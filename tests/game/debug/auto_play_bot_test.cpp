@@ -58,13 +58,13 @@ protected:
 };
 
 TEST_F(AutoPlayBotTest, MergesTheRecipeOfTheStrongestWeaponAndOfEqualOnesTheOneFoundLater) {
-    // Cannon and FrostMaul hit equally hard; the freeze ray is weaker.
+    // The magma hammer and the blaster hit equally hard; the cannon is weaker.
     Put("Stone", 0);
-    Put("Energy", 1);
-    Put("Ice", 2);
+    Put("Fire", 1);
+    Put("Energy", 2);
     Bot().TryMergeItems();
     RunFrames(2);
-    EXPECT_EQ(Contents(), "- Energy:0 FrostMaul:0 - - - - - - - - - ");
+    EXPECT_EQ(Contents(), "Stone:0 - Blaster:0 - - - - - - - - - ");
 
     // A recipe's result takes the higher level of its inputs.
     Board().Clear();

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "content/items/item_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -251,6 +255,51 @@ TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain
     GameLevel::Publish(PlayerDeath{});
     RunFrames(2);
     EXPECT_EQ(hits, 1);
+}
+
+// The badge shows what one shot does; a magazine and its reload decide how often that is. A gun whose badge
+// promises more than the other guns' do, for what it deals over a long fight, is a trap for whoever picks
+// weapons by the badge (the bot does).
+TEST_F(EquipTest, NoGunDealsFarLessForItsBadgeThanTheOtherGuns) {
+    struct Measured {
+        std::string name;
+        float perBadgePoint = 0;
+    };
+    std::vector<Measured> guns;
+    const double seconds = 60;
+    for (const ItemObject& item : ItemCatalog::Get().items) {
+        const ItemDesign& design = ItemCatalog::Get().designs.at(item.name);
+        if (!design.weapon || design.weapon->kind != WeaponDesign::Kind::Gun) continue;
+        GameObject* old = enemy->object->Parent() ? enemy->object->Parent() : enemy->object;
+        DestroyImmediately(old);
+        enemy = &Spawn("enemy_meadow", 3);
+        Calm(*enemy);
+        hero->object->SetPosition(Vec3(0));
+        ItemCraft& copy = HandToHero(item.name);
+        RunFrames(2);
+        const float badge = copy.object->Require<ItemWeapon>().GetDamage(DamageType::All);
+        StartFight();
+        results.clear();
+        // A finger on the attack button, as fast as the bot presses it; the enemy never falls.
+        for (double time = 0; time < seconds; time += 0.25) {
+            GameLevel::Publish(PlayerInputAttack{});
+            RunSeconds(0.25);
+            enemy->Health = enemy->MaxHealth();
+        }
+        float dealt = 0;
+        for (const GameMessages::DamageResult& result : results)
+            if (result.Dealer.Get() == hero && result.Receiver.Get() == enemy) dealt += result.Amount;
+        guns.push_back({item.name, dealt / static_cast<float>(seconds) / badge});
+        StartFight(false);
+        RunSeconds(0.5);
+    }
+    ASSERT_GE(guns.size(), 5u);
+    std::vector<Measured> sorted = guns;
+    std::ranges::sort(sorted, {}, &Measured::perBadgePoint);
+    const float median = sorted[sorted.size() / 2].perBadgePoint;
+    for (const Measured& gun : guns)
+        EXPECT_GE(gun.perBadgePoint, 0.75f * median) << gun.name << " deals " << gun.perBadgePoint
+                                                     << " a second per point of its badge, the middle gun " << median;
 }
 
 }  // namespace
