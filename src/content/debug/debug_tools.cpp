@@ -24,10 +24,10 @@ namespace content {
 
 namespace {
 
-// What the bot presses outside a fight; an upgrade only when it can be paid for, and the back button of a tab left
-// open. A fight's attack offers 1 and its
-// block 0, a charged skill 50, the finishing move 100: a popup outranks the screen under it, and whatever closes a
-// level outranks what starts the next.
+// What the bot presses outside a fight: an upgrade only when it can be paid for, and the back button of a tab
+// left open. In a fight attack offers 1 and block 0, a charged skill 50, the finishing move 100 and the pause that
+// stops them all 110. A popup outranks the screen under it, and whatever closes a level outranks what starts the
+// next.
 const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
     {"BackButton", 5},
     {"StartButton", 10},
@@ -39,6 +39,7 @@ const std::vector<AutoPlayBot::KnownButton> kBotButtons = {
     {"ChestChoice1", 30},
     {"ChestContinueButton", 30},
     {"DeclineButton", 40},
+    {"ResumeButton", 110},
     {"StartOpeningButton", 45},
     {"OpenNowVideoButton", 46},
     {"LootboxPopupClose", 41},

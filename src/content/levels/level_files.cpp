@@ -10,17 +10,14 @@
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_object.h"
 #include "game/levels/generation/level_generator_service.h"
-#include "game/levels/processing/money_on_death.h"
 
 namespace content {
 
+// The fighter's own body carries the purse that the builder fills and the death pays out: a second one
+// here would take the level's sum while the body paid the template's.
 Template<> EnemyTemplate(const std::string& character) {
     const Template<PlayerController> fighter = CharacterTemplate(character);
-    return {character, [fighter](GameObject& root) {
-                fighter.build(root);
-                auto& money = root.Add<MoneyOnDeath>();
-                money.packsCount = 3;
-            }};
+    return {character, [fighter](GameObject& root) { fighter.build(root); }};
 }
 
 namespace {

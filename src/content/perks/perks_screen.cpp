@@ -19,6 +19,8 @@ namespace content {
 namespace {
 
 constexpr PerkPalette kLevelColors{theme::kRarity[0], theme::kRarity[1], theme::kRarity[2], theme::kRarity[3]};
+constexpr PerkPalette kLevelRims{Color::Hex(0x5d6684), Color::Hex(0x1d5aa8), Color::Hex(0x6326a3),
+                                 Color::Hex(0xa8700c)};
 constexpr float kTile = 182, kStep = 200;  // a tile, and the distance from one to the next
 constexpr float kListHeight = 470;
 // From the top: the keys and the menu's back button, the page, its arrows, then the list down to the tabs.
@@ -35,6 +37,13 @@ Template<Image> BlockTemplate() {
             }};
 }
 
+Template<Image> OutlineTemplate() {
+    return {"PerkOutline", [](GameObject& root) {
+                Put(root, Stretch());
+                AddRound(root, Stretch(), kWhite, 32);
+            }};
+}
+
 Template<Image> ShapeCellTemplate() {
     return {"ShapeCell", [](GameObject& root) {
                 Put(root, Sized(28, 28));
@@ -47,7 +56,9 @@ Template<PerkPieceView> PieceTemplate() {
                 Put(root, Sized(kTile, kTile));
                 auto& piece = root.Add<PerkPieceView>();
                 piece.blockTemplate = BlockTemplate();
+                piece.outlineTemplate = OutlineTemplate();
                 piece.colors = kLevelColors;
+                piece.outlineColors = kLevelRims;
                 piece.icon = &AddIcon(root, "icons/perks", Sized(130, 130));
             }};
 }
@@ -56,14 +67,17 @@ Template<PerkCardView> CardTemplate() {
     return {"PerkCard", [](GameObject& root) {
                 Put(root, Sized(300, 430));
                 auto& card = root.Add<PerkCardView>();
-                Image& rim = AddCard(root, Stretch(), kWhite);
+                // All that shows: it slides back to its place after a drop the board did not take.
+                GameObject& face = AddNode(root, "Face", Stretch());
+                card.face = &UiRect::Of(face);
+                Image& rim = AddCard(face, Stretch(), kWhite);
                 rim.takesTouches = true;
                 card.background = &rim;
-                AddRound(root, Stretch(14, 14, 14, 190), theme::kDeep, 22);
-                card.icon = &AddIcon(root, "icons/perks", Top({0, -16}, {170, 170}));
-                card.title = &AddLabel(root, "", TopStrip(196, 54, 20), theme::kSmallText);
-                card.description = &AddParagraph(root, "", Stretch(24, 96, 24, 252), 28, kWhite);
-                card.miniature = &UiRect::Of(AddNode(root, "Shape", Bottom({0, 52}, {10, 10})));
+                AddRound(face, Stretch(14, 14, 14, 190), theme::kDeep, 22);
+                card.icon = &AddIcon(face, "icons/perks", Top({0, -16}, {170, 170}));
+                card.title = &AddLabel(face, "", TopStrip(196, 54, 20), theme::kSmallText);
+                card.description = &AddParagraph(face, "", Stretch(24, 96, 24, 252), 28, kWhite);
+                card.miniature = &UiRect::Of(AddNode(face, "Shape", Bottom({0, 52}, {10, 10})));
                 card.cellTemplate = ShapeCellTemplate();
                 card.cellSize = 30;
                 card.colors = kLevelColors;

@@ -221,6 +221,8 @@ void AddAdsPage(GameObject& page, QuorvaleDebugPanel& panel) {
     auto& toggleButton = toggle.object.Add<ToggleButton>();
     toggleButton.button = &toggle.button;
     toggleButton.label = &toggle.label;
+    // A button this low leaves the usual caption no room.
+    Put(toggle.label, Stretch(14, 14, 14, 6));
     toggle.label.fontSize = 32;
     panel.adsStatusAutoUpdateToggle = &toggleButton;
 

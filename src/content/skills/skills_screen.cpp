@@ -46,7 +46,7 @@ SkillCard& AddSkillCard(Node parent, int index) {
     card.upgradeGraphics.emplace_back(&action.object);
     card.upgradeButtonLabel = &action.label;
     GameObject& locked = *AddRound(face, Stretch(12, 106, 12, 12), theme::kDim, 24).object;
-    AddIcon(locked, "icons/lock", Center({0, 4}, {96, 96}));
+    AddIcon(locked, "icons/lock", Center({0, 30}, {92, 92}));  // over the icon, leaving the name
     card.lockedImages.emplace_back(&locked);
     card.upgradeButtonText = "UPGRADE";
     return card;

@@ -154,6 +154,8 @@ void BuildTutorialSkills(GameplayScene& gameplay, GameObject& root, Canvas& hand
     auto& tutorial = root.Add<TutorialSkills>();
     tutorial.playerSkillService = &gameplay.Find<PlayerSkillService>();
     tutorial.abilitiesScreen = &gameplay.Find<AbilitiesScreen>();
+    const UiService& ui = gameplay.Find<UiService>();
+    tutorial.interruptions = {ui.rateUsScreen, ui.settingsScreen};
     if (GameObject* tab = Scenes::FindObject("SkillsTab", Search::IncludeInactive))
         tutorial.skillsTab = tab->Get<BottomMenuTab>();
     if (BottomMenuScreen* bar = gameplay.Find<UiService>().bottomMenuScreen.Get())
@@ -196,6 +198,8 @@ void BuildTutorialPerks(GameplayScene& gameplay, GameObject& root, Canvas& hands
         tutorial.tabsGroups.emplace_back(&AlphaGroup::Of(*tab));
     if (GameObject* start = Scenes::FindObject("StartButton", Search::IncludeInactive))
         tutorial.startGameButton = &AlphaGroup::Of(*start);
+    const UiService& ui = gameplay.Find<UiService>();
+    tutorial.interruptions = {ui.rateUsScreen, ui.settingsScreen};
 
     // Along the top, where the perks screen shows neither money nor anything to press.
     GameObject& screenRoot = AddNode(hands, "PerksPrompt", Stretch());

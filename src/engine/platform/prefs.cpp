@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -24,17 +26,33 @@ struct Store {
 
     PrefsValues values;
     std::set<std::string> changedKeys;
+    std::set<std::string, std::less<>> misreadKeys;  // reported once a run
     int lockedDirectory = -1;
     std::unique_ptr<PrefsFile> file;
     bool isFailing = false;
     double nextRetry = 0;
 };
 
+const char* KindOf(const PrefsValue& value) {
+    if (std::holds_alternative<int64_t>(value)) return "a whole number";
+    return std::holds_alternative<double>(value) ? "a decimal" : "a text";
+}
+
+// Another program, an older game or a damaged disk may have left a value of another kind. A number in
+// another form reads as that number; anything else as the fallback.
 template <class T>
-const T* Find(std::string_view key) {
+T Misread(std::string_view key, const PrefsValue& value, const char* wanted, std::optional<T> converted, T fallback) {
+    Store& store = PerRun<Store>();
+    const T result = converted.value_or(fallback);
+    if (store.misreadKeys.emplace(key).second)
+        Log::Warning("The saved \"{}\" is {} where {} belongs; it reads as {}", key, KindOf(value), wanted, result);
+    return result;
+}
+
+const PrefsValue* FindAny(std::string_view key) {
     const PrefsValues& values = PerRun<Store>().values;
     const auto entry = values.find(key);
-    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return entry == values.end() ? nullptr : &entry->second;
 }
 
 void Put(std::string_view key, const PrefsValue& value) {
@@ -61,19 +79,30 @@ void WriteChanges(Store& store) {
 namespace Prefs {
 
 int GetInt(std::string_view key, int fallback) {
-    const auto* whole = Find<int64_t>(key);
-    return whole ? static_cast<int>(std::clamp<int64_t>(*whole, INT_MIN, INT_MAX)) : fallback;
+    const PrefsValue* value = FindAny(key);
+    if (!value) return fallback;
+    if (const auto* whole = std::get_if<int64_t>(value))
+        return static_cast<int>(std::clamp<int64_t>(*whole, INT_MIN, INT_MAX));
+    std::optional<int> converted;
+    if (const auto* real = std::get_if<double>(value); real && std::isfinite(*real))
+        converted = static_cast<int>(std::clamp<double>(std::trunc(*real), INT_MIN, INT_MAX));
+    else if (const auto* text = std::get_if<std::string>(value)) converted = ParseInt(*text);
+    return Misread(key, *value, "a whole number", converted, fallback);
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    if (const auto* real = Find<double>(key)) return static_cast<float>(*real);
-    const auto* whole = Find<int64_t>(key);
-    return whole ? static_cast<float>(*whole) : fallback;
+    const PrefsValue* value = FindAny(key);
+    if (!value) return fallback;
+    if (const auto* real = std::get_if<double>(value)) return static_cast<float>(*real);
+    if (const auto* whole = std::get_if<int64_t>(value)) return static_cast<float>(*whole);
+    return Misread(key, *value, "a number", ParseFloat(std::get<std::string>(*value)), fallback);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const auto* text = Find<std::string>(key);
-    return text ? *text : std::string(fallback);
+    const PrefsValue* value = FindAny(key);
+    if (!value) return std::string(fallback);
+    if (const auto* text = std::get_if<std::string>(value)) return *text;
+    return Misread(key, *value, "a text", std::optional<std::string>(), std::string(fallback));
 }
 
 bool HasKey(std::string_view key) { return PerRun<Store>().values.contains(key); }

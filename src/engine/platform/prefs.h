@@ -14,8 +14,9 @@ public:
 
 namespace Prefs {
 
-// A key that is absent, or holds another kind of value, reads as the fallback. An integer will do
-// for a float.
+// A key that is absent reads as the fallback. An integer will do for a float. A value of another kind
+// is reported once a run and reads as the fallback, unless it is a number in another form (a decimal
+// or a text for an integer, a text for a float), which reads as that number.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

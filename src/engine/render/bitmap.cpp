@@ -38,20 +38,27 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
 Bitmap Bitmap::Shrunk(int factor) const {
     Bitmap shrunk((width + factor - 1) / factor, (height + factor - 1) / factor);
     const int block = factor * factor;
+    std::vector<std::array<int, 4>> sums(shrunk.width);
     for (int y = 0; y < shrunk.height; ++y) {
-        for (int x = 0; x < shrunk.width; ++x) {
-            std::array<int, 4> sum{};
-            for (int row = y * factor; row < std::min(height, (y + 1) * factor); ++row) {
-                for (int column = x * factor; column < std::min(width, (x + 1) * factor); ++column) {
-                    const uint8_t* pixel = At(column, row);
-                    for (int c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
-                    sum[3] += pixel[3];
-                }
+        std::ranges::fill(sums, std::array<int, 4>{});
+        for (int row = y * factor; row < std::min(height, (y + 1) * factor); ++row) {
+            const uint8_t* pixel = At(0, row);
+            for (int x = 0; x < width; ++x, pixel += 4) {
+                std::array<int, 4>& sum = sums[x / factor];
+                const int alpha = pixel[3];
+                sum[0] += pixel[0] * alpha;
+                sum[1] += pixel[1] * alpha;
+                sum[2] += pixel[2] * alpha;
+                sum[3] += alpha;
             }
-            uint8_t* out = shrunk.At(x, y);
-            if (sum[3] == 0) continue;
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((sum[c] + sum[3] / 2) / sum[3]);
-            out[3] = static_cast<uint8_t>((sum[3] + block / 2) / block);
+        }
+        uint8_t* out = shrunk.At(0, y);
+        for (const std::array<int, 4>& sum : sums) {
+            if (sum[3] > 0) {
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((sum[c] + sum[3] / 2) / sum[3]);
+                out[3] = static_cast<uint8_t>((sum[3] + block / 2) / block);
+            }
+            out += 4;
         }
     }
     return shrunk;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/container.h"
 #include "engine/timeline/signal.h"
 
 class DataNode;
@@ -73,6 +74,10 @@ public:
     virtual bool HasBindingType() const { return false; }
     // The object's component of the kind that the track drives; null if it has none.
     virtual Component* FindBindingComponent(const GameObject&) const { return nullptr; }
+    // The kind that the track drives, and the one of that kind that an injection container holds; the
+    // latter throws when it holds none. Null on a track that drives nothing.
+    virtual const std::type_info* BindingType() const { return nullptr; }
+    virtual Object* ResolveBinding(const Container&) const { return nullptr; }
     virtual std::unique_ptr<TrackMixer> CreateMixer() const { return nullptr; }
     // Makes a clip from its entry in the file. The timing is filled in afterwards.
     virtual std::unique_ptr<TimelineClip> ReadClip(const DataNode& node) const;
@@ -91,6 +96,8 @@ public:
         if constexpr (std::is_same_v<T, GameObject>) return nullptr;
         else return object.Get<T>();
     }
+    const std::type_info* BindingType() const override { return &typeid(T); }
+    Object* ResolveBinding(const Container& container) const override { return &container.Resolve<T>(); }
 };
 
 // The track kinds that a file may use, by the name in its "type".

@@ -1,8 +1,10 @@
 #include "engine/ui/sprite.h"
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -27,6 +29,7 @@ constexpr int kPadding = 8;
 // A page goes up at a half or a quarter of its size when the screen shows it that much smaller: as sharp, and a
 // fraction of the memory. Sprites sit at multiples of this, so that they shrink to whole pixels.
 constexpr int kMostShrink = 4;
+constexpr size_t kReadAhead = 3;  // pictures decoded at once
 // Model pictures are square, and this large in layout units.
 constexpr float kModelSpriteSize = 256;
 constexpr TextureOptions kSmoothWhenSmall{.mipmaps = false};
@@ -165,14 +168,26 @@ void SpriteAtlas::Pack() {
 }
 
 void SpriteAtlas::PaintPage(int page, const std::function<void(const Bitmap&, IVec2)>& place) const {
-    for (const auto& [name, record] : records) {
-        if (record->page != page) continue;
+    std::vector<const Sprite::Record*> onPage;
+    for (const auto& [name, record] : records)
+        if (record->page == page) onPage.push_back(record.get());
+    // Decoding the pictures is most of the work, and each stands alone: a few are read ahead on other threads, while
+    // this one sends them in order. Only those few are in memory at once.
+    const auto read = [factor = shrink](const std::string& path) {
+        Bitmap picture = Bitmap::Load(path);
+        return factor > 1 ? picture.Shrunk(factor) : picture;
+    };
+    std::deque<std::future<Bitmap>> ahead;
+    size_t next = 0;
+    for (const Sprite::Record* record : onPage) {
+        while (next < onPage.size() && ahead.size() < kReadAhead)
+            ahead.push_back(std::async(std::launch::async, read, onPage[next++]->path));
         try {
-            const Bitmap picture = Bitmap::Load(record->path);
-            place(shrink > 1 ? picture.Shrunk(shrink) : picture, record->corner / shrink);
+            place(ahead.front().get(), record->corner / shrink);
         } catch (const std::exception& error) {
             Log::Exception(error, "sprite atlas");
         }
+        ahead.pop_front();
     }
 }
 

@@ -94,7 +94,10 @@ void AutoPlayBot::Update() {
         return;
     }
     const Settings& options = Options();
-    internalTimer += options.useUnscaledTimeForReaction ? Time::UnscaledDelta() : Time::Delta();
+    // While play is stopped, a pause or a full-screen popup, game time stands still: the bot reacts in real
+    // time then, or nothing would ever press the button that lets play go on.
+    const bool unscaled = options.useUnscaledTimeForReaction || Time::Scale() <= 0;
+    internalTimer += unscaled ? Time::UnscaledDelta() : Time::Delta();
     if (internalTimer <= options.reactionTime) return;
     internalTimer = 0;
     if (mergeField && mergeField->fieldRoot && mergeField->fieldRoot->IsActiveInHierarchy()) TryMergeItems();

@@ -54,5 +54,7 @@ void NativeReview::ProcessReviewRequest(const GameMessages::ReviewRequest& reque
     if (request.Status != GameMessages::ReviewRequest::RequestStatus::ACCEPTED) return;
     LogInDevelopment("ACCEPTED review request received. Processing...");
     Log::Info("Asking player for review.");
+    // A player who has gone to rate the game is not asked again in later runs.
+    Prefs::SetInt(kReviewOfferedKey, 1);
     Vendor<IMobileKit>().RequestStoreReview();
 }

@@ -85,6 +85,28 @@ TEST_F(PrefsTest, ValuesAndDeletionsSurviveARestart) {
     EXPECT_TRUE(Prefs::HasKey("kept"));
 }
 
+TEST_F(PrefsTest, AValueOfAnotherKindIsReportedOnceAndANumberInAnotherFormKeepsItsWorth) {
+    Restart();
+    Prefs::SetFloat("MoneyAmount", 1234.75f);
+    Prefs::SetString("CurrentLv", "12");
+    Prefs::SetString("HealthLv", "twelve");
+    Prefs::SetFloat("AttackLv", 5e20f);
+    Prefs::SetString("SoundVolume", "0.5");
+    Prefs::SetInt("Skills", 7);
+    EXPECT_EQ(Prefs::GetInt("MoneyAmount"), 1234);
+    EXPECT_EQ(Prefs::GetInt("CurrentLv"), 12);
+    EXPECT_EQ(Prefs::GetInt("HealthLv", 3), 3);
+    EXPECT_EQ(Prefs::GetInt("AttackLv"), INT_MAX);
+    EXPECT_EQ(Prefs::GetFloat("SoundVolume"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("Skills"), "");
+    for (const char* key : {"MoneyAmount", "CurrentLv", "HealthLv", "AttackLv", "SoundVolume", "Skills"})
+        EXPECT_TRUE(Logged(fmt::format("W The saved \"{}\" is", key))) << key;
+
+    const size_t lines = Log::Recent().size();
+    EXPECT_EQ(Prefs::GetInt("MoneyAmount"), 1234);
+    EXPECT_EQ(Log::Recent().size(), lines);
+}
+
 TEST_F(PrefsTest, AKilledGameKeepsWholeFramesOnly) {
     std::mt19937 random(1);
     int bought = 0;

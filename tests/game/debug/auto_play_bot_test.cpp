@@ -237,4 +237,26 @@ TEST_F(BotScenariosTest, SkillCardsAreSpentInTheMenuAndTheChargedSkillIsFired) {
     ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking SkillButton"); }, 300));
 }
 
+// A game paused by leaving it is taken up again by the bot, before anything in the fight.
+TEST_F(BotScenariosTest, APauseIsContinued) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    Drive("option UseBot true\noption EnableBotLogs true");
+    ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking AttackButton"); }, 120));
+    Drive("background\nwait 0.5\nforeground");
+    ASSERT_TRUE(RunUntil([] { return Logged("Bot clicking ResumeButton"); }, 5));
+}
+
+// Cards that can't be spent yet, the skills tab still locked, keep the bot from nothing: it plays on.
+TEST_F(BotScenariosTest, SkillCardsForALockedTabLeaveTheBotPlaying) {
+    Boot([] { Profile::CurrentLevelIndex.Set(4); });
+    Drive("option UseBot true\noption EnableBotLogs true");
+    const PlayerSkillAsset& rage = *Find<PlayerSkillService>().skills.at(0);
+    Inventory& inventory = Find<PlayerPerksScreen>().playerPerksDataSystem->PlayerInventory();
+    inventory.AddItem(rage.itemArchetype, rage.CardsToUpgrade());
+    inventory.Save();
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    ASSERT_TRUE(RunUntil([] { return Profile::CurrentLevelIndex.Get() > 4; }, 600));
+    EXPECT_EQ(rage.CurrentLevel(), 0);
+}
+
 }  // namespace

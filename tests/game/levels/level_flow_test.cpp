@@ -27,6 +27,7 @@
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/levels/world/background_generation_service.h"
 #include "game/rewards/chest/bonus_chest.h"
+#include "game/rewards/money/money_spawner.h"
 #include "support/game_test.h"
 
 namespace {
@@ -292,6 +293,22 @@ TEST_F(LevelFlowTest, AFinishingMoveIsDecidedOnceWhetherAcceptedMissedOrSkipped)
 }
 
 // The mended faults of the level flow, each the way a player could meet it.
+// A generated level pays more for its enemies the further the road goes: what drops is the level's sum,
+// not the template's.
+TEST_F(LevelFlowTest, AnEnemyDropsTheMoneyItsLevelGaveIt) {
+    BootAt(13);
+    GameLevel::Publish(GameMessages::StartLevelRequest{});
+    ReachMerge();
+    const int owed = Stage()->stage->enemyData->moneyCount;
+    ASSERT_GT(owed, 10) << "a level this far on pays more than the template's own";
+    Arm();
+    KillEnemy();
+    RunFrames(2);
+    int dropped = 0;
+    for (const MoneyPack* pack : Scenes::FindAll<MoneyPack>()) dropped += pack->count;
+    EXPECT_EQ(dropped, owed);
+}
+
 TEST_F(LevelFlowTest, ADamagedNegativeIndexPlaysTheFirstLevel) {
     BootAt(-3);
     GameLevel::Publish(GameMessages::StartLevelRequest{});

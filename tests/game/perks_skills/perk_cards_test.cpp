@@ -16,6 +16,7 @@
 #include "game/perks_skills/perks/behaviours/perk_stat_behaviour.h"
 #include "game/perks_skills/perks/perk_cards.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
+#include "game/perks_skills/perks/player_perks_service.h"
 #include "perks_fixture.h"
 
 namespace {
@@ -288,6 +289,26 @@ TEST_F(EventPerksTest, TheScientistsWonLevelKeepsTheProgressItsBarShows) {
         GameLevel::Publish(GameMessages::LevelProcessingFinished{.ProcessingData = data});
         EXPECT_FLOAT_EQ(element.CurrentProgress(), won ? 0.6f : 0.4f) << (won ? "won" : "lost");
     }
+}
+
+TEST_F(EventPerksTest, AReloadPutsOnEveryPerkWithATemplateThoughOneBeforeItHasNone) {
+    UnlockAll(0);
+    board->CurrentField().DropCard(Give("Dot", 1), TileAt(0, 0, 0));  // made up here, with no template
+    board->CurrentField().DropCard(Give("Accuracy", 1), TileAt(0, 1, 0));
+    const float accuracy = hero->AccuracyChance.Value();
+    Restart();
+    GameObject& holder = GameObject::Create("PerksService");
+    holder.SetActive(false);
+    auto& service = holder.Add<PlayerPerksService>();
+    service.player = hero;
+    service.installFromInventory = true;
+    service.playerPerksDataSystem = board.get();
+    holder.SetActive(true);
+    RunFrames();
+    ASSERT_EQ(service.InstalledPerks().size(), 1u);
+    EXPECT_EQ(service.InstalledPerks()[0].first->archetype->name, "Accuracy1");
+    EXPECT_FLOAT_EQ(hero->AccuracyChance.Value(), accuracy + 0.05f);
+    EXPECT_EQ(TakeErrors("Dot1 doesn't have Player Perk Behaviour Prefab"), 1);
 }
 
 TEST_F(EventPerksTest, AChancerJoinsItsCarriersChancersAndLeavesThem) {

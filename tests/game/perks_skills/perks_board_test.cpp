@@ -293,6 +293,9 @@ TEST_F(PerksBoardTest, ABrokenRecordLoadsWhatItCanAndGivesBackWhatHasNoPlaceOnce
     ASSERT_EQ(board->List().size(), 2u) << "the twin and the one off the page come back as cards";
     EXPECT_EQ(inventory->GetItemsCount(Perk("Bar", 2)), 1);
     EXPECT_EQ(inventory->GetItemsCount(Perk("Dot", 1)), 1);
+    EXPECT_TRUE(Logged("CAN'T PLACE TO FIELD FROM SAVE, message: MergeRequest tile info: False False"));
+    EXPECT_TRUE(Logged("CAN'T PLACE TO FIELD FROM SAVE, item: Bar2"));
+    EXPECT_TRUE(Logged("CAN'T PLACE TO FIELD FROM SAVE, message: Error tile info: Tile is null"));
 
     // The record no longer holds what was given back, so a second load gives nothing more.
     Restart();

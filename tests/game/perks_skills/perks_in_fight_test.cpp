@@ -7,14 +7,17 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/timescale_service.h"
 #include "game/core/utilities/particle_intensity_control.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/field_tile.h"
 #include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_auto_upgrade.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/item_object.h"
 #include "game/items/crafting/receipt_object.h"
 #include "game/items/inventory/items_database.h"
+#include "game/items/weapons/item_weapon.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
@@ -37,10 +40,10 @@ class PerksInFightTest : public GameTest {
 protected:
     void SetUp() override { BootWithBoard(3); }
     // From the first levels on, which the designers made, enemies are generated and given perks too.
-    void BootWithBoard(int level) {
-        Boot([level] {
+    void BootWithBoard(int level, const char* board = kBoard) {
+        Boot([level, board] {
             Profile::CurrentLevelIndex.Set(level);
-            Prefs::SetString("Perks_Field", kBoard);
+            Prefs::SetString("Perks_Field", board);
         });
     }
     PlayerController& Hero() { return *Find<PlayerPerksService>().player; }
@@ -224,6 +227,73 @@ TEST_F(PerksInFightTest, TheHudShowsTheEnemysPerksByLevelUntilTheNextEnemy) {
     EXPECT_TRUE(row.Displays().empty());
     EXPECT_TRUE(row.row->object->GetAllInChildren<PerkSimpleDisplay>(Search::IncludeInactive).empty());
     EXPECT_FALSE(row.row->object->IsActive()) << "an empty row shows";
+}
+
+TEST_F(PerksInFightTest, TheMasterCrafterRaisesAMergeOnlyAsFarAsItsKindClimbsAndWithThatLevelsDamage) {
+    BootWithBoard(3, R"({"fields":[{"unlockedTiles":[0],"perks":[{"archetypeID":1500,"coordX":0,"coordY":0}]},
+        {"unlockedTiles":[],"perks":[]}]})");
+    const auto crafters = On<PerkMasterCrafterBehaviour>(Hero());
+    ASSERT_EQ(crafters.size(), 1u);
+    crafters[0]->maxChance = 0;  // every draw wins
+    std::vector<Ref<ItemCraft>> made;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::Merged>(
+        &listener, [&](const GameMessages::Merged& merged) { made.push_back(merged.Result); });
+    StartFight();
+    ASSERT_FALSE(made.empty()) << "nothing was merged on the way to the fight";
+    for (const Ref<ItemCraft>& item : made) {
+        if (!item) continue;
+        const ItemAutoUpgrade* table = item->itemObject->itemAutoUpgrade;
+        const bool climbs = item->itemObject->CanLevelUp(0);
+        EXPECT_EQ(item->level, climbs ? 1 : 0) << item->itemObject->name;
+        const ItemWeapon* weapon = item->object->Get<ItemWeapon>();
+        if (weapon && table && climbs) {
+            EXPECT_EQ(weapon->upgradeLevel, &table->Get(item->level)) << "it shows one level and strikes with another";
+        }
+    }
+}
+
+// Blood drinker, bodybuilder, ironclad, ninja reflexes and static charge, all level one.
+constexpr const char* kBlowPerks = R"({"fields":[{"unlockedTiles":[0,1,2,3,4,5,6,7],"perks":[
+    {"archetypeID":1410,"coordX":0,"coordY":0},{"archetypeID":1230,"coordX":1,"coordY":0},
+    {"archetypeID":1270,"coordX":3,"coordY":0},{"archetypeID":1460,"coordX":0,"coordY":1},
+    {"archetypeID":1480,"coordX":1,"coordY":1}]},{"unlockedTiles":[],"perks":[]}]})";
+
+TEST_F(PerksInFightTest, TheBlowPerksChangeTheFightAndGiveEverythingBackWhenTheyGo) {
+    BootWithBoard(3, kBlowPerks);
+    ASSERT_EQ(Find<PlayerPerksService>().InstalledPerks().size(), 5u);
+    StartFight();
+    PlayerController& enemy = *PlayerController::enemy;
+    EXPECT_FLOAT_EQ(Hero().OutDamagePerksMultiplier.Value(), 1.1f);
+    EXPECT_GE(Hero().Armor, 10) << "ironclad gave no armour";
+    ASSERT_EQ(Hero().outDamageChancers.size(), 1u);
+
+    // Blood drinker: a share of the blow struck, as the pipeline reports it.
+    Strike(enemy, Hero(), 60);
+    const float wounded = Hero().Health;
+    float struck = 0;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
+        if (hit.Receiver.Get() == &enemy) struck += hit.Amount;
+    });
+    Strike(Hero(), enemy, 10);
+    ASSERT_GT(struck, 0);
+    EXPECT_NEAR(Hero().Health, std::min(Hero().MaxHealth(), wounded + struck * 0.04f), 1e-3);
+
+    // Ninja reflexes, made sure: the enemy's next blow slows the game for a moment.
+    On<PerkNinjaBehaviour>(Hero()).at(0)->levels[0].x = 1;
+    TimescaleService& time = Find<TimescaleService>();
+    const float unhurried = time.Modifiers.Value();
+    ASSERT_TRUE(RunUntil([&] { return time.Modifiers.Value() < unhurried; }, 10))
+        << "no blow came, or it slowed nothing";
+
+    Find<PlayerPerksService>().RemoveAllPerks();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(time.Modifiers.Value(), unhurried) << "a slowdown outlived its perk";
+    EXPECT_EQ(Scenes::FindObject("temp go", Search::IncludeInactive), nullptr);
+    EXPECT_FLOAT_EQ(Hero().OutDamagePerksMultiplier.Value(), 1);
+    EXPECT_TRUE(Hero().outDamageChancers.empty());
+    EXPECT_TRUE(On<PlayerPerkBehaviour>(Hero()).empty());
 }
 
 }  // namespace

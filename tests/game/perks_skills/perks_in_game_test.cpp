@@ -65,6 +65,7 @@ protected:
         Drive("tap PerksTab\nwait 0.5");
     }
     PerksField& Page() { return Board().CurrentField(); }
+    Object listener;
     const InventoryItemArchetype* PieceAt(int tile) {
         const auto& item = Page().Map().Tiles().at(static_cast<size_t>(tile)).item;
         return item ? item->archetype : nullptr;
@@ -159,6 +160,24 @@ TEST_F(PerksScreenTest, AHeldCardTurnsIntoItsPieceAsItCrossesFromTheListToThePag
     Drive("release\nwait 0.1");
     EXPECT_EQ(Scenes::FindObject("HeldCard"), nullptr);
     EXPECT_TRUE(Page().Pieces().empty());
+}
+
+TEST_F(PerksScreenTest, ACardThePageCannotTakeSlidesBackToItsPlace) {
+    int failed = 0;
+    Find<PlayerPerksScreen>().OnPlaceFailed.Add(&listener, [&] { ++failed; });
+    // Every tile is still locked.
+    Drive("drag PerkCard0 PerkTile5");
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Board().List().size(), 5u);
+    const auto gap = [] {
+        GameObject* card = Scenes::FindObject("PerkCard0");
+        return glm::distance(card->Position(), card->Children().front()->Position());
+    };
+    EXPECT_GT(gap(), 100) << "the card jumped home";
+    Drive("wait 0.3");
+    EXPECT_LT(gap(), 1) << "the card never got home";
+    Drive("drag PerkCard0 PerkCard1");  // sideways, the list scrolls: no drop at all
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(PerksScreenTest, ClosingTheScreenPutsMultiTouchBackAsItWas) {

@@ -140,11 +140,26 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     ASSERT_NE(prisonSkill, nullptr);
     StartFight();
     PlayerController& enemy = *PlayerController::enemy;
+    enemy.SetStartHealth(5000);
+    // A plain blow of the hero's, as the damage pipeline reports it.
+    const auto blow = [&] {
+        float dealt = 0;
+        Object listener;
+        GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
+            if (hit.Receiver.Get() == &enemy && hit.Flags == DamageFlags::None) dealt += hit.Amount;
+        });
+        GameLevel::Publish(
+            GameMessages::DamageRequest{.Dealer = &Hero(), .Receiver = &enemy, .Amount = 10, .IgnoreBlock = true});
+        return dealt;
+    };
+    const float plain = blow();
+    ASSERT_GT(plain, 0);
     const float speed = enemy.Timescale.Value(), health = enemy.Health;
     Service().UseCurrentSkill();
     ASSERT_NE(prisonSkill->Prison(), nullptr);
     RunSeconds(0.5);
     EXPECT_TRUE(prisonSkill->Prison()->Frozen());
+    EXPECT_NEAR(blow(), plain * 2, 1e-3) << "the ice does not double the hero's blows";
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed - 1);
     EXPECT_EQ(enemy.damageProcessorsList.size(), 1u);
     // Held fast: it neither fights nor is knocked back.
@@ -380,6 +395,32 @@ TEST_F(SkillsTest, TheSkillsTabIsWorthABotsPressOnlyWhenCardsCanBeSpent) {
             [&] { Prefs::SetString("Skills", fmt::format(R"({{"currentSkillIndex":-1,"levels":{}}})", each.levels)); });
         GiveCards(each.skill, each.cards);
         EXPECT_EQ(Find<SkillTabInteractionChecker>().IsInteractable(), each.worth) << each.levels << " " << each.cards;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// In the menu there is no enemy: the skills that strike one do nothing, and a reset of an idle skill
+// touches nothing that is not there.
+TEST_F(SkillsTest, WithoutAnEnemyTheStrikingSkillsStayIdle) {
+    for (const auto& [index, name] : {std::pair{2, "Eye Laser"}, {3, "Asteroid"}, {4, "Tornado"}, {5, "Ice Prison"}}) {
+        Boot([&] {
+            Prefs::SetInt("CurrentLv", 5);
+            Prefs::SetString("Skills", fmt::format(R"({{"currentSkillIndex":{},"levels":{{"{}":1}}}})", index, name));
+        });
+        ASSERT_EQ(PlayerController::enemy.Get(), nullptr);
+        int started = 0;
+        Object listener;
+        Service().OnSkillStarted.Add(&listener, [&] { ++started; });
+        Service().UseCurrentSkill();
+        RunFrames(3);
+        Service().ResetCurrentSkill();
+        Service().ResetCurrentSkill();
+        RunFrames(2);
+        EXPECT_EQ(started, 0) << name;
+        EXPECT_FALSE(Service().IsSkillUsing()) << name;
     }
 }
 

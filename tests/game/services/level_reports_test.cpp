@@ -90,3 +90,22 @@ TEST_F(LevelReportsTest, TheRatingScreenIsOfferedOnceInTheMenuAfterTheThirdLevel
     GameLevel::Publish(GameMessages::ReviewRequest{.Status = GameMessages::ReviewRequest::RequestStatus::ACCEPTED});
     EXPECT_TRUE(WasCalled("Phone", "request_review"));
 }
+
+// A player who declined is asked again in the next run; one who went to rate the game is not.
+TEST_F(LevelReportsTest, OnlyAnAcceptedRatingKeepsTheScreenAwayInLaterRuns) {
+    using Status = GameMessages::ReviewRequest::RequestStatus;
+    const auto nextRunAsks = [this] {
+        requests.clear();
+        SetUp();  // on the same save
+        Start(Level(2));
+        Finish(Level(2), true);
+        GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+        RunFrames(3);
+        return !requests.empty();
+    };
+    GameLevel::Publish(GameMessages::ReviewRequest{.Status = Status::DECLINED});
+    EXPECT_TRUE(nextRunAsks());
+    GameLevel::Publish(GameMessages::ReviewRequest{.Status = Status::ACCEPTED});
+    EXPECT_FALSE(nextRunAsks());
+    EXPECT_FALSE(nextRunAsks()) << "nor in any run after";
+}

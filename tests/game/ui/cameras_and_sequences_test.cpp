@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/container.h"
 #include "engine/timeline/timeline_director.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "game/ui/cameras/item_camera_renderer.h"
 #include "game/ui/sequences/fatality_tracks.h"
 #include "game/ui/sequences/sounded_state.h"
+#include "game/ui/sequences/timeline_bindings.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -73,6 +75,28 @@ TEST_F(SequencesTest, WithNoOffsetTheHeroLandsOnTheEnemyAndKeepsItsTurn) {
     ClipFrame unbound = Frame(0);
     unbound.binding = nullptr;
     reset.ProcessFrame(unbound);  // a track with nothing bound does nothing
+}
+
+// A track whose kind the container lacks is reported by name and left unbound; the rest still bind.
+TEST_F(SequencesTest, TracksAreBoundToWhatTheContainerHoldsOfTheirKind) {
+    Timeline timeline;
+    const auto track = [&](std::unique_ptr<TimelineTrack> made, const char* name) {
+        made->name = name;
+        return timeline.tracks.emplace_back(std::move(made)).get();
+    };
+    const TimelineTrack* camera = track(std::make_unique<TrackOf<Camera>>(), "Close");
+    const TimelineTrack* fatality = track(std::make_unique<TrackOf<QuickTimeEventContext>>(), "Fatality");
+    const TimelineTrack* signals = track(std::make_unique<TimelineTrack>(), "Signals");
+    director->SetAsset(&timeline);
+    Container container;
+    container.Bind(context);
+
+    ResolveBindings(*director, container);
+    EXPECT_EQ(director->BindingOf(fatality), context);
+    EXPECT_EQ(director->BindingOf(camera), nullptr);
+    EXPECT_EQ(director->BindingOf(signals), nullptr);
+    EXPECT_EQ(TakeErrors("Can't resolve binding for Close track, type Camera, exception: "), 1);
+    EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(SequencesTest, TheGroundSpawnerWithoutAWeaponSpawnsNothingAndSaysNothing) {

@@ -1,11 +1,17 @@
 #include "game/ui/menu/main_tabs.h"
+
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/rewards/lootboxes/lootbox_data.h"
+#include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/ui/menu/tab_badges.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -88,6 +94,37 @@ TEST_F(TabChoiceTest, WithoutAutoControlTheTabStaysButTheBadgesStillLight) {
     GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
     EXPECT_EQ(tabs->CurrentTab(), &Tab(0));
     EXPECT_TRUE(Badge(1));
+}
+
+}  // namespace
+
+namespace {
+
+class TabBadgesInTheGameTest : public GameTest {};
+
+// The lootboxes tab lights when a timer runs out while the player looks at the upgrades, though no
+// slot changes then.
+TEST_F(TabBadgesInTheGameTest, ALootboxThatBecomesReadyLightsTheLootboxesTab) {
+    Boot([] {
+        Profile::LootboxTutorialFinished.Set(true);
+        Profile::CurrentLevelIndex.Set(10);
+    });
+    Drive("services {\"interstitial\": \"unavailable\"}");
+    auto& control = Find<MainTabsControlService>();
+    auto& lootboxes = Find<LootboxDataService>();
+    const std::shared_ptr<LootboxData> lootbox = lootboxes.Create(101);
+    lootboxes.AddLootbox(lootbox);
+    control.lootboxesTab->button->Click();
+    lootboxes.DefaultButton(lootbox);
+    ASSERT_TRUE(lootbox->isStartedOpening);
+    control.talentsTab->button->Click();
+    RunSeconds(0.5);
+    const auto badge = [&] { return control.lootboxesTab->notification.at(0)->IsActive(); };
+    EXPECT_FALSE(badge()) << "nothing new while the timer runs";
+
+    Drive(fmt::format("clock {}\nwait 1", lootbox->GetRemainingSeconds() + 5));
+    ASSERT_TRUE(lootbox->CanBeOpened());
+    EXPECT_TRUE(badge());
 }
 
 }  // namespace

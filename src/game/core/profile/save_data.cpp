@@ -8,6 +8,7 @@ bool SaveDataBase::Read(const std::type_info& type, const std::function<void(con
     const bool isVerbose = Application::IsDevelopmentBuild();
     const std::string text = Prefs::GetString(key);
     if (text.empty()) {
+        if (Prefs::HasKey(key)) Log::Warning("The saved record \"{}\" is empty", key);
         if (isVerbose && createNew) Log::Info("Create new {}", TypeName(type));
         return false;
     }

@@ -86,7 +86,10 @@ void Inventory::Load() {
     if (!Prefs::HasKey(kInventoryKey)) return;
     const std::string text = Prefs::GetString(kInventoryKey);
     if (Application::IsDevelopmentBuild()) Log::Info("Loading inventory. Data: {}", text);
-    if (text.empty()) return;
+    if (text.empty()) {
+        Log::Warning("The saved inventory is empty");
+        return;
+    }
     std::vector<std::string> records;
     try {
         const Json saved = Json::Parse(text);

@@ -11,6 +11,7 @@
 #include "game/core/settings/cloud_remote_config.h"
 #include "game/core/settings/global_settings.h"
 #include "game/levels/progress/gameplay_control_service.h"
+#include "game/levels/upgrades/character_characteristics_service.h"
 
 static void ReadValue(const DataNode& node, BalanceService::PredefinedOffset& offset) {
     node.Require("Index", offset.Index);
@@ -37,6 +38,10 @@ BalanceService::BalanceData ParseBalance(std::string_view text, BalanceService::
     // Either would divide by zero: at the menu (rebalancing) or here (growth steps).
     root.Check(data.UpgradeEnemyLevelIndex >= 1, "UpgradeEnemyLevelIndex must be at least 1");
     root.Check(data.IncreaseDifficultyEveryX >= 1, "IncreaseDifficultyEveryX must be at least 1");
+    // Added to the hero's levels, they must stay where the upgrade tables hold.
+    constexpr int kReach = CharacterCharacteristicsService::kHighestLevel;
+    root.Check(std::abs(data.EnemyHealthLevelOffset) <= kReach, "EnemyHealthLevelOffset is out of range");
+    root.Check(std::abs(data.EnemyAttackLevelOffset) <= kReach, "EnemyAttackLevelOffset is out of range");
     return data;
 }
 

@@ -65,8 +65,10 @@ std::shared_ptr<LevelData> LevelGeneratorService::GenerateLevel(int levelIndex) 
     const PlayerCharacteristicsProgression& progression = *playerUpgradeGenerator;
     const BalanceService& balance = *balanceService;
 
-    const int healthSnapshot = Profile::LastEnemyUpgradePlayerHealthLevel.Get();
-    const int attackSnapshot = Profile::LastEnemyUpgradePlayerAttackLevel.Get();
+    const int healthSnapshot =
+        CharacterCharacteristicsService::ReadSavedLevel(Profile::LastEnemyUpgradePlayerHealthLevel);
+    const int attackSnapshot =
+        CharacterCharacteristicsService::ReadSavedLevel(Profile::LastEnemyUpgradePlayerAttackLevel);
 
     const int enemyCount = random.Next(minEnemies, maxEnemies);
 

@@ -1,15 +1,35 @@
 #include "game/levels/upgrades/character_characteristics_service.h"
 
+#include <set>
+
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/application.h"
 #include "game/core/game_level.h"
 #include "game/core/messages/economy_messages.h"
 #include "game/core/profile/profile.h"
 
-int CharacterCharacteristicsService::CurrentHealthLevel() { return Profile::HealthLevel.Get(); }
-int CharacterCharacteristicsService::CurrentAttackLevel() { return Profile::AttackLevel.Get(); }
-int CharacterCharacteristicsService::CurrentEarningsLevel() { return Profile::EarningsLevel.Get(); }
+namespace {
+
+struct ReportedLevels {
+    std::set<std::string_view> keys;
+};
+
+}  // namespace
+
+// Below 0 an upgrade would cost less than nothing; near the top of an int the next level would overflow.
+int CharacterCharacteristicsService::ReadSavedLevel(const EasyPrefsInt& slot) {
+    const int saved = slot.Get();
+    const int level = std::clamp(saved, 0, kHighestLevel);
+    if (level != saved && PerRun<ReportedLevels>().keys.insert(slot.key).second)
+        Log::Warning("The saved \"{}\" is {}, out of range; it counts as {}", slot.key, saved, level);
+    return level;
+}
+
+int CharacterCharacteristicsService::CurrentHealthLevel() { return ReadSavedLevel(Profile::HealthLevel); }
+int CharacterCharacteristicsService::CurrentAttackLevel() { return ReadSavedLevel(Profile::AttackLevel); }
+int CharacterCharacteristicsService::CurrentEarningsLevel() { return ReadSavedLevel(Profile::EarningsLevel); }
 void CharacterCharacteristicsService::SetCurrentHealthLevel(int level) { Profile::HealthLevel.Set(level); }
 void CharacterCharacteristicsService::SetCurrentAttackLevel(int level) { Profile::AttackLevel.Set(level); }
 void CharacterCharacteristicsService::SetCurrentEarningsLevel(int level) { Profile::EarningsLevel.Set(level); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "game/core/profile/easy_prefs.h"
 #include "game/levels/upgrades/upgradable_value.h"
 
 class ParticleSystem;
@@ -21,13 +22,17 @@ public:
     std::shared_ptr<UpgradableValue> AttackCharacteristic;
     std::shared_ptr<UpgradableValue> EarningsCharacteristic;
 
-    // Saved at once.
+    // Saved at once. A saved level out of the range that play can reach is a damaged save: it counts as
+    // the nearest end of that range, and is reported once a run.
     static int CurrentHealthLevel();
     static int CurrentAttackLevel();
     static int CurrentEarningsLevel();
     static void SetCurrentHealthLevel(int level);
     static void SetCurrentAttackLevel(int level);
     static void SetCurrentEarningsLevel(int level);
+    static int ReadSavedLevel(const EasyPrefsInt& slot);
+    // Far beyond any player, and below the levels at which the prices would wrap.
+    static constexpr int kHighestLevel = 1'000'000;
 
     void SetupUpgrades();
 

@@ -81,13 +81,16 @@ void PlayerPerksDataSystem::LoadDataField() {
                 field.TryPlaceAndCreate(perk, x, y);
                 installedPerks.push_back(perk);
             } catch (const GameExceptions::CantPlacePerkToField& error) {
+                // Its shape or its tiles changed since it was saved: it is handed back, not lost.
                 const Tile* tile = error.placingResult.tile;
-                Log::Warning("A saved {} has no place at ({}, {}) any more: {}; it goes back to the list",
-                             archetype->name, x, y,
-                             !tile              ? std::string("off the page")
-                             : tile->item       ? "on " + tile->item->archetype->name
-                             : tile->IsLocked() ? std::string("on a locked tile")
-                                                : std::string("no room"));
+                const auto flag = [](bool value) { return value ? "True" : "False"; };
+                Log::Warning(
+                    "CAN'T PLACE TO FIELD FROM SAVE, message: {} tile info: {}",
+                    error.placingResult.message == PlacingResultMessage::MergeRequest ? "MergeRequest" : "Error",
+                    tile ? fmt::format("{} {}", flag(tile->IsEmpty()), flag(tile->IsLocked())) : "Tile is null");
+                if (tile && tile->item)
+                    Log::Warning("CAN'T PLACE TO FIELD FROM SAVE, item: {}", tile->item->archetype->name);
+                Log::Warning("CAN'T PLACE TO FIELD FROM SAVE\n{}", error.what());
                 GiveBack(perk);
                 gaveBack = true;
             }
@@ -202,6 +205,7 @@ PlayerPerksDataSystem::Item PlayerPerksDataSystem::MergeInList(Item card, Item n
 }
 
 void PlayerPerksDataSystem::OnPerkInstallChanged(const GameMessages::PerkAction& action) {
+    Log::Info("{} isInstalled: {}", action.perk->archetype->name, action.isInstalled ? "True" : "False");
     if (action.isInstalled && !action.isCreated) {
         inventory.RemoveItem(action.perk);
     } else if (!action.isInstalled && !action.isDestroyed) {

@@ -14,6 +14,7 @@ public:
 
     bool resetOnEnemyDeath = true;
     const MultiAudioClip* castSFX = nullptr;
+    int castID = 0;  // which of the hero's cast clips plays
     // From 0: the skill's level less one. Set after AddSkillBehaviour, so that must not read settings.
     int Level = 0;
 

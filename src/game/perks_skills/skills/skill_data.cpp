@@ -59,11 +59,15 @@ void ReadValue(const DataNode& node, SuperSpeedSettings& settings) {
     node.Require("duration", settings.duration);
     node.Require("playerSpeed", settings.playerSpeed);
     node.Require("enemySpeed", settings.enemySpeed);
+    node.Read("particlesSpeed", settings.particlesSpeed);
+    node.Read("particlesCount", settings.particlesCount);
     node.Check(settings.duration > 0, "a burst of speed lasts a while");
     node.Check(settings.enemySpeed < 1, "the enemy would stand still or run backwards");
 }
 
 namespace {
+
+constexpr int kLastCast = 5;  // the fighter's graph has "Cast 0" to this
 
 enum class SkillKind { rage, superSpeed, eyeLaser, icePrison, asteroid, tornado };
 constexpr auto EnumNames(SkillKind) {
@@ -80,6 +84,8 @@ Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::st
     node.Require("levels", settings);
     node["levels"].Check(settings.size() == levels, "one entry for each level of the upgrades");
     const bool resetOnDeath = node.Get("resetOnEnemyDeath", true);
+    int castID = -1;  // the behaviour's own unless given
+    if (node.Read("castID", castID)) node["castID"].Check(castID >= 0 && castID <= kLastCast, "names no cast clip");
     const MultiAudioClip* cast = nullptr;
     node.Require("castSound", cast);
     const MultiAudioClip* loop = nullptr;
@@ -89,6 +95,7 @@ Template<PlayerSkillBehaviour> SkillTemplate(const DataNode& node, const std::st
                 skill.leveledSettings = settings;
                 skill.resetOnEnemyDeath = resetOnDeath;
                 skill.castSFX = cast;
+                if (castID >= 0) skill.castID = castID;
                 if constexpr (requires { skill.destroySFX; }) skill.destroySFX = ending;
                 if constexpr (requires { skill.explosionSFX; }) skill.explosionSFX = ending;
                 if constexpr (requires { skill.loopSFX; }) skill.loopSFX = loop;

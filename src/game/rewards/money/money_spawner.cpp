@@ -1,5 +1,7 @@
 #include "game/rewards/money/money_spawner.h"
 
+#include <climits>
+
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
@@ -48,7 +50,10 @@ void MoneyPack::Collect() {
 
 int MoneyReceiver::CurrentMoney() { return Profile::Money.Get(); }
 void MoneyReceiver::SetMoney(int count) { Profile::Money.Set(count); }
-void MoneyReceiver::AddMoney(int count) { Profile::Money.Set(Profile::Money.Get() + count); }
+// A balance at the top of an int stays there rather than wrapping round to a debt.
+void MoneyReceiver::AddMoney(int count) {
+    Profile::Money.Set(static_cast<int>(std::clamp<int64_t>(int64_t{Profile::Money.Get()} + count, INT_MIN, INT_MAX)));
+}
 
 void MoneyReceiver::Wake() {
     instance = this;

@@ -75,13 +75,26 @@ void MainTabsControlService::Start() {
     if (ShopScreen* shop = shopScreen) shop->OnHide.Add(this, soft);
     if (LootboxDataService* service = lootboxDataService) {
         service->OnLootboxStartOpening.Add(this, soft);
-        // A lootbox whose timer ran out changes the slots.
         service->OnSlotsChanged.Add(this, soft);
+        // A timer that runs out changes no slot: each lootbox says when it is ready.
+        service->OnSlotsChanged.Add(this, &MainTabsControlService::WatchLootboxes);
+        WatchLootboxes();
     }
     OfflineEarnings::OnClaimed.Add(this, soft);
     if (MainTab* talents = talentsTab) talents->OnClicked.Add(this, [this](MainTab*) { OnTalentsClicked(); });
     if (MainTab* lootboxes = lootboxesTab) lootboxes->OnClicked.Add(this, [this](MainTab*) { OnLootboxesClicked(); });
     SelectPriorityTab(false);
+}
+
+void MainTabsControlService::WatchLootboxes() {
+    for (const auto& held : watchedLootboxes)
+        if (const auto lootbox = held.lock()) lootbox->OnCanBeOpened.RemoveAll(this);
+    watchedLootboxes.clear();
+    for (const auto& lootbox : lootboxDataService->CurrentLootboxes()) {
+        if (!lootbox) continue;
+        lootbox->OnCanBeOpened.Add(this, [this] { SelectPriorityTab(true); });
+        watchedLootboxes.push_back(lootbox);
+    }
 }
 
 void MainTabsControlService::RememberUpgrades() {

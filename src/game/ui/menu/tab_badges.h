@@ -2,6 +2,7 @@
 // upgrade that became affordable, a lootbox that arrived or became ready, cards for a skill, perks or keys.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -9,6 +10,7 @@
 class BottomMenuTab;
 class CharacterCharacteristicButton;
 class Inventory;
+struct LootboxData;
 class LootboxDataService;
 class MainMenuScreen;
 class MainTab;
@@ -39,6 +41,9 @@ private:
     void OnTalentsClicked();
     void OnLootboxesClicked();
     void RememberUpgrades();
+    void WatchLootboxes();
+
+    std::vector<std::weak_ptr<LootboxData>> watchedLootboxes;
 };
 
 class MenuTabsNotificationsService : public Component {

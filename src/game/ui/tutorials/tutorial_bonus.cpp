@@ -1,6 +1,7 @@
 #include "game/ui/tutorials/tutorial_bonus.h"
 
 #include "game/levels/bonus/bonus_level_service.h"
+#include "game/ui/tutorials/menu_lesson.h"
 
 void TutorialBonus::Wake() {
     Show(false);
@@ -10,7 +11,20 @@ void TutorialBonus::Wake() {
     }
 }
 
+void TutorialBonus::Update() {
+    const bool hide = MenuLesson::IsTakenByAnother(*this);
+    if (hide == hiddenForLesson) return;
+    hiddenForLesson = hide;
+    Apply();
+}
+
 void TutorialBonus::Show(bool shown) {
+    offered = shown;
+    Apply();
+}
+
+void TutorialBonus::Apply() {
+    const bool shown = offered && !hiddenForLesson;
     if (screenDarkening) screenDarkening->SetActive(shown);
     if (tutorialHand) tutorialHand->SetActive(shown);
 }

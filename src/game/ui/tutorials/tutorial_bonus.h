@@ -1,4 +1,5 @@
-// Points at the bonus level's button whenever a free bonus level is on offer.
+// Points at the bonus level's button whenever a free bonus level is on offer, and steps aside while another
+// lesson has the menu, so that only one hand points at a time.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,5 +14,10 @@ public:
 
 private:
     void Wake() override;
+    void Update() override;
     void Show(bool shown);
+    void Apply();
+
+    bool offered = false;
+    bool hiddenForLesson = false;
 };

@@ -99,6 +99,14 @@ void TutorialPerks::Update() {
     // The bot, switched on halfway, plays by itself: the lesson lets go of everything it holds.
     if (step >= Step::Open && step <= Step::Close && BotSwitch::IsOn()) return End();
     if (std::exchange(checkPending, false) && step == Step::Waiting && CanStart()) StartTutorial();
+    // A popup over the menu gets the finger until it is gone; then the lesson points at the tab again.
+    if (step == Step::Open && AnInterruptionIsUp() != interrupted) {
+        if (interrupted) return ShowOpenStep();
+        interrupted = true;
+        GameLevel::Publish(GameMessages::UnmaskRequest{});
+        PointAt(nullptr, nullptr);
+        if (handRoot) handRoot->Hide(-1, -1);
+    }
     // Steps that follow a drop or an unlock wait a frame, for the screen to show the board as it now is.
     if (std::exchange(unlockPending, false) && step == Step::Unlock) NextTileUnlock();
     if (std::exchange(placementPending, false) && step == Step::Unlock) StartPlacement();
@@ -125,6 +133,11 @@ void TutorialPerks::StartTutorial() {
         perksScreen->lockPages = true;
         perksScreen->OnShowed.Add(this, [this] { OnShowed(); });
     }
+    ShowOpenStep();
+}
+
+void TutorialPerks::ShowOpenStep() {
+    interrupted = false;
     if (handRoot) handRoot->Show(-1, -1);
     Image* badge = nullptr;
     if (GameObject* notification = perksMenuTab->notificationObject; notification && notification->IsActive())
@@ -137,6 +150,11 @@ void TutorialPerks::StartTutorial() {
         .image2 = badge,
     });
     PointAt(perksMenuTab->object, "OPEN YOUR PERKS");
+}
+
+bool TutorialPerks::AnInterruptionIsUp() const {
+    return std::ranges::any_of(interruptions,
+                               [](const Ref<ScreenBase>& screen) { return screen && screen->object->IsActive(); });
 }
 
 void TutorialPerks::SetMenuInteractable(bool interactable) {
@@ -280,6 +298,7 @@ void TutorialPerks::ToClose() {
         if (button) button->SetInteractable(true);
     HoldStill({});
     step = Step::Close;
+    SetTutorialFinished(true);
     Button* close = perksScreenCloseButton;
     if (backButtonGroup) backButtonGroup->interactable = true;
     if (bottomMenuGroup) bottomMenuGroup->interactable = true;

@@ -60,6 +60,8 @@ public:
     Ref<AlphaGroup> perksScreenTabGroup;
     Ref<AlphaGroup> backButtonGroup;
     Ref<AlphaGroup> bottomMenuGroup;
+    // Popups that may come over the menu on the same visit: the lesson steps aside while one is up.
+    std::vector<Ref<ScreenBase>> interruptions;
 
     float dragDelay = 1.5f;         // real seconds before a demonstrated drag moves
     float dragDuration = 2;         // of the move from the list
@@ -78,6 +80,8 @@ private:
 
     void OnReturnToMenu();
     void StartTutorial();
+    void ShowOpenStep();
+    bool AnInterruptionIsUp() const;
     void OnShowed();
     void OnHidden();
     void NextTileUnlock();
@@ -101,6 +105,7 @@ private:
 
     Step step = Step::Waiting;
     bool checkPending = false;
+    bool interrupted = false;
     bool unlockPending = false;
     bool placementPending = false;
     Item card1, card2;

@@ -1,5 +1,7 @@
 #include "game/ui/tutorials/tutorial_skills.h"
 
+#include <algorithm>
+
 #include "engine/scene/container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -71,6 +73,22 @@ void TutorialSkills::Start() {
     if (playerSkillService->AnySkillSelected() || FirstUsableSkill() >= 0 || AnyCardCanUpgrade()) {
         step = Step::Armed;
         RunTutorial();
+    }
+}
+
+void TutorialSkills::Update() {
+    if (step < Step::Open || step > Step::Close) return;
+    // A popup over the menu gets the finger; the lesson comes back when it is gone.
+    const bool up = std::ranges::any_of(
+        interruptions, [](const Ref<ScreenBase>& screen) { return screen && screen->object->IsActive(); });
+    if (up == interrupted) return;
+    interrupted = up;
+    if (!up) return ShowStep();
+    GameLevel::Publish(GameMessages::UnmaskRequest{});
+    if (tutorialRoot) tutorialRoot->Hide(-1, -1);
+    if (hand) {
+        hand->followTarget = nullptr;
+        hand->object->SetActive(false);
     }
 }
 
@@ -167,6 +185,7 @@ void TutorialSkills::OnSelected() {
 }
 
 void TutorialSkills::ShowStep() {
+    interrupted = false;
     if (tutorialRoot) tutorialRoot->Show(-1, -1);
     SkillCard* card =
         abilitiesScreen && skillIndex >= 0 && skillIndex < static_cast<int>(abilitiesScreen->skillCards.size())

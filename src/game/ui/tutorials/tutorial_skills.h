@@ -4,6 +4,8 @@
 // once: the profile remembers that it started.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -38,11 +40,14 @@ public:
     Ref<AbilitiesScreen> abilitiesScreen;
     float slowdownScale = 0.05f;
     Ref<PlayerSkillService> playerSkillService;
+    // Popups that may come over the menu on the same visit: the lesson steps aside while one is up.
+    std::vector<Ref<ScreenBase>> interruptions;
 
 private:
     void Inject(const Container& container) override;
     void Wake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void Arm();
@@ -69,6 +74,7 @@ private:
     int skillIndex = -1;
     bool enemyDead = false;
     bool promptWaiting = false;
+    bool interrupted = false;
     Tween runUseSkillTween;
     Ref<TimescaleService> timescaleService;
 };

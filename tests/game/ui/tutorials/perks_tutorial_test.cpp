@@ -12,6 +12,8 @@
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/ui/player_perks_screen.h"
 #include "game/ui/menu/bottom_menu.h"
+#include "game/ui/popups/rate_us_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "game/ui/tutorials/tutorial_perks.h"
 #include "game/ui/tutorials/tutorial_skills.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
@@ -79,10 +81,16 @@ protected:
 TEST_F(PerksTutorialTest, TwoEqualCardsArePlacedAndMergedByFollowingTheHands) {
     BootAt(19);
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Waiting);
+    // The free bonus level on offer: its hand points at it until the lesson has the menu.
+    Profile::IsBonusLevelAvailable.Set(true);
+    GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Sight::Locate("BonusHand"));
     DropAndReturn({"Zinger1", "Accuracy1", "Accuracy1"});
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
     EXPECT_TRUE(TutorialPerks::IsTutorialFinished()) << "saved as it starts";
     EXPECT_TRUE(OverlayShown());
+    EXPECT_FALSE(Sight::Locate("BonusHand")) << "one hand at a time";
     // A tap beside the hole is swallowed.
     Drive("tap StartButton\nwait 0.5");
     EXPECT_EQ(Tutorial().CurrentStep(), Step::Open);
@@ -117,6 +125,11 @@ TEST_F(PerksTutorialTest, TwoEqualCardsArePlacedAndMergedByFollowingTheHands) {
     EXPECT_FALSE(Sight::Locate("PerksHand"));
     EXPECT_TRUE(Find<PlayerPerksScreen>().lockedPerks.empty());
     EXPECT_TRUE(Sight::Locate("StartButton")) << "the menu is the player's again";
+    EXPECT_TRUE(Sight::Locate("BonusHand"));
+    // However often the lesson had the screen rebuilt, its page dots are one for each page.
+    const PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
+    RunFrames(2);
+    EXPECT_EQ(screen.paginationParent->object->Children().size(), Board().Fields().size());
     // The opened tiles are kept as opened, the merged perk where it was merged.
     Boot();
     Drive("tap PerksTab\nwait 0.5");
@@ -231,6 +244,21 @@ TEST_F(PerksTutorialTest, ItWaitsForAMenuThatNoOtherLessonHolds) {
     ASSERT_EQ(Find<TutorialSkills>().CurrentStep(), TutorialSkills::Step::Open);
     EXPECT_EQ(Tutorial().CurrentStep(), Step::Waiting);
     EXPECT_FALSE(TutorialPerks::IsTutorialFinished());
+}
+
+// The rating popup coming over the menu on the same visit gets the finger first; then the lesson is back.
+TEST_F(PerksTutorialTest, APopupOverTheMenuGetsTheFingerFirst) {
+    BootAt(19);
+    DropAndReturn({"Accuracy1", "Accuracy1"});
+    ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
+    Find<UiService>().rateUsScreen->Show();
+    RunSeconds(0.5);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(Sight::Locate("PerksHand"));
+    Drive("tap DeclineButton\nwait 0.5");
+    EXPECT_TRUE(OverlayShown());
+    TapTheHand();
+    EXPECT_EQ(Tutorial().CurrentStep(), Step::Unlock);
 }
 
 class BotPerksTutorialTest : public PerksTutorialTest {

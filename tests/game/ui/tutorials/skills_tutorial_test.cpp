@@ -22,6 +22,8 @@
 #include "game/perks_skills/skills/ui/abilities_screen.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/ui/menu/bottom_menu.h"
+#include "game/ui/popups/rate_us_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "game/ui/tutorials/tutorial_lootboxes.h"
 #include "game/ui/tutorials/tutorial_skills.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
@@ -177,6 +179,21 @@ TEST_F(SkillsTutorialTest, ALostLevelUnderThePromptLeavesNothingBehind) {
     ASSERT_TRUE(RunUntil([] { return Tutorial().CurrentStep() == Step::Done; }, 30));
     EXPECT_EQ(Slowdown(), 0);
     EXPECT_FALSE(Sight::ShowsText("USE YOUR SKILL!"));
+}
+
+// The rating popup coming over the menu on the same visit gets the finger first; then the lesson is back.
+TEST_F(SkillsTutorialTest, APopupOverTheMenuGetsTheFingerFirst) {
+    BootAt(11);
+    DropCardsAndReturn();
+    ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
+    Find<UiService>().rateUsScreen->Show();
+    RunSeconds(0.5);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(Sight::Locate("SkillsHand"));
+    Drive("tap DeclineButton\nwait 0.5");
+    EXPECT_TRUE(OverlayShown());
+    TapTheHand();
+    EXPECT_EQ(Tutorial().CurrentStep(), Step::Upgrade);
 }
 
 // Nothing to learn yet, or another lesson holding the menu: a lesson waits, its flag unset.

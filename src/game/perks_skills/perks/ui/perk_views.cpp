@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
@@ -57,6 +59,17 @@ void PerkCardView::SetHideFraction(float value) {
     AlphaGroup::Of(*object).alpha = 1 - hideFraction;
 }
 
+void PerkCardView::ReturnFrom(Vec3 droppedAt, float hidden) {
+    constexpr float kReturnTime = 0.2f;
+    Tweens::Kill(this);
+    SetHideFraction(hidden);
+    Tweens::Value(this, hidden, 0, kReturnTime, [this](float fraction) { SetHideFraction(fraction); });
+    if (!face) return;
+    Tweens::Kill(face.Get());
+    face->object->SetPosition(droppedAt);
+    Tweens::AnchoredMove(face.Get(), Vec2(0), kReturnTime).SetEase(Ease::InOutCubic);
+}
+
 void PerkPieceView::SetFraction(float value) {
     fraction = std::clamp(value, 0.0f, 1.0f);
     AlphaGroup::Of(*object).alpha = fraction;
@@ -77,6 +90,16 @@ void PerkPieceView::Display(const std::shared_ptr<InventoryItem>& perk, float ti
     } else {
         for (const auto& line : shape.lines)
             blocks.emplace_back(glm::min(line.point1, line.point2), glm::max(line.point1, line.point2));
+    }
+    if (outlineTemplate) {
+        const Color rim = outlineColors.at(static_cast<size_t>(std::clamp(behaviour.Level(), 0, 3)));
+        for (const auto& [low, high] : blocks) {
+            Image& outline = outlineTemplate.Instantiate(object);
+            outline.color = rim;
+            UiRect& rect = outline.Frame();
+            rect.SetAnchors(Vec2(0), Vec2(1));
+            rect.SetOffsets(Vec2(low) * step - outlineWidth, Vec2(high) * step + outlineWidth);
+        }
     }
     Vec2 centre(0);
     for (const auto& [low, high] : blocks) {

@@ -36,6 +36,7 @@ public:
     Ref<Image> icon;
     Ref<Label> title;
     Ref<Label> description;
+    Ref<UiRect> face;  // all that shows, which may move off the card's place in the list and back
     Ref<UiRect> miniature;
     Template<Image> cellTemplate;  // one miniature cell
     float cellSize = 30;
@@ -46,6 +47,9 @@ public:
     // is, 1 hidden behind the piece. Clamped to 0..1.
     float HideFraction() const { return hideFraction; }
     void SetHideFraction(float fraction);
+    // A card that the board did not take slides back to its place from where it was let go,
+    // showing again as it comes.
+    void ReturnFrom(Vec3 droppedAt, float hidden);
 
 private:
     float hideFraction = 0;
@@ -54,8 +58,11 @@ private:
 class PerkPieceView : public Component {
 public:
     Template<Image> blockTemplate;
+    Template<Image> outlineTemplate;  // under the blocks, so that they share one rim
+    float outlineWidth = 7;
     Ref<Image> icon;
     PerkPalette colors{};
+    PerkPalette outlineColors{};
 
     // Cells of `tile` units, `step` apart; the piece's own rectangle is its main cell.
     void Display(const std::shared_ptr<InventoryItem>& perk, float tile, float step);

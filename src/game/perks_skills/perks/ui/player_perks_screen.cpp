@@ -5,6 +5,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/scene/container.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr float kHeldScale = 1.12f;  // a card or piece in the hand stands out a little
+constexpr float kGrowTime = 0.2f;
 
 void PlayCommon(const MultiAudioClip* CommonGameSounds::*sound) {
     if (const MultiAudioClip* clip = Sounds::Common().*sound) clip->Play();
@@ -178,7 +180,13 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, const UiPointer& point
     heldOffset = Vec2(handle.object->Position()) - pointer.pressPosition;
     GameObject& layer = dragLayer ? *dragLayer->object : *object;
     handle.object->SetParent(&layer);
-    handle.object->SetLocalScale(Vec3(kHeldScale));
+    // It rises to the finger.
+    grown = 0;
+    Tweens::Kill(this);
+    Tweens::Value(this, 0, 1, kGrowTime, [this](float progress) {
+        grown = progress;
+        Blend();
+    }).SetEase(Ease::OutCubic);
     if (listViewport) listViewport->StopMovement();
     // Its other look comes along, unseen until the finger crosses between list and page.
     if (handle.onPage) {
@@ -224,20 +232,23 @@ void PlayerPerksScreen::Blend() {
     const Vec3 at = held->Position();
     const float fraction = MorphFraction(at.y, field->WorldRect(), listViewport->Frame().WorldRect());
     // The card shrinks into the piece as the piece grows out of it.
+    const float lifted = 1 + (kHeldScale - 1) * grown;
     if (heldCard) {
         heldCard->SetHideFraction(fraction);
-        heldCard->object->SetLocalScale(Vec3(kHeldScale * (1 - 0.5f * fraction)));
+        heldCard->object->SetLocalScale(Vec3(lifted * (1 - 0.5f * fraction)));
         if (heldCard->object != held.Get()) heldCard->object->SetPosition(at);
     }
     if (heldPiece) {
         heldPiece->SetFraction(fraction);
-        heldPiece->object->SetLocalScale(Vec3(kHeldScale * (0.6f + 0.4f * fraction)));
+        heldPiece->object->SetLocalScale(Vec3(lifted * (0.6f + 0.4f * fraction)));
         if (heldPiece->object != held.Get()) heldPiece->object->SetPosition(at);
     }
 }
 
 void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer) {
     if (held.Get() != handle.object || !playerPerksDataSystem) return;
+    const Vec3 letGo = handle.object->Position();
+    const float hidden = heldCard && heldCard->object == handle.object ? heldCard->HideFraction() : 0;
     held = {};
     heldCard = {};
     heldPiece = {};
@@ -267,6 +278,11 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, const UiPointer& pointer
     }
     if (PerksCount(board) < before) PlayMerge(pointer.position);
     Refresh();
+    if (handle.onPage || std::ranges::find(board.List(), perk) == board.List().end()) return;
+    for (const auto& [card, rect] : cards)
+        if (card == perk && rect)
+            if (PerkCardView* view = rect->object->Get<PerkCardView>()) view->ReturnFrom(letGo, hidden);
+    OnPlaceFailed();
 }
 
 int PlayerPerksScreen::NearestTile(Vec2 screenPoint) const {

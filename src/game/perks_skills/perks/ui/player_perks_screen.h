@@ -25,6 +25,8 @@ class PlayerPerksScreen : public ScreenBase {
 public:
     Event<> OnShowed;
     Event<> OnHiden;
+    // A card let go that the board did not take: it goes back to its place in the list.
+    Event<> OnPlaceFailed;
 
     Ref<PlayerPerksDataSystem> playerPerksDataSystem;
     Ref<UiRect> field;               // the page: the drop area, and the pieces' parent
@@ -86,6 +88,7 @@ private:
     // that it becomes over the list.
     Ref<PerkCardView> heldCard;
     Ref<PerkPieceView> heldPiece;
+    float grown = 0;  // how far the held one has risen to the finger, 0 to 1
     bool wasMultiTouch = true;
     bool shownOnce = false;  // the bar hides the screen at start without a Show
 };

@@ -5,6 +5,7 @@
 #include "engine/particles/beam.h"
 #include "engine/particles/effects.h"
 #include "engine/scene/clock.h"
+#include "engine/tween/tween.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/sound/multi_audio_clip.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr Vec3 kAimHeight{0, 0.7f, 0};
 constexpr float kBeamSpeed = 26;  // as in the effect
 constexpr float kStepBackTime = 1;
+constexpr float kLookReleaseTime = 0.2f;
 
 // Between the eyes, or the head's height when the model has none.
 Vec3 EyesOf(const PlayerController& hero) {
@@ -74,6 +76,7 @@ void EyeLaserSkillBehaviour::LaserFrame() {
     const Vec3 eyes = EyesOf(*hero);
     const Vec3 aim = target->object->Position() + kAimHeight;
     if (auto* look = hero->object->GetInChildren<PlayerLookIK>(Search::IncludeInactive)) {
+        Tweens::Kill(look);
         look->lookPoint = aim;
         look->LookWeight = std::clamp(elapsedTime * 8, 0.0f, 1.0f);
     }
@@ -115,7 +118,10 @@ void EyeLaserSkillBehaviour::LaserFrame() {
 void EyeLaserSkillBehaviour::ResetSkill() {
     DestroyEffects();
     if (PlayerController* hero = player.Get())
-        if (auto* look = hero->object->GetInChildren<PlayerLookIK>(Search::IncludeInactive)) look->LookWeight = 0;
+        if (auto* look = hero->object->GetInChildren<PlayerLookIK>(Search::IncludeInactive))
+            // The head lets go of the stare rather than snap back.
+            Tweens::Value(look, look->LookWeight, 0, kLookReleaseTime,
+                          [look](float weight) { look->LookWeight = weight; });
     isActive = false;
     SkillEnded();
 }

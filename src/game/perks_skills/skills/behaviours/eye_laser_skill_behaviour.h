@@ -18,7 +18,7 @@ struct EyeLaserSettings {
 
 class EyeLaserSkillBehaviour : public LeveledSkill<EyeLaserSettings> {
 public:
-    int castID = 2;
+    EyeLaserSkillBehaviour() { castID = 2; }
 
     void AddSkillBehaviour(PlayerController& hero) override;
     void RemoveSkillBehaviour() override;

@@ -14,9 +14,9 @@ struct RageSettings {
 
 class RageSkillBehaviour : public LeveledSkill<RageSettings> {
 public:
+    RageSkillBehaviour() { castID = 1; }
     float scaleAnimationDuration = 0.35f;
     float scaleAnimationDelay = 0.3f;
-    int castID = 1;
     std::string eyeEffect = "fire_small";
     std::string burstEffect = "ground_slam";
     std::string auraEffect = "rage_aura";

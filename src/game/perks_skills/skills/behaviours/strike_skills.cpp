@@ -28,12 +28,13 @@ void IcePrisonAnimation::Begin(PlayerController& from, PlayerController& on, con
     target = &on;
     settings = level;
     strength = from.WithStrength(level.damagePerSecond);
-    effectEndTime = Time::Now() + impactDelay + level.prisonTime;
+    // On the real clock: the prison holds its seconds even while the fight runs in slow motion.
+    effectEndTime = Time::UnscaledNow() + impactDelay + level.prisonTime;
     object->SetPosition(on.object->Position());
     object->SetLocalScale(2.0f);
     AttachEffect("frost", object, kBodyCentre * 0.5f);
     // The ice closes a moment after the cast; a prison ended before that never freezes anyone.
-    Tweens::DelayedCallInGameTime(this, impactDelay, [this] { Freeze(); });
+    Tweens::DelayedCall(this, impactDelay, [this] { Freeze(); });
 }
 
 void IcePrisonAnimation::Freeze() {
@@ -64,7 +65,7 @@ void IcePrisonAnimation::Freeze() {
 void IcePrisonAnimation::Update() {
     PlayerController* on = target.Get();
     if (released) return;
-    if (!on || !on->IsAlive() || Time::Now() >= effectEndTime) {
+    if (!on || !on->IsAlive() || Time::UnscaledNow() >= effectEndTime) {
         Release();
         return;
     }
@@ -116,7 +117,7 @@ void IcePrisonSkillBehaviour::UseSkill() {
     prison.OnEnd.Add(this, [this] { SkillEnded(); });
     prison.Begin(*player, *enemy, CurrentSettings());
     icePrisonInstance = &prison;
-    PlayCast(*player, 0);
+    PlayCast(*player, castID);
     if (castSFX) castSFX->Play();
     SkillStarted();
 }
@@ -188,7 +189,7 @@ void AsteroidSkillBehaviour::UseSkill() {
     rock.Begin(*player, *enemy, CurrentSettings());
     asteroidInstance = &rock;
     isActive = true;
-    PlayCast(*player, 0);
+    PlayCast(*player, castID);
     if (castSFX) castSFX->Play();
     SkillStarted();
 }

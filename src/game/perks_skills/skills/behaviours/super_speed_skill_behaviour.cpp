@@ -20,7 +20,11 @@ void SuperSpeedSkillBehaviour::UseSkill() {
     skillEndTime = Time::UnscaledNow() + settings.duration;
     isActive = true;
     SkillStarted();
-    if (particles) particles->Play();
+    if (ParticleSystem* trail = particles.Get()) {
+        trail->simulationSpeed = settings.particlesSpeed;
+        trail->rateMultiplier = settings.particlesCount;
+        trail->Play();
+    }
     PlayCast(*player, castID);
     if (castSFX) castSFX->Play();
 }

@@ -11,11 +11,12 @@ struct SuperSpeedSettings {
     float duration = 5;
     float playerSpeed = 1.5f;  // added to the hero's animation speed
     float enemySpeed = 0.7f;   // taken from the enemy's
+    float particlesSpeed = 2;  // of the hero's trail
+    float particlesCount = 1;  // times the trail's own rate
 };
 
 class SuperSpeedSkillBehaviour : public LeveledSkill<SuperSpeedSettings> {
 public:
-    int castID = 0;
     std::string trailEffect = "speed_streaks";
 
     void AddSkillBehaviour(PlayerController& hero) override;

@@ -166,7 +166,7 @@ void TornadoSkillBehaviour::UseSkill() {
     tornadoAnimationInstance = &tornado;
     isActive = true;
     SkillStarted();
-    PlayCast(*player, 0);
+    PlayCast(*player, castID);
     if (castSFX) castSFX->Play();
 }
 
