@@ -134,6 +134,8 @@ void BuildSkins(GameplayScene& gameplay, UiService& ui, const RewardCanvases& ca
                                    skinCard.selection =
                                        AddImage(card, "ui/frame", Stretch(-10), theme::kGreenText).object;
                                    skinCard.lockedBackground = AddRound(face, Stretch(8), theme::kDeep, 28).object;
+                                   AddIcon(*skinCard.lockedBackground, "icons/lock", TopRight({-34, -34}, {52, 52}));
+                                   skinCard.lockedIconColor = Color::Hex(0x6f7fc0);
                                    skinCard.iconImage = &AddImage(face, "model:hero", Stretch(20, 60, 20, 10));
                                    GameObject& info = AddNode(face, "Info", BottomStrip(12, 64, 16));
                                    skinCard.infoTextBackground = AddRound(info, Stretch(), theme::kDim, 30).object;
