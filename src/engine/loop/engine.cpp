@@ -128,9 +128,10 @@ void Engine::DrawNow() {
 
     DebugConsole::Get().Draw();
     // A scene that waits to open leaves frames with little to do: they compile its world's shaders, one a frame,
-    // so that the frame that opens it need not. The first frame has the window to make, and is left alone.
+    // so that the frame that opens it need not. The first frame has the window to make, and is left alone. The
+    // compiler is kept until the scene is open: setting it up again costs more than a shader.
     if (Scenes::IsLoading() && std::exchange(hasDrawn, true)) ScenePass::PrepareAShader();
-    Shader::ReleaseCompiler();
+    if (!Scenes::IsLoading()) Shader::ReleaseCompiler();
 }
 
 void Engine::CommitStore() {
