@@ -231,6 +231,37 @@ TEST_F(PerksScreenTest, ACardThePageCannotTakeSlidesBackToItsPlace) {
     EXPECT_EQ(failed, 1);
 }
 
+// Let go over the list, a card takes its place beside the card nearest the finger: before it on that
+// card's near side, after it on its far side; twins side by side merge only while the lesson allows it.
+TEST_F(PerksScreenTest, ACardLetGoOverTheListTakesItsPlaceBesideTheNearestCard) {
+    const std::vector<PerksField::Item> start = Board().List();
+    ASSERT_EQ(start.size(), 5u);
+    const auto& [a, b, c, d, e] = std::tie(start[0], start[1], start[2], start[3], start[4]);
+    ASSERT_EQ(a->archetype, b->archetype);
+    struct Move {
+        int card, beside;  // places in the list before the move
+        float side;        // where the finger lets go, from the middle of the card beside
+        bool lockMerging;
+        std::vector<PerksField::Item> order;
+    };
+    const Move moves[] = {
+        {0, 2, -20, false, {b, a, c, d, e}},
+        {0, 2, 20, false, {a, c, b, d, e}},
+        {0, 2, 20, true, {c, b, a, d, e}},  // two of one perk and level, kept apart by the lesson
+    };
+    for (const Move& move : moves) {
+        Page().LockListMerging = move.lockMerging;
+        // The row closes up under a lifted card: the finger aims at where the other card is now.
+        Drive(fmt::format("press PerkCard{}\nwait 0.8\nmove PerkTile12\nwait 0.1", move.card));
+        const Rect beside = UiRect::Of(*Ref(Scenes::FindObject(fmt::format("PerkCard{}", move.beside)))).WorldRect();
+        const Vec2 window = Screen::ToWindow(beside.Center() + Vec2(move.side, 0));
+        Drive(fmt::format("move {},{}\nwait 0.1\nrelease\nwait 0.3", static_cast<int>(window.x),
+                          static_cast<int>(window.y)));
+        EXPECT_EQ(Board().List(), move.order)
+            << "card " << move.card << " let go beside " << move.beside << " at " << move.side;
+    }
+}
+
 TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
     PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
     const auto ring = [] { return LongPressIndicator::Instance->indicator.Get(); };

@@ -365,8 +365,14 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, Vec2 pointer) {
         } catch (const GameExceptions::CantPlacePerkToField&) {
             // No room: the card goes back to its place in the list.
         }
-    } else if (overList && !page.LockListMerging) {
-        board.MergeInList(perk, NearestCard(pointer, perk.get()));
+    } else if (overList) {
+        // Let go over the list, it takes its place beside the nearest card: before it when let go on the
+        // near side of that card's middle. It merges with that card when the two make a next level.
+        const auto near = NearestCard(pointer, perk.get());
+        const auto slot = std::ranges::find(cards, near, &decltype(cards)::value_type::first);
+        const bool after = slot == cards.end() || !slot->second || pointer.x >= slot->second->WorldRect().Center().x;
+        board.PlaceBeside(perk, near, after);
+        if (!page.LockListMerging) board.MergeInList(perk, near);
     }
     if (PerksCount(board) < before) PlayMerge(pointer);
     Refresh();
