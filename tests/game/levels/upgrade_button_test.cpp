@@ -47,7 +47,7 @@ protected:
 
 TEST_F(UpgradeButtonTest, ExactlyEnoughMoneyBuysTheLevelAndShortMoneyAsksForAVideoThreeTimesAVisit) {
     EXPECT_EQ(button->ShownLevel(), "HEALTH Lv.1");
-    EXPECT_EQ(button->ShownCost(), "75");
+    EXPECT_EQ(button->ShownCost(), "75 <sprite=0>") << "a fresh button shows the coin inside its price";
     Profile::Money.Set(75);
     button->Clicked();
     EXPECT_EQ(Profile::Money.Get(), 0);

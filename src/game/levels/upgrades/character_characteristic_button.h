@@ -30,7 +30,7 @@ public:
     Ref<Label> currentLevelDisplay;
     std::string currentLevelDisplayFormat = "HEALTH Lv.{0}";
     std::string currentAmountDisplayFormat = "{0}";
-    std::string currentCostDisplayFormat = "{0}";
+    std::string currentCostDisplayFormat = "{0} <sprite=0>";
     bool displayPercent = false;
     float percentBase = 1;
     float percentFactor = 0.1f;
