@@ -41,7 +41,6 @@ public:
     void Hide();
     // 0 in place, 1 slid out.
     float SlidePosition() const { return slide; }
-    bool IsHiding() const { return target == 1; }
 
 protected:
     void Wake() override;
