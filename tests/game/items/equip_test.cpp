@@ -282,7 +282,7 @@ TEST_F(EquipTest, NoGunOrStreamDealsFarLessForItsBadgeThanTheOthers) {
         StartFight();
         results.clear();
         // A finger on the attack button, as fast as the bot presses it; the enemy never falls.
-        for (double time = 0; time < seconds; time += 0.25) {
+        for (int press = 0; press < seconds * 4; ++press) {
             GameLevel::Publish(PlayerInputAttack{});
             RunSeconds(0.25);
             enemy->Health = enemy->MaxHealth();
