@@ -108,9 +108,12 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
         AddPrompt(hands, "FirstUpgradePrompt", "MAKE YOUR HERO STRONGER", Center({0, 300}, {860, 120}));
     tutorial.firstUpgradeTurorial = &upgrade;
     tutorial.firstUpgradeHand = AddHand(upgrade).object->Parent();
+    tutorial.firstUpgradeHand->name = "UpgradeHand";
     if (CharacterCharacteristicButton* first = gameplay.Find<MainMenuScreen>().healthUpgradeButton) {
         tutorial.firstUpgrade = first;
         tutorial.firstUpgradeButton = first->button;
+        // The cards are laid out after the menu opens: the hand follows the button, not where it first stood.
+        if (first->button) tutorial.firstUpgradeHand->Add<TutorialHand>().followTarget = first->button->object;
     }
 }
 
