@@ -94,7 +94,8 @@ void HealthBar::LateUpdate() {
         // A fighter knocked back towards the edge keeps its whole bar in view.
         const Rect area = parentRect->LocalRect();
         const Rect own = rect->LocalRect();
-        if (area.Size().x > own.Size().x) point.x = std::clamp(point.x, area.min.x - own.min.x, area.max.x - own.max.x);
+        if (area.Size().x > own.Size().x + 2 * edgeMargin)
+            point.x = std::clamp(point.x, area.min.x - own.min.x + edgeMargin, area.max.x - own.max.x - edgeMargin);
         rect->SetAnchoredPosition(point);
     }
     if (!targetIsDead && TargetHasFallen()) {

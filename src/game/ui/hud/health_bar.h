@@ -23,6 +23,7 @@ public:
     // How far the bar leans away from the opponent, in metres, so that two bars stay apart when the
     // fighters stand close.
     float apart = 0.4f;
+    float edgeMargin = 12;  // layout units kept between the bar and the screen's side
     Ref<UiRect> rect;
     Ref<AlphaGroup> group;
     Ref<Image> image, softImage, imageArmor;
