@@ -132,6 +132,8 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     Drive("drag PerkPiece1 PerkCard0\nwait 0.3");
     EXPECT_EQ(PieceAt(1), nullptr);
     EXPECT_EQ(Cards("Zinger2"), 1);
+    ASSERT_EQ(Board().List().size(), 3u);
+    EXPECT_EQ(Board().List()[1]->archetype, ItemsDatabase::Get().Named("Zinger2")) << "let go on a card's middle";
 
     // Its dot turns to the preview, whose locks can't be opened yet; a swipe turns back.
     Drive("tap PerksPageDot1\nwait 0.4");
@@ -142,7 +144,7 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     // A dot a page, however often the page was drawn again.
     EXPECT_EQ(Scenes::FindObject("PerksPageDots")->Children().size(), Board().Fields().size());
 
-    Drive("drag PerkCard1 PerkTile1\nwait 0.3");
+    Drive("drag PerkCard0 PerkTile1\nwait 0.3");
     const std::string record = Prefs::GetString("Perks_Field");
     Boot();
     EXPECT_EQ(Prefs::GetString("Perks_Field"), record);
@@ -229,6 +231,48 @@ TEST_F(PerksScreenTest, ACardThePageCannotTakeSlidesBackToItsPlace) {
     EXPECT_LT(gap(), 1) << "the card never got home";
     Drive("press PerkCard0\nmove PerkCard1\nrelease");  // a swipe, not a hold: the list scrolls, no drop at all
     EXPECT_EQ(failed, 1);
+}
+
+// Let go over the list, a card takes its place beside the card nearest the finger: before it on that
+// card's near side, after it on its far side; twins side by side merge only while the lesson allows it.
+TEST_F(PerksScreenTest, ACardLetGoOverTheListTakesItsPlaceBesideTheNearestCard) {
+    const std::vector<PerksField::Item> start = Board().List();
+    ASSERT_EQ(start.size(), 5u);
+    const auto& [a, b, c, d, e] = std::tie(start[0], start[1], start[2], start[3], start[4]);
+    ASSERT_EQ(a->archetype, b->archetype);
+    // Held by then, since the row closes up under a lifted card: the finger aims at where the card is now.
+    const auto letGoBeside = [&](int card, float side) {
+        const Rect beside = UiRect::Of(*Ref(Scenes::FindObject(fmt::format("PerkCard{}", card)))).WorldRect();
+        const Vec2 window = Screen::ToWindow(beside.Center() + Vec2(side, 0));
+        Drive(fmt::format("move {},{}\nwait 0.1\nrelease\nwait 0.3", static_cast<int>(window.x),
+                          static_cast<int>(window.y)));
+    };
+    struct Move {
+        int card, beside;  // places in the list before the move
+        float side;        // where the finger lets go, from the middle of the card beside
+        bool lockMerging;
+        std::vector<PerksField::Item> order;
+    };
+    const Move moves[] = {
+        {0, 2, -20, false, {b, a, c, d, e}},
+        {0, 2, 20, false, {a, c, b, d, e}},
+        {0, 2, 20, true, {c, b, a, d, e}},  // two of one perk and level, kept apart by the lesson
+    };
+    for (const Move& move : moves) {
+        Page().LockListMerging = move.lockMerging;
+        Drive(fmt::format("press PerkCard{}\nwait 0.8\nmove PerkTile12\nwait 0.1", move.card));
+        letGoBeside(move.beside, move.side);
+        EXPECT_EQ(Board().List(), move.order)
+            << "card " << move.card << " let go beside " << move.beside << " at " << move.side;
+    }
+
+    // A piece taken back from the page lands the same way.
+    Page().LockListMerging = false;
+    Drive("tap PerkLock0\ntap PerkLock1\ntap PerkLock4\ntap PerkLock5\nwait 1\ndrag PerkCard2 PerkTile0\nwait 0.3");
+    ASSERT_EQ(Board().List(), (std::vector{c, b, d, e}));
+    Drive("press PerkPiece0\nwait 0.8\nmove PerkTile12\nwait 0.1");
+    letGoBeside(2, 20);
+    EXPECT_EQ(Board().List(), (std::vector{c, b, d, a, e}));
 }
 
 TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
