@@ -147,9 +147,10 @@ std::map<std::string, Template<>> FatalityGoreEffects() {
 }
 
 BonusLevelButton& BuildBonusLevelButton(GameObject& service) {
+    // On the right of the road, clear of the hero, who stands on the left in the menu.
     Canvas& canvas = AddCanvas("BonusLevelCanvas", theme::kMenuLayer + 1, &service);
     const ButtonParts parts =
-        AddButton(canvas, "BonusLevelButton", "BONUS", Left({40, 260}, {260, 200}), theme::kViolet);
+        AddButton(canvas, "BonusLevelButton", "BONUS", Right({-40, 260}, {260, 200}), theme::kViolet);
     AddIcon(parts.face, "icons/chest", Top({0, 30}, {90, 90}));
     auto& button = parts.object.Add<BonusLevelButton>();
     button.button = &parts.button;

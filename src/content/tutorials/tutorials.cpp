@@ -166,9 +166,13 @@ void BuildTutorialSkills(GameplayScene& gameplay, GameObject& root, Canvas& hand
     if (tutorial.skillsTab && tutorial.skillsTab->closeButton)
         tutorial.skillsCloseButton = tutorial.skillsTab->closeButton;
 
-    // Above the bottom menu, clear of the skill cards and their description.
+    // Above the bottom menu while the tab is pointed at; over the road, clear of the skill cards and their
+    // description, once it is open.
     ScreenBase& screen = AddPrompt(hands, "SkillsPrompt", "LEARN A SKILL", Bottom({0, 560}, {720, 100}));
     tutorial.tutorialRoot = &screen;
+    if (GameObject* band = screen.object->FindChild("Caption")) tutorial.caption = &UiRect::Of(*band);
+    tutorial.captionAtOnMenu = {0, 610};
+    tutorial.captionAtInTab = {0, -270};
     GameObject& hand = *AddHand(hands).object->Parent();
     hand.name = "SkillsHand";
     tutorial.hand = &hand.Add<TutorialHand>();
