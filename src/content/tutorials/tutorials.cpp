@@ -95,6 +95,7 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
     GameObject& band = AddNode(merge, "Caption", Bottom({0, 1020}, {860, 120}));
     AddRound(band, Stretch(), theme::kDeep, 40);
     AddLabel(band, "MERGE, THEN DRAG TO THE HERO", Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
+    band.SetSiblingIndex(0);  // the hand passes over the caption on its way to the hero
     tutorial.equipHintTarget = gameplay.hero;
 
     tutorial.firstAttackTurorial = &AddPromptOn("AttackButton", "FirstAttackPrompt", "TAP TO HIT!", {-180, 240});
@@ -129,6 +130,7 @@ void BuildMergeHint(GameObject& root, Canvas& hands, const std::string& name, st
     GameObject& band = AddNode(hint, "Caption", Bottom({0, 1020}, {860, 120}));
     AddRound(band, Stretch(), theme::kDeep, 40);
     AddLabel(band, std::move(caption), Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
+    band.SetSiblingIndex(0);  // under the hand that swipes past it
     hint.SetActive(false);
 }
 
