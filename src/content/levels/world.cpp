@@ -104,7 +104,7 @@ void BuildCameras(GameplayScene& gameplay) {
     fight.trackedObjectOffset = {0, 1.1f, 0};
     fight.groupFramingSize = 0.55f;
     fight.minDistance = 4;
-    fight.maxDistance = 12;
+    fight.maxDistance = 10;
     fight.blendTime = 0.6f;
     bindings.fightingVirtualCamera = &fight;
 
