@@ -46,7 +46,7 @@ void BuildOfflineEarnings(GameplayScene& gameplay, const RewardCanvases& canvase
 
     const ButtonParts open = AddButton(canvases.menu, "OfflineEarningsButton", "",
                                        TopRight({-30, -(theme::kTopBarHeight + 300)}, {240, 200}), theme::kGold);
-    AddIcon(open.face, "icons/offline", Top({0, -6}, {110, 110}));
+    AddIcon(open.face, "icons/away", Top({0, -6}, {110, 110}));
     earnings.buttonAmountText = &AddLabel(open.face, "0", BottomStrip(14, 60, 10), theme::kBodyText);
     Pulse(open.object, 0.05f, 1.4f);
     earnings.openPopupButton = &open.button;
