@@ -5,6 +5,7 @@
 #include "engine/scene/container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/bot_switch.h"
 #include "game/core/game_level.h"
 #include "game/core/messages/board_messages.h"
@@ -192,6 +193,12 @@ void TutorialSkills::OnSelected() {
 void TutorialSkills::ShowStep() {
     interrupted = false;
     if (tutorialRoot) tutorialRoot->Show(-1, -1);
+    if (UiRect* band = caption) {
+        const bool onMenu = step == Step::Open || step == Step::SelectOpen;
+        const Vec2 anchor = onMenu ? captionAnchorOnMenu : captionAnchorInTab;
+        band->SetAnchors(anchor, anchor);
+        band->SetAnchoredPosition(onMenu ? captionAtOnMenu : captionAtInTab);
+    }
     SkillCard* card =
         abilitiesScreen && skillIndex >= 0 && skillIndex < static_cast<int>(abilitiesScreen->skillCards.size())
             ? abilitiesScreen->skillCards[skillIndex].Get()
