@@ -1,4 +1,6 @@
 // Whole-game runs of the rewards, driven by taps as a player would, with the wall clock moved.
+#include <fmt/format.h>
+
 #include "engine/base/json.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
