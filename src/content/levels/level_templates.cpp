@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kChestLayer = theme::kHudLayer + 5;
 constexpr int kFatalityLayer = theme::kResultLayer - 5;
+// How fast the slider's pointer swings, in bar widths a second.
+constexpr float kFatalityPointerSpeed = 0.9f;
 
 // A choice: a tile that shows the item's name, tapped to take it.
 BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
@@ -85,6 +87,7 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     Image& pointer = AddRound(slider, Center({0, 0}, {26, 150}), kWhite, 12);
     pointer.object->name = "FatalityPointer";
     offer.pointer = pointer.object->Get<UiRect>();
+    offer.pointerSpeed = kFatalityPointerSpeed;
     AddLabel(slider, "TAP IN THE GREEN!", Bottom({0, -90}, {760, 70}), theme::kBodyText, theme::kGoldText);
 
     offer.fatalityAcceptButtonFree =

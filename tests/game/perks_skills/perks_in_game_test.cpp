@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "drive/sight.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/profile/profile.h"
 #include "game/core/screens/ui_drag_event.h"
+#include "game/core/sound/multi_audio_clip.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
@@ -151,6 +154,19 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     Drive("tap PerksTab\nwait 0.5");
     EXPECT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Trickster3"));
     EXPECT_EQ(Board().List().size(), 2u);
+}
+
+// A key flies from the counter to its lock, and the lock is heard turning only as the key gets there.
+TEST_F(PerksScreenTest, AKeyIsHeardInItsLockAsItLands) {
+    const std::vector<const AudioClip*>& clips = Sounds::Get("key")->clips;
+    const auto heard = [&] {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(Search::IncludeInactive), [&](const AudioSource* s) {
+            return s->IsPlaying() && std::ranges::count(clips, s->clip) > 0;
+        });
+    };
+    Drive("tap PerkLock0");
+    EXPECT_FALSE(heard());
+    EXPECT_TRUE(RunUntil(heard, 1));
 }
 
 // A piece is over the page by its own centre: held by its top edge and let go with the finger just above
@@ -307,8 +323,8 @@ TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
     // Held and carried sideways, the piece moves and the pages stay, though the finger strayed a little
     // during the hold.
     const Vec2 piece = Screen::ToWindow(*Sight::Locate("PerkPiece1"));
-    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}", piece.x - Screen::WindowSize().x / 40, piece.y,
-                      leftOf("PerkTile0")));
+    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}",
+                      piece.x - static_cast<float>(Screen::WindowSize().x) / 40, piece.y, leftOf("PerkTile0")));
     EXPECT_EQ(pagesAt(), 0) << "the pages slid under a held piece";
     Drive("move PerkTile0\nrelease\nwait 0.4");
     EXPECT_EQ(Board().CurrentFieldIndex(), 0);

@@ -78,14 +78,19 @@ void TutorialSkills::Start() {
 }
 
 void TutorialSkills::Update() {
-    if (step < Step::Open || step > Step::Close) return;
+    if (!OwnsTheMenu()) return;
     // A popup over the menu gets the finger; the lesson comes back when it is gone.
     const bool up = std::ranges::any_of(
         interruptions, [](const Ref<ScreenBase>& screen) { return screen && screen->object->IsActive(); });
     if (up == interrupted) return;
     interrupted = up;
     if (!up) return ShowStep();
-    GameLevel::Publish(GameMessages::UnmaskRequest{});
+    HideLesson(true);
+}
+
+// The panel and the hand go, and with `unmask` the mask over the menu too.
+void TutorialSkills::HideLesson(bool unmask) {
+    if (unmask) GameLevel::Publish(GameMessages::UnmaskRequest{});
     if (tutorialRoot) tutorialRoot->Hide(-1, -1);
     if (hand) {
         hand->followTarget = nullptr;
@@ -236,14 +241,9 @@ void TutorialSkills::PointAt(Image* image, GameObject* target, Image* second) {
 }
 
 void TutorialSkills::ToFight() {
-    const bool ownedTheMenu = step >= Step::Open && step <= Step::Close;
+    const bool ownedTheMenu = OwnsTheMenu();
     step = Step::Fight;
-    if (ownedTheMenu) GameLevel::Publish(GameMessages::UnmaskRequest{});
-    if (tutorialRoot) tutorialRoot->Hide(-1, -1);
-    if (hand) {
-        hand->followTarget = nullptr;
-        hand->object->SetActive(false);
-    }
+    HideLesson(ownedTheMenu);
     MenuLesson::Release(*this);
     if (playerSkillService && playerSkillService->IsCharged()) OnCharged();
 }
@@ -285,15 +285,10 @@ void TutorialSkills::HidePrompt() {
 }
 
 void TutorialSkills::End() {
-    const bool ownedTheMenu = step >= Step::Open && step <= Step::Close;
+    const bool ownedTheMenu = OwnsTheMenu();
     runUseSkillTween.Kill();
     HidePrompt();
-    if (ownedTheMenu) GameLevel::Publish(GameMessages::UnmaskRequest{});
-    if (tutorialRoot) tutorialRoot->Hide(-1, -1);
-    if (hand) {
-        hand->followTarget = nullptr;
-        hand->object->SetActive(false);
-    }
+    HideLesson(ownedTheMenu);
     MenuLesson::Release(*this);
     SetTutorialFinished(true);
     step = Step::Done;

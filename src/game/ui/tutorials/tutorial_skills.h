@@ -70,6 +70,9 @@ private:
     void ShowPrompt();
     void HidePrompt();
     void End();
+    void HideLesson(bool unmask);
+    // From the opening of the tab until it is closed, the lesson masks the menu.
+    bool OwnsTheMenu() const { return step >= Step::Open && step <= Step::Close; }
 
     void ShowStep();
     void PointAt(Image* image, GameObject* target, Image* second = nullptr);
