@@ -37,6 +37,7 @@ void StandIns::Install(const std::string& servicesFile, const std::string& journ
     const std::string path = servicesFile.empty() ? AssetPath("data/services.json") : servicesFile;
     all.Read(path, ReadWholeFile(path));
     if (!journalPath.empty()) all.context.journal.Open(journalPath);
+    all.context.StartAnswering();
 
     all.Add<IConsentPlatform, LocalConsentPlatform>();
     all.Add<IAdMediation, LocalAdMediation>();

@@ -47,7 +47,7 @@ Template<BonusChest> ChestTemplate() {
                 AddModel(lid, "world_chest_lid");
                 auto& chest = root.Add<BonusChest>();
                 chest.lid = &hinge;
-                chest.itemScale = 0.8f;  // each choice reads at a glance above its button
+                chest.itemScale = 0.95f;  // each choice reads at a glance above its button
                 for (const char* name : {"Medkit"}) chest.medkit = ItemCatalog::Get().Named(name);
                 for (const char* name : {"Sword", "Bow", "MagicWand", "Pistol"})
                     chest.adItems.push_back(ItemCatalog::Get().Named(name));
@@ -57,7 +57,7 @@ Template<BonusChest> ChestTemplate() {
                 // not seen edge on.
                 for (int i = 0; i < 3; ++i) {
                     GameObject& place =
-                        root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 1.05f});
+                        root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 1.35f});
                     place.SetLocalRotation(FromEuler({0, 90, 0}));
                     chest.itemPlace[i] = &place;
                 }
@@ -150,9 +150,10 @@ std::map<std::string, Template<>> FatalityGoreEffects() {
 }
 
 BonusLevelButton& BuildBonusLevelButton(GameObject& service) {
+    // On the right of the road, clear of the hero, who stands on the left in the menu.
     Canvas& canvas = AddCanvas("BonusLevelCanvas", theme::kMenuLayer + 1, &service);
     const ButtonParts parts =
-        AddButton(canvas, "BonusLevelButton", "BONUS", Left({40, 260}, {260, 200}), theme::kViolet);
+        AddButton(canvas, "BonusLevelButton", "BONUS", Right({-40, 260}, {260, 200}), theme::kViolet);
     AddIcon(parts.face, "icons/chest", Top({0, 30}, {90, 90}));
     auto& button = parts.object.Add<BonusLevelButton>();
     button.button = &parts.button;

@@ -13,24 +13,74 @@ using Library = nlohmann::ordered_json;
 
 constexpr int kDeepestNesting = 200;
 
-Json FromLibrary(const Library& source, int depth) {
-    if (depth > kDeepestNesting) throw JsonError("nested too deeply");
-    if (source.is_boolean()) return source.get<bool>();
-    if (source.is_string()) return source.get<std::string>();
-    if (source.is_number_unsigned() && source.get<uint64_t>() > INT64_MAX) return source.get<double>();
-    if (source.is_number_integer()) return source.get<int64_t>();
-    if (source.is_number()) return source.get<double>();
-    if (source.is_array()) {
-        Json::Array items;
-        items.reserve(source.size());
-        for (const Library& item : source) items.push_back(FromLibrary(item, depth + 1));
-        return items;
+// Builds the value as the library reads the text, without the library's own tree in between: reading the designer
+// data is a good part of the start. As in the library's tree, a member named twice keeps its first place and its
+// last value.
+class Builder {
+public:
+    using Number = Library::number_integer_t;
+    using Unsigned = Library::number_unsigned_t;
+    using Real = Library::number_float_t;
+    using Text = Library::string_t;
+
+    Json Result() && { return std::move(root); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool flag) { return Add(flag); }
+    bool number_integer(Number number) { return Add(static_cast<int64_t>(number)); }
+    bool number_unsigned(Unsigned number) {
+        if (number > static_cast<Unsigned>(INT64_MAX)) return Add(static_cast<double>(number));
+        return Add(static_cast<int64_t>(number));
     }
-    if (!source.is_object()) return {};
-    Json object = Json::MakeObject();
-    for (const auto& member : source.items()) object.Set(member.key(), FromLibrary(member.value(), depth + 1));
-    return object;
-}
+    bool number_float(Real number, const Text&) { return Add(static_cast<double>(number)); }
+    bool string(Text& text) { return Add(std::move(text)); }
+    bool binary(Library::binary_t&) { return Add(nullptr); }  // not in JSON text
+    bool start_object(size_t) { return Open(Json::MakeObject()); }
+    bool key(Text& name) {
+        pendingKey = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(size_t) { return Open(Json::Array{}); }
+    bool end_array() { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    }
+
+private:
+    // The value's place, in the innermost open list or object.
+    Json& Place(Json value) {
+        if (open.size() > kDeepestNesting) throw JsonError("nested too deeply");
+        if (open.empty()) return root = std::move(value);
+        Json& parent = *open.back();
+        if (parent.IsArray()) {
+            parent.Push(std::move(value));
+            return const_cast<Json&>(parent.Items().back());
+        }
+        parent.Set(pendingKey, std::move(value));
+        const auto& [last, member] = parent.AllMembers().back();
+        return const_cast<Json&>(last == pendingKey ? member : *parent.Find(pendingKey));
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    // Nothing is added to a list or an object while one of its members is open, so the pointers hold.
+    bool Open(Json container) {
+        Json& placed = Place(std::move(container));
+        open.push_back(&placed);
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Json root;
+    std::vector<Json*> open;
+    std::string pendingKey;
+};
 
 Library ToLibrary(const Json& source) {
     if (source.IsBool()) return source.AsBool();
@@ -74,12 +124,9 @@ Json Json::MakeObject(std::initializer_list<Member> members) {
 }
 
 Json Json::Parse(std::string_view text) {
-    try {
-        return FromLibrary(Library::parse(text), 0);
-    } catch (const Library::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
-    }
+    Builder builder;
+    Library::sax_parse(text, &builder);
+    return std::move(builder).Result();
 }
 
 std::string Json::Dump(int indent, bool asciiOnly) const {

@@ -1,5 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/render/gpu/gl.h"
 
 namespace {
@@ -50,6 +54,7 @@ const Texture& Texture::SoftDisc() {
 
 unsigned Texture::Bind() const {
     if (!name || isStale) Upload();
+    else if (!added.empty()) SendAdded();
     glBindTexture(GL_TEXTURE_2D, name.Name());
     return name.Name();
 }
@@ -62,12 +67,11 @@ void Texture::Update(const Bitmap& patch, int x, int y) {
 
 void Texture::Upload() const {
     isStale = false;
+    added.clear();  // the pieces lay those too
     if (!name) name = GpuObject(GpuObject::Kind::Texture);
     if (pieces) {
         Allocate();
-        // GL leaves new storage undefined, so it is cleared a band at a time before the pieces land on it.
-        const Bitmap band(size.x, std::min(size.y, kClearingRows));
-        for (int y = 0; y < size.y; y += band.height) Send(band, {0, std::min(y, size.y - band.height)});
+        Clear();
         // Reading a piece binds nothing, so each goes straight up.
         pieces([&](const Bitmap& piece, IVec2 corner) { Send(piece, corner); });
     } else {
@@ -85,6 +89,14 @@ void Texture::Upload() const {
     }
 }
 
+void Texture::SendAdded() const {
+    glBindTexture(GL_TEXTURE_2D, name.Name());
+    // Laying a piece may add more: those wait for the next Bind.
+    for (const TexturePieces& more : std::exchange(added, {}))
+        more([&](const Bitmap& piece, IVec2 corner) { Send(piece, corner); });
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void Texture::Allocate() const {
     glBindTexture(GL_TEXTURE_2D, name.Name());
     if (!options.alphaOnly) {
@@ -95,6 +107,18 @@ void Texture::Allocate() const {
     // Premultiplied white is the alpha in every channel.
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+// GL leaves new storage undefined, so it is cleared a band at a time before the pieces land on it.
+void Texture::Clear() const {
+    const int rows = std::min(size.y, kClearingRows);
+    const GLenum format = options.alphaOnly ? GL_RED : GL_RGBA;
+    const std::vector<uint8_t> band(static_cast<size_t>(size.x) * rows * (options.alphaOnly ? 1 : 4));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = 0; y < size.y; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, std::min(y, size.y - rows), size.x, rows, format, GL_UNSIGNED_BYTE,
+                        band.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Texture::Send(const Bitmap& picture, IVec2 corner) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/base/maths.h"
 #include "engine/render/bitmap.h"
@@ -45,17 +46,23 @@ public:
         size = newSize;
         isStale = true;
     }
+    // For a texture made of pieces: more of them, laid on the image as it stands at the next Bind, for an atlas that
+    // fills as it is drawn from. Its `pieces` must lay these too, since the whole image may go up instead.
+    void AddPieces(TexturePieces more) { added.push_back(std::move(more)); }
     // Replaces part of the image at once, for an atlas that grows while it is drawn from. Needs GL.
     void Update(const Bitmap& patch, int x, int y);
 
 private:
     void Upload() const;
+    void SendAdded() const;
     void Allocate() const;
+    void Clear() const;
     // Sends a picture to the bound texture.
     void Send(const Bitmap& picture, IVec2 corner) const;
 
     std::function<Bitmap()> source;
     TexturePieces pieces;
+    mutable std::vector<TexturePieces> added;
     TextureOptions options;
     mutable IVec2 size{0, 0};
     mutable bool isStale = false;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/base/assets.h"
 #include "engine/base/data.h"
@@ -38,6 +39,8 @@ constexpr size_t kHelpers = 2;
 constexpr float kModelSpriteSize = 256;
 constexpr TextureOptions kSmoothWhenSmall{.mipmaps = false};
 
+using PlacePiece = std::function<void(const Bitmap&, IVec2)>;
+
 IVec2 PngSize(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::array<unsigned char, 24> header{};
@@ -59,6 +62,9 @@ struct Sprite::Record {
     // In the atlas, once packed.
     int page = -1;
     IVec2 corner{0};
+    // Its picture is decoded and sent only once it is drawn: most sprites are not on the first screen.
+    mutable bool drawn = false;
+    mutable int decodes = 0;
 };
 
 struct SpriteAtlas {
@@ -69,6 +75,8 @@ struct SpriteAtlas {
     // For each page, the height that it uses.
     std::vector<int> pageHeights;
     std::vector<std::unique_ptr<Texture>> textures;
+    // For each page, what has been drawn since the page went up, and is still to be sent.
+    std::vector<std::vector<const Sprite::Record*>> unsent;
     int shrink = 1;  // of the pages on the GPU
     std::map<std::pair<std::string, SpriteLook>, std::unique_ptr<Texture>> changed;
 
@@ -82,8 +90,11 @@ struct SpriteAtlas {
     const Sprite::Record& Find(std::string_view name);
     void ReadBorders();
     void Pack();
-    void PaintPage(int page, const std::function<void(const Bitmap&, IVec2)>& place) const;
-    const Texture& PageTexture(int page);
+    void PaintPage(int page, const PlacePiece& place);
+    void PaintUnsent(int page, const PlacePiece& place);
+    void Paint(const std::vector<const Sprite::Record*>& sprites, const PlacePiece& place);
+    Texture& PageTexture(int page);
+    void Draw(const Sprite::Record& record);
     static Bitmap Changed(const Sprite::Record& record, SpriteLook look);
     TextureRegion Region(const Sprite::Record& record, SpriteLook look);
 
@@ -154,6 +165,7 @@ void SpriteAtlas::Pack() {
         page = static_cast<int>(pageHeights.size());
         pageHeights.push_back(0);
         textures.emplace_back();
+        unsent.emplace_back();
         cursor = {0, 0};
         shelf = 0;
     };
@@ -171,51 +183,62 @@ void SpriteAtlas::Pack() {
     packed = true;
 }
 
-void SpriteAtlas::PaintPage(int page, const std::function<void(const Bitmap&, IVec2)>& place) const {
+void SpriteAtlas::PaintPage(int page, const PlacePiece& place) {
+    unsent[page].clear();
     std::vector<const Sprite::Record*> onPage;
     for (const auto& [name, record] : records)
-        if (record->page == page) onPage.push_back(record.get());
+        if (record->page == page && record->drawn) onPage.push_back(record.get());
+    Paint(onPage, place);
+}
+
+void SpriteAtlas::PaintUnsent(int page, const PlacePiece& place) { Paint(std::exchange(unsent[page], {}), place); }
+
+void SpriteAtlas::Paint(const std::vector<const Sprite::Record*>& sprites, const PlacePiece& place) {
+    for (const Sprite::Record* sprite : sprites) ++sprite->decodes;
     // Decoding the pictures is most of the work, and each stands alone: two helpers decode a few ahead, while this
     // thread sends them in order. Only those few are in memory at once.
     struct Decoded {
         std::optional<Bitmap> picture;
         std::exception_ptr failure;
     };
-    std::vector<Decoded> decoded(onPage.size());
+    std::vector<Decoded> decodedPictures(sprites.size());
     std::mutex mutex;
     std::condition_variable changed;
     size_t claimed = 0, sent = 0;
     const auto help = [&] {
         std::unique_lock lock(mutex);
         while (true) {
-            changed.wait(lock, [&] { return claimed == onPage.size() || claimed < sent + kReadAhead; });
-            if (claimed == onPage.size()) return;
+            changed.wait(lock, [&] { return claimed == sprites.size() || claimed < sent + kReadAhead; });
+            if (claimed == sprites.size()) return;
             const size_t index = claimed++;
             lock.unlock();
             Decoded result;
             try {
-                Bitmap picture = Bitmap::Load(onPage[index]->path);
+                Bitmap picture = Bitmap::Load(sprites[index]->path);
                 result.picture = shrink > 1 ? picture.Shrunk(shrink) : std::move(picture);
             } catch (const std::exception&) {
                 result.failure = std::current_exception();
             }
             lock.lock();
-            decoded[index] = std::move(result);
+            decodedPictures[index] = std::move(result);
             changed.notify_all();
         }
     };
+    // One picture, as most frames that show something new have, is decoded here.
     std::array<std::jthread, kHelpers> helpers;
-    for (std::jthread& helper : helpers) helper = std::jthread(help);
-    for (; sent < onPage.size(); changed.notify_all()) {
+    if (sprites.size() > 1)
+        for (std::jthread& helper : helpers) helper = std::jthread(help);
+    else help();
+    for (; sent < sprites.size(); changed.notify_all()) {
         Decoded next;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return decoded[sent].picture || decoded[sent].failure; });
-            next = std::move(decoded[sent]);
+            changed.wait(lock, [&] { return decodedPictures[sent].picture || decodedPictures[sent].failure; });
+            next = std::move(decodedPictures[sent]);
         }
         try {
             if (next.failure) std::rethrow_exception(next.failure);
-            place(*next.picture, onPage[sent]->corner / shrink);
+            place(*next.picture, sprites[sent]->corner / shrink);
         } catch (const std::exception& error) {
             Log::Exception(error, "sprite atlas");
         }
@@ -224,13 +247,24 @@ void SpriteAtlas::PaintPage(int page, const std::function<void(const Bitmap&, IV
     }
 }
 
-const Texture& SpriteAtlas::PageTexture(int page) {
+Texture& SpriteAtlas::PageTexture(int page) {
     std::unique_ptr<Texture>& texture = textures[page];
     if (!texture) {
         texture = std::make_unique<Texture>(
             PageSize(page) / shrink, [this, page](const auto& place) { PaintPage(page, place); }, kSmoothWhenSmall);
     }
     return *texture;
+}
+
+// A page that is on the GPU takes a sprite drawn for the first time at its next bind; one that is not yet, or no
+// longer, current lays every drawn sprite when it goes up.
+void SpriteAtlas::Draw(const Sprite::Record& record) {
+    if (std::exchange(record.drawn, true)) return;
+    Texture& texture = PageTexture(record.page);
+    if (!texture.IsCurrent()) return;
+    std::vector<const Sprite::Record*>& waiting = unsent[record.page];
+    if (waiting.empty()) texture.AddPieces([this, page = record.page](const auto& place) { PaintUnsent(page, place); });
+    waiting.push_back(&record);
 }
 
 Bitmap SpriteAtlas::Changed(const Sprite::Record& record, SpriteLook look) {
@@ -266,6 +300,7 @@ TextureRegion SpriteAtlas::Region(const Sprite::Record& record, SpriteLook look)
         for (size_t page = 0; page < textures.size(); ++page)
             if (textures[page]) textures[page]->Resize(PageSize(static_cast<int>(page)) / shrink);
     }
+    Draw(record);
     const Vec2 page(PageSize(record.page));
     return {&PageTexture(record.page), Vec2(record.corner) / page, Vec2(record.corner + record.pixels) / page};
 }
@@ -273,6 +308,8 @@ TextureRegion SpriteAtlas::Region(const Sprite::Record& record, SpriteLook look)
 TextureRegion SpriteRegion(const Sprite& sprite, SpriteLook look) {
     return sprite ? SpriteAtlas::Get().Region(*SpriteAtlas::RecordOf(sprite), look) : TextureRegion{};
 }
+
+int DecodedTimes(const Sprite& sprite) { return sprite ? SpriteAtlas::RecordOf(sprite)->decodes : 0; }
 
 Sprite::Sprite(std::string_view name) {
     if (!name.empty()) record = &SpriteAtlas::Get().Find(name);

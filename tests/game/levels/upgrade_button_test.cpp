@@ -60,7 +60,7 @@ TEST_F(UpgradeButtonTest, ExactlyEnoughMoneyBuysTheLevelAndShortMoneyAsksForAVid
     RunSeconds(2.1);
     for (int i = 0; i < 4; ++i) {
         button->Clicked();
-        if (videos.size() == static_cast<size_t>(i + 1)) videos.back().SuccessCallback();
+        if (videos.size() == static_cast<size_t>(i) + 1) videos.back().SuccessCallback();
         RunSeconds(2.1);
     }
     EXPECT_EQ(videos.size(), 3u);

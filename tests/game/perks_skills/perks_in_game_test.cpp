@@ -323,8 +323,8 @@ TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
     // Held and carried sideways, the piece moves and the pages stay, though the finger strayed a little
     // during the hold.
     const Vec2 piece = Screen::ToWindow(*Sight::Locate("PerkPiece1"));
-    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}", piece.x - Screen::WindowSize().x / 40, piece.y,
-                      leftOf("PerkTile0")));
+    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}",
+                      piece.x - static_cast<float>(Screen::WindowSize().x) / 40, piece.y, leftOf("PerkTile0")));
     EXPECT_EQ(pagesAt(), 0) << "the pages slid under a held piece";
     Drive("move PerkTile0\nrelease\nwait 0.4");
     EXPECT_EQ(Board().CurrentFieldIndex(), 0);

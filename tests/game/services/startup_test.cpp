@@ -29,3 +29,16 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"remoteConfig": null, "cloudStartThrows": true, "consent": "required",
             "failures": {"consentShow": 1}, "rewarded": "unavailable", "interstitial": "fails"})",
                     R"({"conversion": "{not json", "notifications": "denied"})"));
+
+// An answer that comes on a later frame is there for whoever waits a frame for it, so each service that must
+// answer before the next may start costs a frame: privacy, analytics (whose last answer the SDK's dispatcher passes
+// on) and advertising, then the frame that opens the game.
+TEST_F(ServicesTest, AReturningPlayersGameOpensInTheFifthFrame) {
+    Launch({}, [] { Prefs::SetInt(QuorvaleSDK::PrivacyPolicyConstants::TcfGdprKey, 1); });
+    int frames = 0;
+    while (!IsPlaying() && frames < 60) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+}

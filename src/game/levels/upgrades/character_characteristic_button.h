@@ -58,7 +58,6 @@ public:
     const std::string& ShownValue() const { return shownValue; }
     const std::string& ShownCost() const { return shownCost; }
     const std::string& ShownLevel() const { return shownLevel; }
-    bool OffersVideo() const { return offersVideo; }
 
 private:
     void Start() override;

@@ -306,8 +306,9 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, Vec2 pointer) {
 }
 
 void PlayerPerksScreen::Drag(PerkDragHandle& handle, Vec2 pointer) {
-    if (held.Get() != handle.object) return;
-    handle.object->SetPosition(Vec3(pointer + heldOffset, 0));
+    GameObject* dragged = held;
+    if (!dragged || dragged != handle.object) return;
+    dragged->SetPosition(Vec3(pointer + heldOffset, 0));
     Blend();
 }
 
@@ -336,9 +337,10 @@ void PlayerPerksScreen::Blend() {
 }
 
 void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, Vec2 pointer) {
-    if (held.Get() != handle.object || !playerPerksDataSystem) return;
+    GameObject* dragged = held;
+    if (!dragged || dragged != handle.object || !playerPerksDataSystem) return;
     if (listViewport) listViewport->SetEnabled(true);
-    const Vec3 letGo = handle.object->Position();
+    const Vec3 letGo = dragged->Position();
     const float hidden = heldCard && heldCard->object == handle.object ? heldCard->HideFraction() : 0;
     held = {};
     heldCard = {};
