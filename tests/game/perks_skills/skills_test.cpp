@@ -1,4 +1,5 @@
 #include "drive/sight.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/target_group.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
@@ -190,6 +191,23 @@ TEST_F(SkillsTest, TheAsteroidFallsOnlyOnTheFoeItWasCalledOn) {
     const HitLog strikes(*PlayerController::enemy, IsSkillStrike);
     Service().UseCurrentSkill();
     EXPECT_TRUE(Service().IsSkillUsing());
+    // The rock roars louder as it falls, and falls silent as it lands.
+    auto* asteroid = Scenes::Find<AsteroidAnimation>();
+    ASSERT_NE(asteroid, nullptr);
+    Ref<AudioSource> flight = asteroid->object->Get<AudioSource>();
+    ASSERT_TRUE(flight && flight->clip);
+    EXPECT_EQ(flight->clip->name, "asteroid_loop");
+    std::vector<float> volumes;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!flight) return true;
+            if (flight->IsPlaying()) volumes.push_back(flight->volume);
+            return false;
+        },
+        3));
+    ASSERT_GE(volumes.size(), 3u) << "the flight was not heard";
+    EXPECT_TRUE(std::ranges::is_sorted(volumes)) << "the roar faded as the rock came nearer";
+    EXPECT_GT(volumes.back(), 0.3f);
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 3));
     ASSERT_FALSE(strikes.amounts.empty()) << "the rock never landed";
     EXPECT_GE(strikes.amounts.back(), 60);
