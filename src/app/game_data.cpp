@@ -3,6 +3,7 @@
 #include "content/fatality/fatality_presets.h"
 #include "content/items/item_templates.h"
 #include "content/levels/level_files.h"
+#include "content/rewards/rewards.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/base/data.h"
 #include "engine/particles/effect.h"
@@ -54,12 +55,19 @@ void LoadLevels() {
 
 }  // namespace
 
-// Each step takes a few milliseconds, a good part of a frame. The clips, the longest, come last, when the frames
-// have no shaders left to compile.
+// A frame that waits for the services takes one step, beside one of the world's shaders. Three steps fill the three
+// frames that the services take, and leave the frame that opens the scene only its building: the levels read the
+// clips, the longest part, and the hero's looks are its largest models.
 std::vector<std::function<void()>> GameDataSteps() {
     return {[] {
                 Sounds::Common();
                 Effect::LoadAll();
+                LoadItems();
+                LoadPerksAndSkills();
             },
-            LoadItems, LoadPerksAndSkills, LoadLevels, Animations::LoadAll};
+            LoadLevels,
+            [] {
+                Animations::LoadAll();
+                content::BakeHeroLooks();
+            }};
 }

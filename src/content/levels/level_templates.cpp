@@ -33,6 +33,7 @@ BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
     GameObject& shine = AddNode(parts.face, "Blink", Stretch(-12));
     Pulse(AddImage(shine, "fx/glow", Stretch(), theme::kGoldText.WithAlpha(0.5f)), 0.08f, 0.8f);
     choice.blink = &shine;
+    PopWhenShown(parts.object);
     return choice;
 }
 

@@ -3,6 +3,7 @@
 #include "content/rewards/reward_parts.h"
 #include "engine/base/per_run.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/models.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -70,17 +71,27 @@ void BuildOfflineEarnings(GameplayScene& gameplay, const RewardCanvases& canvase
     popup.root.SetActive(false);
 }
 
+namespace {
+
+struct SkinLook {
+    int id;
+    int videos;  // to watch for it; 0 is always there
+    const char* name;
+    const char* model;
+};
+
+constexpr SkinLook kLooks[] = {
+    {11, 0, "Adventurer", "hero"},    {12, 1, "Knight", "hero_knight"}, {13, 2, "Ninja", "hero_ninja"},
+    {14, 2, "Viking", "hero_viking"}, {15, 3, "Wizard", "hero_wizard"}, {16, 4, "Astronaut", "hero_astronaut"},
+};
+
+}  // namespace
+
+void BakeHeroLooks() {
+    for (const SkinLook& look : kLooks) Models::Get(look.model);
+}
+
 void BuildSkins(GameplayScene& gameplay, UiService& ui, const RewardCanvases& canvases) {
-    struct SkinLook {
-        int id;
-        int videos;  // to watch for it; 0 is always there
-        const char* name;
-        const char* model;
-    };
-    static constexpr SkinLook kLooks[] = {
-        {11, 0, "Adventurer", "hero"},    {12, 1, "Knight", "hero_knight"}, {13, 2, "Ninja", "hero_ninja"},
-        {14, 2, "Viking", "hero_viking"}, {15, 3, "Wizard", "hero_wizard"}, {16, 4, "Astronaut", "hero_astronaut"},
-    };
     auto& assets = PerRun<std::vector<std::unique_ptr<SkinObject>>>();
     assets.clear();
 

@@ -6,5 +6,7 @@
 namespace content {
 
 void BuildRewards(GameplayScene& gameplay);
+// Bakes the models of the hero's looks, which the skins screen holds from the start, ahead of the scene's building.
+void BakeHeroLooks();
 
 }  // namespace content

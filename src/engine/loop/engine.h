@@ -47,4 +47,5 @@ private:
     EngineOptions options;
     std::unique_ptr<Window> window;
     bool hasDrawn = false;
+    bool wasLoading = false;  // at the end of the last frame drawn
 };

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -109,8 +110,36 @@ void Texture::Allocate() const {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
-// GL leaves new storage undefined, so it is cleared a band at a time before the pieces land on it.
+// GL leaves new storage undefined, so it is cleared before the pieces land on it: through a framebuffer, which in
+// software is far quicker than sending rows of nothing, leaving whatever was being drawn to as it was.
 void Texture::Clear() const {
+    GLint drawing = 0, reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    std::array<GLfloat, 4> clearColor{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor.data());
+    std::array<GLboolean, 4> mask{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+
+    const GpuObject framebuffer(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name.Name(), 0);
+    const bool cleared = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (cleared) {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+        if (scissored) glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glBindTexture(GL_TEXTURE_2D, name.Name());
+    if (cleared) return;
+
     const int rows = std::min(size.y, kClearingRows);
     const GLenum format = options.alphaOnly ? GL_RED : GL_RGBA;
     const std::vector<uint8_t> band(static_cast<size_t>(size.x) * rows * (options.alphaOnly ? 1 : 4));

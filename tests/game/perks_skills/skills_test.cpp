@@ -399,9 +399,10 @@ TEST_F(SkillsTest, TheSkillsTabIsWorthABotsPressOnlyWhenCardsCanBeSpent) {
 // touches nothing that is not there.
 TEST_F(SkillsTest, WithoutAnEnemyTheStrikingSkillsStayIdle) {
     for (const auto& [index, name] : {std::pair{2, "Eye Laser"}, {3, "Asteroid"}, {4, "Tornado"}, {5, "Ice Prison"}}) {
+        const std::string skills = fmt::format(R"({{"currentSkillIndex":{},"levels":{{"{}":1}}}})", index, name);
         Boot([&] {
             Prefs::SetInt("CurrentLv", 5);
-            Prefs::SetString("Skills", fmt::format(R"({{"currentSkillIndex":{},"levels":{{"{}":1}}}})", index, name));
+            Prefs::SetString("Skills", skills);
         });
         ASSERT_EQ(PlayerController::enemy.Get(), nullptr);
         int started = 0;

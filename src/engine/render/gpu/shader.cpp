@@ -67,7 +67,6 @@ void Shader::Build() {
         glGetProgramInfoLog(built.Name(), message.size(), nullptr, message.data());
         throw std::runtime_error(fmt::format("shaders/{}: {}", name, message.data()));
     }
-    glReleaseShaderCompiler();
     program = std::move(built);
     locations.clear();
 }
