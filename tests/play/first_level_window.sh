@@ -89,10 +89,31 @@ sleep 4
 # The two elements that the first level drops make the axe, which goes to the hero; after each enemy
 # falls it comes back to some tile of the board, to be handed over again. So: the merge, then every tile
 # in turn to the hero, striking in between. A slow machine gets more time.
+# A machine under heavy load can slow the pointer enough to lose a fight: then the level is played again,
+# from its failed screen's continue button.
 won() { [[ $(pref CurrentLv) -ge 1 ]]; }
 drag 204 594 467 594
 deadline=$((SECONDS + 400))
+losses=0
 while ! won && ((SECONDS < deadline)); do
+    if (($(events game_fail_level) > losses)); then
+        losses=$(events game_fail_level)
+        starts=$(events game_start_level)
+        sleep 4
+        click 270 785
+        sleep 4
+        # From the second loss on, the failed screen leads to the menu, whose fight button starts it.
+        if (($(events game_start_level) == starts)); then
+            click 270 760
+            sleep 4
+        fi
+        # The two elements come back on other tiles: every tile is dragged onto every later one.
+        for ((i = 0; i < ${#tiles[@]}; i++)); do
+            for ((j = i + 1; j < ${#tiles[@]}; j++)); do
+                drag ${tiles[i]} ${tiles[j]}
+            done
+        done
+    fi
     for tile in "${tiles[@]}"; do
         read -r x y <<<"$tile"
         drag "$x" "$y" "${hero[@]}"

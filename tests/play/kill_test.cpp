@@ -11,6 +11,8 @@
 #include <random>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/base/assets.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/prefs_file.h"

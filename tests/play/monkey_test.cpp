@@ -65,8 +65,9 @@ protected:
 
 TEST_P(MonkeyTest, PlaysWithoutAnErrorAndLeavesNoLevelThatCannotBeFinished) {
     MakeSave(GetParam());
-    for (double left = MinutesOfPlay() * 60; left > 0; left -= kBoutSeconds) {
-        Drive(fmt::format("monkey {}", std::min(left, kBoutSeconds)));
+    const double seconds = MinutesOfPlay() * 60;
+    for (int bout = 0; bout * kBoutSeconds < seconds; ++bout) {
+        Drive(fmt::format("monkey {}", std::min(seconds - bout * kBoutSeconds, kBoutSeconds)));
         FinishTheLevel();
     }
 }

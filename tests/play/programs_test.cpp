@@ -1,4 +1,5 @@
 // The two programs from the outside: their exit statuses, what they say on standard error, and the real window.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

@@ -1,5 +1,6 @@
 // A run of the driver repeats exactly: the same seed and script leave the same save and the same calls to
 // the outside services, whatever the machine is doing meanwhile.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

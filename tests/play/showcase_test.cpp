@@ -1,7 +1,8 @@
 // The showcase scene through the driver: what it sees, what a tap does, and what it draws.
-#include <filesystem>
-
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include "drive/sight.h"
 #include "engine/base/json.h"

@@ -88,7 +88,7 @@ void GameTest::MergeFirstPair() {
     MergeField& board = Find<MergeField>();
     const auto& tiles = board.AllTiles();
     auto recipes = board.GetAllReceipts();
-    std::ranges::stable_partition(recipes, [](const auto& recipe) { return recipe->result->equipable; });
+    std::stable_partition(recipes.begin(), recipes.end(), [](const auto& recipe) { return recipe->result->equipable; });
     for (const auto& recipe : recipes) {
         int first = -1, second = -1;
         for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {

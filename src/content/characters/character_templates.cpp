@@ -15,6 +15,7 @@
 #include "engine/render/models.h"
 #include "game/core/layers.h"
 #include "game/core/sound/player_sounds.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
 #include "game/fights/character/player_controller_ik.h"
 #include "game/fights/character/player_hierarchy.h"
@@ -25,6 +26,7 @@
 #include "game/fights/fight_assets.h"
 #include "game/fights/tactics/player_ai.h"
 #include "game/levels/processing/money_on_death.h"
+#include "game/ui/sequences/sounded_state.h"
 
 namespace content {
 namespace {
@@ -120,6 +122,9 @@ const CharacterData& Find(std::string_view name) {
     return found->second;
 }
 
+// Where along an attack its swing is heard: the strikes of every clip land from about 0.35 on.
+constexpr float kSwingSoundAt = 0.3f;
+
 // Each animator state with a tag tells the controller about itself, and attacks open the combo window.
 void ListenToStates(Animator& animator) {
     for (const char* tag : {CharacterAnimatorNames::attackStateTag, CharacterAnimatorNames::criticalStateTag,
@@ -127,6 +132,12 @@ void ListenToStates(Animator& animator) {
         for (StateEvents* events : animator.AddBehaviours<StateEvents>(tag)) events->stateTag = tag;
     animator.AddBehaviours<AttackState>(CharacterAnimatorNames::attackStateTag);
     animator.AddBehaviours<AttackState>(CharacterAnimatorNames::criticalStateTag);
+    // Every blow whooshes as its strike begins, with the sound of the weapon in hand (PlayerSounds).
+    for (const char* tag : {CharacterAnimatorNames::attackStateTag, CharacterAnimatorNames::criticalStateTag})
+        for (SoundedState* swing : animator.AddBehaviours<SoundedState>(tag)) {
+            swing->clip = Sounds::Slot("swing");
+            swing->playNormalizedTime = kSwingSoundAt;
+        }
 }
 
 // The chest takes the push of a ragdoll death.

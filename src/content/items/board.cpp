@@ -98,7 +98,7 @@ FieldTile& BuildTile(GameObject& fieldRoot, int index, Vec3 at, const DataNode& 
     tile.legendaryColor = Sprite("board/tile_legendary");
     settings.Read("levelFormat", tile.levelTextFormat);
     settings.Read("blendDuration", tile.blendDuration);
-    auto& level = AddFlat<WorldLabel>(root, "Level", {0.2f, -0.38f, -0.56f}, 5);
+    auto& level = AddFlat<WorldLabel>(root, "Level", {0.18f, -0.3f, -0.56f}, 5);
     level.fontSize = 0.15f;
     level.onTop = true;
     tile.levelText = &level;

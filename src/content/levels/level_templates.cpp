@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kChestLayer = theme::kHudLayer + 5;
 constexpr int kFatalityLayer = theme::kResultLayer - 5;
+// How fast the slider's pointer swings, in bar widths a second.
+constexpr float kFatalityPointerSpeed = 0.9f;
 
 // A choice: a tile that shows the item's name, tapped to take it.
 BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
@@ -31,6 +33,7 @@ BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
     GameObject& shine = AddNode(parts.face, "Blink", Stretch(-12));
     Pulse(AddImage(shine, "fx/glow", Stretch(), theme::kGoldText.WithAlpha(0.5f)), 0.08f, 0.8f);
     choice.blink = &shine;
+    PopWhenShown(parts.object);
     return choice;
 }
 
@@ -45,7 +48,7 @@ Template<BonusChest> ChestTemplate() {
                 AddModel(lid, "world_chest_lid");
                 auto& chest = root.Add<BonusChest>();
                 chest.lid = &hinge;
-                chest.itemScale = 0.8f;  // each choice reads at a glance above its button
+                chest.itemScale = 0.95f;  // each choice reads at a glance above its button
                 for (const char* name : {"Medkit"}) chest.medkit = ItemCatalog::Get().Named(name);
                 for (const char* name : {"Sword", "Bow", "MagicWand", "Pistol"})
                     chest.adItems.push_back(ItemCatalog::Get().Named(name));
@@ -55,7 +58,7 @@ Template<BonusChest> ChestTemplate() {
                 // not seen edge on.
                 for (int i = 0; i < 3; ++i) {
                     GameObject& place =
-                        root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 1.05f});
+                        root.AddChild("ItemPlace" + std::to_string(i), {0, 1.5f, (static_cast<float>(i) - 1) * 1.35f});
                     place.SetLocalRotation(FromEuler({0, 90, 0}));
                     chest.itemPlace[i] = &place;
                 }
@@ -84,6 +87,7 @@ void BuildFatalityOverlay(FatalityUIService& offer) {
     Image& pointer = AddRound(slider, Center({0, 0}, {26, 150}), kWhite, 12);
     pointer.object->name = "FatalityPointer";
     offer.pointer = pointer.object->Get<UiRect>();
+    offer.pointerSpeed = kFatalityPointerSpeed;
     AddLabel(slider, "TAP IN THE GREEN!", Bottom({0, -90}, {760, 70}), theme::kBodyText, theme::kGoldText);
 
     offer.fatalityAcceptButtonFree =
@@ -147,9 +151,10 @@ std::map<std::string, Template<>> FatalityGoreEffects() {
 }
 
 BonusLevelButton& BuildBonusLevelButton(GameObject& service) {
+    // On the right of the road, clear of the hero, who stands on the left in the menu.
     Canvas& canvas = AddCanvas("BonusLevelCanvas", theme::kMenuLayer + 1, &service);
     const ButtonParts parts =
-        AddButton(canvas, "BonusLevelButton", "BONUS", Left({40, 260}, {260, 200}), theme::kViolet);
+        AddButton(canvas, "BonusLevelButton", "BONUS", Right({-40, 260}, {260, 200}), theme::kViolet);
     AddIcon(parts.face, "icons/chest", Top({0, 30}, {90, 90}));
     auto& button = parts.object.Add<BonusLevelButton>();
     button.button = &parts.button;

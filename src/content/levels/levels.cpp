@@ -38,6 +38,8 @@ namespace content {
 namespace {
 
 constexpr float kChestStopDistance = 3;
+// Further than the stop distance, so that the hero runs up to the chest.
+constexpr float kChestSpawnOffset = 6;
 
 // Balance and tactics take their designer values as they wake.
 void AddBalance(GameObject& levels, const LevelFiles& files) {
@@ -125,6 +127,7 @@ void AddStages(GameplayScene& gameplay, GameObject& levels, const LevelFiles& fi
     chest.bonusChestParent = &stages.AddChild("Chests");
     chest.chestCameraTarget = &stages.AddChild("ChestCameraTarget");
     chest.playerTransform = gameplay.hero;
+    chest.chestSpawnOffset = kChestSpawnOffset;
     chest.chestStopDistance = kChestStopDistance;
     if (auto* bindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
         bindings && bindings->chestVirtualCamera) {

@@ -104,7 +104,7 @@ void BuildCameras(GameplayScene& gameplay) {
     fight.trackedObjectOffset = {0, 1.1f, 0};
     fight.groupFramingSize = 0.55f;
     fight.minDistance = 4;
-    fight.maxDistance = 9;
+    fight.maxDistance = 10;
     fight.blendTime = 0.6f;
     bindings.fightingVirtualCamera = &fight;
 
@@ -123,7 +123,7 @@ void BuildCameras(GameplayScene& gameplay) {
     bindings.failedVirtualCamera = &failed;
 
     VirtualCamera& chest = AddVirtualCamera(rig, "ChestVirtualCamera", 0);
-    chest.followOffset = {8, 4.5f, -0.6f};
+    chest.followOffset = {10.5f, 5.4f, 0};
     chest.trackedObjectOffset = {0, -0.5f, 0};
     bindings.chestVirtualCamera = &chest;
     bindings.xRayVirtualCamera = &AddVirtualCamera(rig, "XrayVirtualCamera", 0);

@@ -1,6 +1,7 @@
 #include "content/levels/world_templates.h"
 
 #include "content/levels/level_files.h"
+#include "engine/particles/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
@@ -52,6 +53,7 @@ Template<MoneyPack> CoinTemplate() {
                 auto& pack = root.Add<MoneyPack>();
                 pack.attachedCollider = &trigger;
                 pack.moveTime = 0.45f;
+                pack.collectVFX = EffectTemplate("coin_sparkle");
                 Tweens::LocalRotate(&spin, FromEuler({0, 180, 0}), 0.6f).SetLoops(-1, TweenLoop::Restart);
             }};
 }

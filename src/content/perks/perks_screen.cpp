@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/sound/sounds.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/items_database.h"
@@ -186,6 +187,7 @@ void AddKeys(PlayerPerksScreen& screen, GameObject& root) {
     keys.keyTemplate = FlyingKeyTemplate();
     keys.useKeyTime = 0.45f;
     keys.useKeyCurve = Curve::Linear({{0, 0}, {0.7f, 0.85f}, {1, 1}});
+    keys.useKeySFX = Sounds::Get("key");  // the lock turning as the key lands
     screen.keysDisplayScreen = &keys;
 }
 

@@ -288,7 +288,7 @@ LootboxOpenScreen& BuildOpening(LootboxOpenService& service, const RewardCanvase
     screen.continueButton = &collect.button;
 
     screen.cardWhooshClip = Sounds::Get("card_whoosh");
-    screen.chestOpenClip = Sounds::Get("chest_open");
+    screen.chestOpenClip = Sounds::Get("lootbox_open");
     root.SetActive(false);
     return screen;
 }

@@ -47,7 +47,7 @@ void BuildOfflineEarnings(GameplayScene& gameplay, const RewardCanvases& canvase
 
     const ButtonParts open = AddButton(canvases.menu, "OfflineEarningsButton", "",
                                        TopRight({-30, -(theme::kTopBarHeight + 300)}, {240, 200}), theme::kGold);
-    AddIcon(open.face, "icons/offline", Top({0, -6}, {110, 110}));
+    AddIcon(open.face, "icons/away", Top({0, -6}, {110, 110}));
     earnings.buttonAmountText = &AddLabel(open.face, "0", BottomStrip(14, 60, 10), theme::kBodyText);
     Pulse(open.object, 0.05f, 1.4f);
     earnings.openPopupButton = &open.button;
@@ -177,28 +177,13 @@ void BuildShop(GameplayScene& gameplay, UiService& ui, const RewardCanvases& can
         return block;
     };
 
-    GameObject& top = section(ShopPosition::TOP, "BEST DEAL", 330);
-    AddRound(top, Stretch(0, 0, 0, 110), theme::kDeep, 36);
-    AddIcon(top, "icons/money", Left({30, -50}, {170, 170}));
-    AddParagraph(top, "Trade gems for the price of your next two upgrades", Stretch(220, 20, 30, 120), theme::kBodyText,
-                 kWhite);
-
-    GameObject& gems = section(ShopPosition::GEMS, "GEMS", 330);
-    AddRound(gems, Stretch(0, 0, 0, 110), theme::kDeep, 36);
-    AddIcon(gems, "icons/gem", Left({30, -50}, {170, 170}));
-    AddParagraph(
-        gems, "Gems come from lootboxes and from level rewards. Spend them to skip videos and open lootboxes at once.",
-        Stretch(220, 20, 30, 120), theme::kSmallText, theme::kSoftText);
-
-    GameObject& cash = section(ShopPosition::CASH, "CASH", 640);
-    StackLayout& offers = AddColumn(cash, "Exchanges", Stretch(0, 0, 0, 110), 20);
     struct Exchange {
         int price;
-        float factor;
+        float factor;  // of the next health and attack upgrades' prices together
     };
     const auto* progression = gameplay.Find<LevelGeneratorService>().playerUpgradeGenerator;
-    for (const Exchange& deal : {Exchange{20, 0.3f}, Exchange{45, 0.75f}, Exchange{80, 1.5f}}) {
-        GameObject& row = AddNode(offers, fmt::format("Exchange{}", deal.price), Sized(880, 160));
+    const auto addExchange = [&](Node parent, const Exchange& deal) {
+        GameObject& row = AddNode(parent, fmt::format("Exchange{}", deal.price), Sized(880, 160));
         AddRound(row, Stretch(), theme::kNavy, 36);
         AddIcon(row, "icons/money", Left({20, 0}, {120, 120}));
         auto& purchase = row.Add<PremiumCashPurchase>();
@@ -212,7 +197,24 @@ void BuildShop(GameplayScene& gameplay, UiService& ui, const RewardCanvases& can
                                           Right({-16, 0}, {300, 130}), theme::kViolet);
         purchase.button = &buy.button;
         purchase.priceLabel = &AddPrice(buy.face, deal.price, true, Stretch(20, 10, 20, 10), theme::kButtonText);
-    }
+        return &row;
+    };
+
+    // The deal that pays the most cash for each gem leads the shop, so that its first section sells.
+    GameObject& top = section(ShopPosition::TOP, "BEST DEAL", 330);
+    AddLabel(top, "THE MOST CASH FOR EACH GEM", TopStrip(100, 50, 20), theme::kSmallText, theme::kSoftText);
+    Put(*addExchange(top, {80, 1.5f}), Bottom({0, 0}, {880, 160}));
+
+    GameObject& gems = section(ShopPosition::GEMS, "GEMS", 330);
+    AddRound(gems, Stretch(0, 0, 0, 110), theme::kDeep, 36);
+    AddIcon(gems, "icons/gem", Left({30, -50}, {170, 170}));
+    AddParagraph(
+        gems, "Gems come from lootboxes and from level rewards. Spend them to skip videos and open lootboxes at once.",
+        Stretch(220, 20, 30, 120), theme::kSmallText, theme::kSoftText);
+
+    GameObject& cash = section(ShopPosition::CASH, "CASH", 460);
+    StackLayout& offers = AddColumn(cash, "Exchanges", Stretch(0, 0, 0, 110), 20);
+    for (const Exchange& deal : {Exchange{20, 0.3f}, Exchange{45, 0.75f}}) addExchange(offers, deal);
     screen.noItemsRoot =
         AddLabel(popup.window, "NOTHING FOR SALE", Stretch(), theme::kButtonText, theme::kSoftText).object;
     popup.root.SetActive(false);

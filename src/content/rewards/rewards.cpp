@@ -12,7 +12,8 @@ RewardCanvases FindRewardCanvases(GameplayScene& gameplay) {
     GameObject& screens = *Ref(gameplay.services.FindChild("Screens"));
     const auto find = [&](std::string_view name) -> GameObject& { return *Ref(screens.FindChild(name)); };
     return {
-        .menu = find("MenuCanvas"),
+        // Above the banner, as the rest of the menu: the bottom bar of tabs rises with it.
+        .menu = *Ref(find("MenuCanvas").FindChild("AboveBanner")),
         .result = find("ResultCanvas"),
         .popups = find("PopupCanvas"),
         .shop = *AddCanvas("ShopCanvas", theme::kShopLayer, &screens).object,

@@ -2,6 +2,7 @@
 // the bars over the fighters' heads.
 #include "content/screens/screen_parts.h"
 #include "engine/particles/effects.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/fights/player_input_button.h"
@@ -110,6 +111,8 @@ Template<HealthBar> HealthBarTemplate() {
                 bar.reloadingIcon = &reload;
                 bar.ammo = &ammo;
                 for (Image* image : {&soft, &health, &armor}) image->takesTouches = false;
+                if (GameObject* column = Scenes::FindObject("RVRewardsScreen", Search::IncludeInactive))
+                    bar.keepClearOf = column->FindChild("Displays");
             }};
 }
 

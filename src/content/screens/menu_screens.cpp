@@ -140,6 +140,7 @@ CharacterCharacteristicButton& AddUpgrade(Node row, const UpgradeLook& look) {
     GameObject& forMoney = AddNode(buy.face, "ForMoney");
     AddIcon(forMoney, "icons/money", Left({22, 10}, {76, 76}));
     upgrade.costDisplay = &AddLabel(forMoney, "", Stretch(100, 34, 20, 14), theme::kButtonText);
+    upgrade.currentCostDisplayFormat = "{0}";  // the coin is its own icon, beside the price
     upgrade.costColor = kWhite;
     upgrade.costDisabledColor = theme::kRedText;
     upgrade.forMoneyRoot = &forMoney;

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/core/sound/sounds.h"
 #include "game/rewards/drop_item_card_setup.h"
 #include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/result/level_complete_screen.h"
@@ -19,7 +20,7 @@ constexpr float kShapeCell = 24;
 constexpr float kShapeGap = 5;
 constexpr int kDoublingGems = 10;
 
-// The card waits shrunk to nothing and pops when revealed.
+// The card waits shrunk to nothing and pops, with a sound, when revealed.
 void AddCardFace(DropItemCard& card, GameObject& root) {
     GameObject& body = AddNode(root, "Body");
     card.iconBackground = &AddCard(body, Stretch(), theme::kSteel);
@@ -37,6 +38,7 @@ void AddCardFace(DropItemCard& card, GameObject& root) {
     card.cardAnimation = &root.Add<ClipPlayer>();
     card.cardAnimationShow.Pop(body, 0, 0.35f);
     card.cardAnimationHide.Scale(body, Curve::Linear({{0, 0}}));
+    card.itemCardShowSFX = Sounds::Get("card_show");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/gameplay_scene.h"
 #include "content/theme/widgets.h"
 #include "game/core/screens/screen_base.h"
+#include "game/fights/character/player_controller.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/bonus/bonus_level_service.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
@@ -95,7 +96,10 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
     GameObject& band = AddNode(merge, "Caption", Bottom({0, 1020}, {860, 120}));
     AddRound(band, Stretch(), theme::kDeep, 40);
     AddLabel(band, "MERGE, THEN DRAG TO THE HERO", Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
-    tutorial.equipHintTarget = gameplay.hero;
+    band.SetSiblingIndex(0);  // the hand passes over the caption on its way to the hero
+    // The hand ends on the hero's head, so that it lies over him rather than on the road at his feet.
+    const PlayerController* heroController = gameplay.hero ? gameplay.hero->Get<PlayerController>() : nullptr;
+    tutorial.equipHintTarget = heroController && heroController->head ? heroController->head.Get() : gameplay.hero;
 
     tutorial.firstAttackTurorial = &AddPromptOn("AttackButton", "FirstAttackPrompt", "TAP TO HIT!", {-180, 240});
     // Above the upgrade cards, which lie between the caption and the button.
@@ -108,9 +112,12 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
         AddPrompt(hands, "FirstUpgradePrompt", "MAKE YOUR HERO STRONGER", Center({0, 300}, {860, 120}));
     tutorial.firstUpgradeTurorial = &upgrade;
     tutorial.firstUpgradeHand = AddHand(upgrade).object->Parent();
+    tutorial.firstUpgradeHand->name = "UpgradeHand";
     if (CharacterCharacteristicButton* first = gameplay.Find<MainMenuScreen>().healthUpgradeButton) {
         tutorial.firstUpgrade = first;
         tutorial.firstUpgradeButton = first->button;
+        // The cards are laid out after the menu opens: the hand follows the button, not where it first stood.
+        if (first->button) tutorial.firstUpgradeHand->Add<TutorialHand>().followTarget = first->button->object;
     }
 }
 
@@ -126,6 +133,7 @@ void BuildMergeHint(GameObject& root, Canvas& hands, const std::string& name, st
     GameObject& band = AddNode(hint, "Caption", Bottom({0, 1020}, {860, 120}));
     AddRound(band, Stretch(), theme::kDeep, 40);
     AddLabel(band, std::move(caption), Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
+    band.SetSiblingIndex(0);  // under the hand that swipes past it
     hint.SetActive(false);
 }
 
@@ -163,9 +171,13 @@ void BuildTutorialSkills(GameplayScene& gameplay, GameObject& root, Canvas& hand
     if (tutorial.skillsTab && tutorial.skillsTab->closeButton)
         tutorial.skillsCloseButton = tutorial.skillsTab->closeButton;
 
-    // Above the bottom menu, clear of the skill cards and their description.
+    // Above the bottom menu while the tab is pointed at; over the road, clear of the skill cards and their
+    // description, once it is open.
     ScreenBase& screen = AddPrompt(hands, "SkillsPrompt", "LEARN A SKILL", Bottom({0, 560}, {720, 100}));
     tutorial.tutorialRoot = &screen;
+    if (GameObject* band = screen.object->FindChild("Caption")) tutorial.caption = &UiRect::Of(*band);
+    tutorial.captionAtOnMenu = {0, 610};
+    tutorial.captionAtInTab = {0, -270};
     GameObject& hand = *AddHand(hands).object->Parent();
     hand.name = "SkillsHand";
     tutorial.hand = &hand.Add<TutorialHand>();

@@ -2,6 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/base/per_run.h"
 
 namespace {
@@ -83,10 +86,12 @@ SimulatedBody::SimulatedBody(const Pose& pose, float mass, const std::vector<Rou
 }
 
 SimulatedBody::~SimulatedBody() {
-    while (parts->body->getNumConstraintRefs() > 0) {
-        const std::unique_ptr<btTypedConstraint> joint(parts->body->getConstraintRef(0));
-        World().removeConstraint(joint.get());
-    }
+    // The world owns no joint: whichever of its two bodies goes first takes it out and deletes it. Taking
+    // one out also takes it off both bodies' lists, so the list is copied first.
+    std::vector<std::unique_ptr<btTypedConstraint>> joints;
+    joints.reserve(static_cast<size_t>(parts->body->getNumConstraintRefs()));
+    for (int i = 0; i < parts->body->getNumConstraintRefs(); ++i) joints.emplace_back(parts->body->getConstraintRef(i));
+    for (const auto& joint : joints) World().removeConstraint(joint.get());
     World().removeRigidBody(parts->body.get());
 }
 

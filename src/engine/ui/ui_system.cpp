@@ -114,7 +114,8 @@ struct Press {
     std::vector<Ref<Component>> handlers;
     Ref<Component> dragger;
     UiPointer pointer;
-    bool moved = false;  // far enough to count as a drag, taken or not
+    Vec3 pressedSpot{0};  // where the finger went down, in the pressed object's own space
+    bool moved = false;   // far enough to count as a drag, taken or not
 };
 
 struct Presses {
@@ -128,6 +129,7 @@ void Down(const PointerEvent& event) {
     press.pointer = {event.pointer, event.position, event.position, Vec2(0)};
     if (Graphic* graphic = Ui::GraphicAt(event.position)) press.touched = graphic->object;
     press.object = Ui::HandlerAt(event.position);
+    if (GameObject* target = press.object) press.pressedSpot = target->ToLocal(Vec3(event.position, 0));
     if (GameObject* target = press.object)
         for (PointerHandler* handler : HandlersOn<PointerHandler>(*target))
             press.handlers.emplace_back(dynamic_cast<Component*>(handler));
@@ -175,8 +177,14 @@ void Up(const PointerEvent& event) {
     if (Component* dragger = press.dragger)
         Guarded([&] { dynamic_cast<DragHandler*>(dragger)->OnEndDrag(press.pointer); });
     const bool stillOver = press.object && Ui::HandlerAt(event.position) == press.object.Get();
+    // A still finger on a window that grows or slides in chose what it pressed, wherever the window
+    // carried it, so long as the spot pressed is still there and uncovered.
+    const bool still =
+        !press.moved && glm::length(event.position - press.pointer.pressPosition) <= DragThresholdPixels();
+    const bool carried = press.object && still && press.object->IsActiveInHierarchy() &&
+                         Ui::HandlerAt(Vec2(press.object->ToWorld(press.pressedSpot))) == press.object.Get();
     // A finger lifted because the game lost focus (a call, another app) has chosen nothing.
-    if (press.dragger || !stillOver || !Application::HasFocus()) return;
+    if (press.dragger || !(stillOver || carried) || !Application::HasFocus()) return;
     for (Component* handler : press.handlers)
         if (handler) Guarded([&] { dynamic_cast<PointerHandler*>(handler)->OnClick(press.pointer); });
 }

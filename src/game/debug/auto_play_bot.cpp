@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -185,8 +184,9 @@ bool AutoPlayBot::TryMergeSame() {
         if (twin == tiles.end()) continue;
         FieldTile& a = **first;
         FieldTile& b = **twin;
-        const ItemCraft& higher = a.PlacedItem()->level > b.PlacedItem()->level ? *a.PlacedItem() : *b.PlacedItem();
-        const ItemObject& result = *higher.itemObject;
+        const ItemCraft& itemA = *a.PlacedItem();
+        const ItemCraft& itemB = *b.PlacedItem();
+        const ItemObject& result = *(itemA.level > itemB.level ? itemA : itemB).itemObject;
         MergeInto(a, b, result, result, true);
         return true;
     }
@@ -218,10 +218,8 @@ std::vector<IBotButton*> AutoPlayBot::CollectButtons() { return Scenes::FindAll<
 
 IBotButton* AutoPlayBot::ChooseButton(const std::vector<IBotButton*>& buttons) {
     if (buttons.empty()) return nullptr;
-    IBotButton* winner = buttons.front();
-    for (IBotButton* button : buttons | std::views::drop(1))
-        if (button->AutoPlayPriority() > winner->AutoPlayPriority()) winner = button;
-    return winner;
+    // The first of the most urgent.
+    return *std::ranges::max_element(buttons, {}, &IBotButton::AutoPlayPriority);
 }
 
 void AutoPlayBot::AdoptKnownButtons() const {

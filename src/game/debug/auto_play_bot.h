@@ -78,7 +78,6 @@ public:
     bool CanRebuildPerks() const;
     // Starts the skills scenario or, with no skill to upgrade, the perks scenario.
     void CheckForAvailableScenarios();
-    bool IsRunningScenario() const { return runningScenario.IsRunning(); }
     bool perksCardsWasAdded = false;
     bool perksScenarioFinished = false;
 

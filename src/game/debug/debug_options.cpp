@@ -107,9 +107,9 @@ void DebugOptions::Register() {
             GameplayControlService::SetLevel(std::max(level, 0));
             Scenes::Load(App::kGameplayScene);
         });
+    // No-ads is a purchase: a tester can grant it, never take it back.
     console.AddOption<bool>(
-        "NoAdsMode", "", [] { return Integration::NoAdsMode(); },
-        [](bool enabled) { Integration::SetNoAdsMode(enabled); });
+        "NoAdsMode", "", [] { return Integration::NoAdsMode(); }, [](bool) { Integration::SetNoAdsMode(true); });
     console.AddOption<float>(
         "TimeScale", "",
         [] {

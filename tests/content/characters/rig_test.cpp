@@ -188,8 +188,8 @@ TEST_F(FighterTest, EveryMeleeSwingReachesTheOpponentInsideItsDamageWindow) {
         ++swings;
         const bool travels = glm::length(clip->root.Sample(clip->length)) > 0.2f;
         float reach = -10;
-        for (float t = 0.3f; t <= 0.8f; t += 0.01f) {
-            const float seconds = clip->length * t;
+        for (int percent = 30; percent <= 80; ++percent) {
+            const float seconds = clip->length * static_cast<float>(percent) / 100;
             rig.animator->Sample(clip->name, seconds);
             const GameObject& grip = *rig.weaponPivot;
             const float carried = clip->root.Sample(seconds).z;

@@ -76,6 +76,33 @@ TEST_F(ButtonTest, ATapClicksOnceAndAReleaseElsewhereDoesNot) {
     DebugConsole::Get().SetOpen(false);
 }
 
+// A window that pops open grows under a still finger: the button pressed answers wherever the growth has
+// carried it, unless something now covers the spot that was pressed.
+TEST_F(ButtonTest, AStillFingerOnAGrowingWindowClicksWhatItPressedUnlessItIsCovered) {
+    GameObject& window = *AddBox(root, "Window", {0, 0}, {800, 800}).object;
+    GameObject& grown = *AddBox(window, "Grown", {0, -300}, {300, 150}).object;
+    grown.Add<Image>().takesTouches = true;
+    int grownClicks = 0;
+    grown.Add<Button>().OnClicked.Add(&listener, [&] { ++grownClicks; });
+    const Vec2 halfway = Pixel({0, -150});  // the button's middle while the window is at half its size
+
+    window.SetLocalScale(0.5f);
+    RunFrames();
+    Press(halfway);
+    window.SetLocalScale(1);
+    Release(halfway);
+    EXPECT_EQ(grownClicks, 1);
+
+    window.SetLocalScale(0.5f);
+    RunFrames();
+    Press(halfway);
+    window.SetLocalScale(1);
+    AddTarget(root, "Cover", {0, -300}, {400, 200});
+    Release(halfway);
+    EXPECT_EQ(grownClicks, 1) << "a spot covered since the press chose nothing";
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ButtonTest, ItSquashesWhileHeldAndSpringsBack) {
     Press(centre);
     RunSeconds(0.1);

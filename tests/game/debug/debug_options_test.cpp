@@ -76,11 +76,12 @@ TEST_F(DebugOptionsTest, SettingTheLevelReloadsTheSceneAgainAndAgainWithNothingL
     EXPECT_EQ(GameplayControlService::CurrentLevelIndex(), 0);
 }
 
-TEST_F(DebugOptionsTest, TheSwitchesAndNumbersTakeTheValueWritten) {
-    Drive("option NoAdsMode true");
-    EXPECT_TRUE(Integration::NoAdsMode());
+TEST_F(DebugOptionsTest, EachOptionSetsItsValueAndNoAdsCanOnlyBeGranted) {
+    // Either value grants no-ads: the option can't take a purchase back.
     Drive("option NoAdsMode false");
-    EXPECT_FALSE(Integration::NoAdsMode());
+    EXPECT_TRUE(Integration::NoAdsMode());
+    Drive("option NoAdsMode true\noption NoAdsMode false");
+    EXPECT_TRUE(Integration::NoAdsMode());
 
     Drive("option TimeScale 2.5\nwait 0.2");
     EXPECT_FLOAT_EQ(Find<TimescaleService>().NormalTimescale(), 2.5f);

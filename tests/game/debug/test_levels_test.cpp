@@ -62,7 +62,7 @@ TEST_F(TestLevelsTest, TheWeaponLevelHandsOutEachWeaponOnceAndTheRangedOneIsPlay
         weapons.push_back(Drop(*all.Stages[i]).front());
     }
     std::ranges::sort(weapons);
-    EXPECT_EQ(std::ranges::unique(weapons).begin(), weapons.end());
+    EXPECT_EQ(std::ranges::adjacent_find(weapons), weapons.end());
     EXPECT_GT(weapons.size(), 20u);
 
     WeaponTestLevel ranged;

@@ -83,6 +83,10 @@ TEST_F(TutorialsTest, AfterTheFirstLevelTheUpgradeIsTheOnlyWayOnAndThenTheNextLe
     EXPECT_NE(look.find("HealthUpgradeButton"), std::string::npos) << look;
     EXPECT_EQ(look.find("StartButton"), std::string::npos) << "the overlay shuts out the rest";
     EXPECT_TRUE(Sight::ShowsText("MAKE YOUR HERO STRONGER"));
+    // The hand points at that button, not at where the cards stood before the menu laid them out.
+    const Vec2 hand = *Sight::Locate("UpgradeHand");
+    const Vec2 button = *Sight::Locate("HealthUpgradeButton");
+    EXPECT_LT(glm::distance(hand, button), 40.0f) << hand.x << "," << hand.y << " vs " << button.x << "," << button.y;
 
     Drive("tap HealthUpgradeButton\nwait 0.5");
     EXPECT_LT(Profile::Money.Get(), 1000);

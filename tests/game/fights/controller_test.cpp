@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
 #include "fight_test.h"
 #include "game/core/messages/economy_messages.h"
 #include "game/core/messages/level_messages.h"
+#include "game/core/sound/multi_audio_clip.h"
+#include "game/core/sound/multi_audio_clip_proxy.h"
+#include "game/core/sound/sound_play_service.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/player_input_button.h"
 #include "game/levels/data/level_data.h"
 #include "game/levels/upgrades/upgradable_value.h"
@@ -31,6 +36,32 @@ TEST_F(ControllerTest, APressSwingsTheBladeIntoTheEnemyThroughTheWholeFight) {
     EXPECT_FLOAT_EQ(results.back().Amount, 10 + 10 * hero->damageStrength * 0.1f);
     EXPECT_LT(enemy->Health, enemy->MaxHealth());
     ASSERT_TRUE(RunUntil([&] { return !heroWindows.back().start; }, 2));
+}
+
+// Each blow is heard as its strike begins, once, in the voice of the weapon that the fighter holds.
+TEST_F(ControllerTest, EachSwingWhooshesOnceWithTheSoundOfTheWeaponInHand) {
+    GameObject::Create("Sounds").Add<SoundPlayService>();
+    MultiAudioClipProxy& swing = *Sounds::Slot("swing");
+    std::vector<const GameObject*> swingers;
+    swing.OnPlay.Add(&listener,
+                     [&](const MultiAudioClipProxy*, const GameObject* source, float) { swingers.push_back(source); });
+    const MultiAudioClip& heavy = *Sounds::Get("swing_heavy");
+    ItemWeapon& axe = Arm(*hero, 10);
+    axe.whooshProxy = &swing;
+    axe.whooshSFX = &heavy;
+    axe.Equip(hero->playerAnimator);
+    Calm(*enemy);
+    StartFight();
+
+    ASSERT_TRUE(PressAttackUntilHit());
+    ASSERT_EQ(swingers.size(), 1u);
+    EXPECT_EQ(swingers[0], hero->object);
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<AudioSource>(Search::IncludeInactive), [&](const AudioSource* s) {
+        return s->IsPlaying() && std::ranges::count(heavy.clips, s->clip) > 0;
+    }));
+    // The strike's end and the way back to guard are silent.
+    RunSeconds(1.5f);
+    EXPECT_EQ(swingers.size(), 1u);
 }
 
 // Armour, a dodge, the knock-back and the death all meet a blade that the animator swung into the

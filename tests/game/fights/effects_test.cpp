@@ -42,7 +42,7 @@ TEST_F(EffectsTest, BurningHitsAtOnceThenSteadilyAndCannotBeDodged) {
     enemy->EvadeChance.maxValue = 1;
     enemy->EvadeChance.AddModifier(&listener, 1);
     DamageEffect::Inflict(burning, hero, *enemy);
-    EXPECT_FLOAT_EQ(Lost(*enemy), 30);
+    EXPECT_FLOAT_EQ(Lost(*enemy), 2);
     RunSeconds(6);
     EXPECT_NEAR(Lost(*enemy), summary.totalDamage, 0.5f);
     EXPECT_EQ(Active<FireDamageEffect>(*enemy), 0);

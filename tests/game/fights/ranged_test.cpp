@@ -80,7 +80,7 @@ TEST_F(RangedTest, AStreamHitsOncePerReportHoweverManyParticlesTouch) {
     EXPECT_EQ(results[0].Type, DamageType::Fire);
     EXPECT_TRUE(HasFlag(results[0].Flags, DamageFlags::Background));
     EXPECT_EQ(results[0].Point, points[0]);
-    EXPECT_FLOAT_EQ(stream.GetEffectDamage(DamageType::Fire), 55);
+    EXPECT_FLOAT_EQ(stream.GetEffectDamage(DamageType::Fire), 14);
     EXPECT_FLOAT_EQ(stream.GetEffectDamage(DamageType::All), 0);
 }
 

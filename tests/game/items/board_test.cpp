@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"

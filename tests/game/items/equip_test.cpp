@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -257,23 +258,28 @@ TEST_F(EquipTest, AnOpenDamageWindowDiesWithItsOwnerSoARevivedHeroMustSwingAgain
     EXPECT_EQ(hits, 1);
 }
 
-// The badge shows what one shot does; a magazine and its reload decide how often that is. A gun whose badge
-// promises more than the other guns' do, for what it deals over a long fight, is a trap for whoever picks
-// weapons by the badge (the bot does).
-TEST_F(EquipTest, NoGunDealsFarLessForItsBadgeThanTheOtherGuns) {
+// The badge shows what one swing, shot or jet does, burns and all; the swing's pace, a magazine and its reload
+// decide how often that is, and a burn that is already alight is only kept burning. A weapon whose badge
+// promises more than the others of its kind deliver, over a long fight, is a trap for whoever picks weapons by
+// the badge (the bot does).
+TEST_F(EquipTest, NoWeaponDealsFarLessForItsBadgeThanTheOthersOfItsKind) {
     struct Measured {
         std::string name;
+        bool ranged = false;
         float perBadgePoint = 0;
     };
-    std::vector<Measured> guns;
+    std::vector<Measured> weapons;
     const double seconds = 60;
     for (const ItemObject& item : ItemCatalog::Get().items) {
         const ItemDesign& design = ItemCatalog::Get().designs.at(item.name);
-        if (!design.weapon || design.weapon->kind != WeaponDesign::Kind::Gun) continue;
+        using Kind = WeaponDesign::Kind;
+        if (!design.weapon || design.weapon->kind == Kind::Shield || design.magnet) continue;
         GameObject* old = enemy->object->Parent() ? enemy->object->Parent() : enemy->object;
         DestroyImmediately(old);
         enemy = &Spawn("enemy_meadow", 3);
         Calm(*enemy);
+        // Health that no spell or streak of critical hits takes in a quarter of a second.
+        enemy->SetStartHealth(1e6f);
         hero->object->SetPosition(Vec3(0));
         ItemCraft& copy = HandToHero(item.name);
         RunFrames(2);
@@ -281,7 +287,7 @@ TEST_F(EquipTest, NoGunDealsFarLessForItsBadgeThanTheOtherGuns) {
         StartFight();
         results.clear();
         // A finger on the attack button, as fast as the bot presses it; the enemy never falls.
-        for (double time = 0; time < seconds; time += 0.25) {
+        for (int press = 0; press < seconds * 4; ++press) {
             GameLevel::Publish(PlayerInputAttack{});
             RunSeconds(0.25);
             enemy->Health = enemy->MaxHealth();
@@ -289,17 +295,24 @@ TEST_F(EquipTest, NoGunDealsFarLessForItsBadgeThanTheOtherGuns) {
         float dealt = 0;
         for (const GameMessages::DamageResult& result : results)
             if (result.Dealer.Get() == hero && result.Receiver.Get() == enemy) dealt += result.Amount;
-        guns.push_back({item.name, dealt / static_cast<float>(seconds) / badge});
+        const bool ranged = design.weapon->kind != Kind::Melee;
+        weapons.push_back({item.name, ranged, dealt / static_cast<float>(seconds) / badge});
         StartFight(false);
         RunSeconds(0.5);
     }
-    ASSERT_GE(guns.size(), 5u);
-    std::vector<Measured> sorted = guns;
-    std::ranges::sort(sorted, {}, &Measured::perBadgePoint);
-    const float median = sorted[sorted.size() / 2].perBadgePoint;
-    for (const Measured& gun : guns)
-        EXPECT_GE(gun.perBadgePoint, 0.75f * median) << gun.name << " deals " << gun.perBadgePoint
-                                                     << " a second per point of its badge, the middle gun " << median;
+    for (const bool ranged : {false, true}) {
+        std::vector<Measured> kind;
+        std::ranges::copy_if(weapons, std::back_inserter(kind),
+                             [ranged](const Measured& m) { return m.ranged == ranged; });
+        ASSERT_GE(kind.size(), 8u);
+        std::vector<Measured> sorted = kind;
+        std::ranges::sort(sorted, {}, &Measured::perBadgePoint);
+        const float median = sorted[sorted.size() / 2].perBadgePoint;
+        for (const Measured& weapon : kind)
+            EXPECT_GE(weapon.perBadgePoint, 0.75f * median)
+                << weapon.name << " deals " << weapon.perBadgePoint << " a second per point of its badge, the middle "
+                << (ranged ? "gun or stream " : "melee weapon ") << median;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/items/inventory/inventory.h"
 
+#include <climits>
+
 #include "engine/base/data.h"
 #include "engine/platform/prefs.h"
 #include "game/core/profile/profile.h"
@@ -90,6 +92,10 @@ TEST_F(InventoryTest, ConvertedItemsAreNeverStoredAndAreAlwaysNew) {
     EXPECT_TRUE(inventory.Items().empty());
     EXPECT_EQ(inventory.GetItemsCount(money), 25);
     EXPECT_TRUE(money->IsNew());
+    // Coins on top of a nearly full balance fill it; they never wrap it round to a debt.
+    Profile::Money.Set(INT_MAX - 5);
+    inventory.AddItem(money, 15);
+    EXPECT_EQ(inventory.GetItemsCount(money), INT_MAX);
 
     ItemObject& fire = ItemCatalog::Get().items.emplace_back();
     fire.name = "Fire";

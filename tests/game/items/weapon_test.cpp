@@ -112,6 +112,27 @@ TEST(MotionTrackerTest, APausedFrameTakesNoSampleAndAShortLifeAveragesOverFive) 
     EXPECT_NEAR(tracker.Velocity().y, 0, 1e-4);
 }
 
+TEST(MotionTrackerTest, ATurnPastWhereTheAnglesWrapIsMeasuredTheShortWayRound) {
+    Engine engine({});
+    GameObject& object = GameObject::Create("Held");
+    struct Case {
+        Vec3 from, to;       // Euler degrees, a tenth of a second apart
+        Vec3 meanPerSecond;  // one sample of the five
+    };
+    for (const Case& turn :
+         {Case{{0, 0, 0.5f}, {0, 0, -0.5f}, {0, 0, -2}}, Case{{0, 359.5f, 0}, {0, 0.5f, 0}, {0, 2, 0}},
+          Case{{0.5f, 0, 0}, {-0.5f, 0, 0}, {-2, 0, 0}}, Case{{0, 90, 0}, {0, 90, 0}, {0, 0, 0}}}) {
+        object.SetEuler(turn.from);
+        MotionTracker tracker;
+        tracker.Reset(object);
+        object.SetEuler(turn.to);
+        tracker.Track(object, 0.1f);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(tracker.AngularVelocity()[axis], turn.meanPerSecond[axis], 0.01f)
+                << "axis " << axis << " turning from " << turn.from.x << "," << turn.from.y << "," << turn.from.z;
+    }
+}
+
 TEST_F(WeaponSweepTest, ABallistaShowsItsBoltBetweenShotsAndAnEquipEffectCanPlayOnce) {
     // As a template builds them: wired first, woken after.
     const auto addLook = [this]<class Look>(std::type_identity<Look>) -> Look& {

@@ -22,6 +22,7 @@
 #include "game/levels/progress/gameplay_control_service.h"
 #include "game/levels/world/background_generation_service.h"
 #include "game/rewards/chest/bonus_chest.h"
+#include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/money/money_spawner.h"
 #include "support/game_test.h"
 
@@ -408,6 +409,36 @@ TEST_F(LevelFlowTest, AChestOverAFullBoardThatCannotMergeOffersToGoOn) {
     chest.continueButton->Click();
     EXPECT_TRUE(chest.IsFinished());
     EXPECT_FALSE(chestStage.IsRunning());
+}
+
+// A stage that finishes inside its own start hands on at once, so the next stage is announced before it;
+// a level's end puts its lootbox in a slot, or, with the row full, asks for a replace, and notes the drop.
+TEST_F(LevelFlowTest, StagesRunInOrderAndADropOnAFullRowAsksToReplaceIt) {
+    BootAt(27);
+    auto& slots = Find<LootboxDataService>();
+    const int kind = slots.Kinds().front().id;
+    for (int slot = 0; slot < slots.slotsCount; ++slot) slots.AddLootbox(slots.Create(kind));
+    std::vector<std::string> said;
+    GameLevel::Subscribe<GameMessages::StageProcessingStarted>(
+        &PerBoot(), [&](const auto& message) { said.push_back(std::string("start ") + message.Stage->TypeName()); });
+    GameLevel::Subscribe<GameMessages::LevelStageCompletedNotification>(&PerBoot(), [&](const auto& message) {
+        said.push_back("done " + std::to_string(message.StageIndex) + (message.Result ? "" : " failed"));
+    });
+    auto level = std::make_shared<LevelData>();
+    level->LevelIndex = 27;
+    level->RandomGenerator = std::make_shared<SeededRandom>(27);
+    level->Stages = {std::make_shared<InstallPerksStage>(), std::make_shared<LevelStageStart>()};
+    GameLevel::Publish(GameMessages::LevelStartedNotification{.Data = level});
+    EXPECT_EQ(said, (std::vector<std::string>{"done 0", "done 1", "start LevelCompletionStage", "start LevelStageStart",
+                                              "start InstallPerksStage"}));
+    ASSERT_EQ(level->Stages.size(), 3u) << "the run to the level's end is added once";
+    Find<GameProgressTrackingService>().ProcessingData->Lootbox = slots.Create(kind);
+    ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }, 5));
+    EXPECT_TRUE(outcomes[0]->IsCompletedSuccessfully);
+    EXPECT_TRUE(outcomes[0]->lootboxRepalceRequest);
+    EXPECT_TRUE(slots.IsReplacing());
+    EXPECT_EQ(Profile::LastLootboxDropLevel.Get(), 27);
+    EXPECT_EQ(said.back(), "done 2");
 }
 
 }  // namespace

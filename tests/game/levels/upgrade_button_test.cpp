@@ -47,7 +47,7 @@ protected:
 
 TEST_F(UpgradeButtonTest, ExactlyEnoughMoneyBuysTheLevelAndShortMoneyAsksForAVideoThreeTimesAVisit) {
     EXPECT_EQ(button->ShownLevel(), "HEALTH Lv.1");
-    EXPECT_EQ(button->ShownCost(), "75");
+    EXPECT_EQ(button->ShownCost(), "75 <sprite=0>") << "a fresh button shows the coin inside its price";
     Profile::Money.Set(75);
     button->Clicked();
     EXPECT_EQ(Profile::Money.Get(), 0);
@@ -60,7 +60,7 @@ TEST_F(UpgradeButtonTest, ExactlyEnoughMoneyBuysTheLevelAndShortMoneyAsksForAVid
     RunSeconds(2.1);
     for (int i = 0; i < 4; ++i) {
         button->Clicked();
-        if (videos.size() == static_cast<size_t>(i + 1)) videos.back().SuccessCallback();
+        if (videos.size() == static_cast<size_t>(i) + 1) videos.back().SuccessCallback();
         RunSeconds(2.1);
     }
     EXPECT_EQ(videos.size(), 3u);

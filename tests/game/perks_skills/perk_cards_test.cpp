@@ -152,16 +152,15 @@ namespace {
 
 class EventPerksTest : public PerkCardsTest {
 protected:
-    EventPerksTest() {
-        for (PlayerController** who : {&hero, &foe}) {
-            GameObject& body = GameObject::Create("Fighter");
-            body.SetActive(false);
-            *who = &body.Add<PlayerController>();
-            // Asleep, it lacks the base of its health multiplier.
-            (*who)->StartHealthMultiplier.AddModifier(*who, 1);
-            (*who)->SetStartHealth(100);
-        }
-        foe->isEnemy = true;
+    EventPerksTest() : hero(&MakeFighter()), foe(&MakeFighter()) { foe->isEnemy = true; }
+    static PlayerController& MakeFighter() {
+        GameObject& body = GameObject::Create("Fighter");
+        body.SetActive(false);
+        auto& fighter = body.Add<PlayerController>();
+        // Asleep, it lacks the base of its health multiplier.
+        fighter.StartHealthMultiplier.AddModifier(&fighter, 1);
+        fighter.SetStartHealth(100);
+        return fighter;
     }
     PlayerPerkBehaviour& Install(const char* card, PlayerController& on) {
         const auto& item = *database.Named(card)->GetBehaviour<PerkItemBehaviour>();

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/base/random.h"
 #include "engine/platform/prefs.h"
 #include "game/core/game_level.h"

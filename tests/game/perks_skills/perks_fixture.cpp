@@ -42,7 +42,7 @@ const InventoryItemArchetype* PerksFixture::Perk(const std::string& stem, int le
 }
 
 std::shared_ptr<InventoryItem> PerksFixture::Give(const std::string& stem, int level) {
-    const auto card = std::make_shared<InventoryItem>(Perk(stem, level), 1);
+    auto card = std::make_shared<InventoryItem>(Perk(stem, level), 1);
     inventory->AddItem(card);
     inventory->Save();
     return card;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "drive/sight.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/profile/profile.h"
 #include "game/core/screens/ui_drag_event.h"
+#include "game/core/sound/multi_audio_clip.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
@@ -132,6 +135,8 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     Drive("drag PerkPiece1 PerkCard0\nwait 0.3");
     EXPECT_EQ(PieceAt(1), nullptr);
     EXPECT_EQ(Cards("Zinger2"), 1);
+    ASSERT_EQ(Board().List().size(), 3u);
+    EXPECT_EQ(Board().List()[1]->archetype, ItemsDatabase::Get().Named("Zinger2")) << "let go on a card's middle";
 
     // Its dot turns to the preview, whose locks can't be opened yet; a swipe turns back.
     Drive("tap PerksPageDot1\nwait 0.4");
@@ -142,13 +147,26 @@ TEST_F(PerksScreenTest, ByFingerKeysOpenTilesAndCardsGoOnMoveMergeAndComeBack) {
     // A dot a page, however often the page was drawn again.
     EXPECT_EQ(Scenes::FindObject("PerksPageDots")->Children().size(), Board().Fields().size());
 
-    Drive("drag PerkCard1 PerkTile1\nwait 0.3");
+    Drive("drag PerkCard0 PerkTile1\nwait 0.3");
     const std::string record = Prefs::GetString("Perks_Field");
     Boot();
     EXPECT_EQ(Prefs::GetString("Perks_Field"), record);
     Drive("tap PerksTab\nwait 0.5");
     EXPECT_EQ(PieceAt(1), ItemsDatabase::Get().Named("Trickster3"));
     EXPECT_EQ(Board().List().size(), 2u);
+}
+
+// A key flies from the counter to its lock, and the lock is heard turning only as the key gets there.
+TEST_F(PerksScreenTest, AKeyIsHeardInItsLockAsItLands) {
+    const std::vector<const AudioClip*>& clips = Sounds::Get("key")->clips;
+    const auto heard = [&] {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(Search::IncludeInactive), [&](const AudioSource* s) {
+            return s->IsPlaying() && std::ranges::count(clips, s->clip) > 0;
+        });
+    };
+    Drive("tap PerkLock0");
+    EXPECT_FALSE(heard());
+    EXPECT_TRUE(RunUntil(heard, 1));
 }
 
 // A piece is over the page by its own centre: held by its top edge and let go with the finger just above
@@ -231,6 +249,48 @@ TEST_F(PerksScreenTest, ACardThePageCannotTakeSlidesBackToItsPlace) {
     EXPECT_EQ(failed, 1);
 }
 
+// Let go over the list, a card takes its place beside the card nearest the finger: before it on that
+// card's near side, after it on its far side; twins side by side merge only while the lesson allows it.
+TEST_F(PerksScreenTest, ACardLetGoOverTheListTakesItsPlaceBesideTheNearestCard) {
+    const std::vector<PerksField::Item> start = Board().List();
+    ASSERT_EQ(start.size(), 5u);
+    const auto& [a, b, c, d, e] = std::tie(start[0], start[1], start[2], start[3], start[4]);
+    ASSERT_EQ(a->archetype, b->archetype);
+    // Held by then, since the row closes up under a lifted card: the finger aims at where the card is now.
+    const auto letGoBeside = [&](int card, float side) {
+        const Rect beside = UiRect::Of(*Ref(Scenes::FindObject(fmt::format("PerkCard{}", card)))).WorldRect();
+        const Vec2 window = Screen::ToWindow(beside.Center() + Vec2(side, 0));
+        Drive(fmt::format("move {},{}\nwait 0.1\nrelease\nwait 0.3", static_cast<int>(window.x),
+                          static_cast<int>(window.y)));
+    };
+    struct Move {
+        int card, beside;  // places in the list before the move
+        float side;        // where the finger lets go, from the middle of the card beside
+        bool lockMerging;
+        std::vector<PerksField::Item> order;
+    };
+    const Move moves[] = {
+        {0, 2, -20, false, {b, a, c, d, e}},
+        {0, 2, 20, false, {a, c, b, d, e}},
+        {0, 2, 20, true, {c, b, a, d, e}},  // two of one perk and level, kept apart by the lesson
+    };
+    for (const Move& move : moves) {
+        Page().LockListMerging = move.lockMerging;
+        Drive(fmt::format("press PerkCard{}\nwait 0.8\nmove PerkTile12\nwait 0.1", move.card));
+        letGoBeside(move.beside, move.side);
+        EXPECT_EQ(Board().List(), move.order)
+            << "card " << move.card << " let go beside " << move.beside << " at " << move.side;
+    }
+
+    // A piece taken back from the page lands the same way.
+    Page().LockListMerging = false;
+    Drive("tap PerkLock0\ntap PerkLock1\ntap PerkLock4\ntap PerkLock5\nwait 1\ndrag PerkCard2 PerkTile0\nwait 0.3");
+    ASSERT_EQ(Board().List(), (std::vector{c, b, d, e}));
+    Drive("press PerkPiece0\nwait 0.8\nmove PerkTile12\nwait 0.1");
+    letGoBeside(2, 20);
+    EXPECT_EQ(Board().List(), (std::vector{c, b, d, a, e}));
+}
+
 TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
     PlayerPerksScreen& screen = Find<PlayerPerksScreen>();
     const auto ring = [] { return LongPressIndicator::Instance->indicator.Get(); };
@@ -263,8 +323,8 @@ TEST_F(PerksScreenTest, OnlyAHoldPicksUpAndWhileSomethingIsHeldNoPageTurns) {
     // Held and carried sideways, the piece moves and the pages stay, though the finger strayed a little
     // during the hold.
     const Vec2 piece = Screen::ToWindow(*Sight::Locate("PerkPiece1"));
-    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}", piece.x - Screen::WindowSize().x / 40, piece.y,
-                      leftOf("PerkTile0")));
+    Drive(fmt::format("press PerkPiece1\nmove {},{}\nwait 0.8\nmove {}",
+                      piece.x - static_cast<float>(Screen::WindowSize().x) / 40, piece.y, leftOf("PerkTile0")));
     EXPECT_EQ(pagesAt(), 0) << "the pages slid under a held piece";
     Drive("move PerkTile0\nrelease\nwait 0.4");
     EXPECT_EQ(Board().CurrentFieldIndex(), 0);

@@ -4,7 +4,6 @@
 #include "engine/particles/beam.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
-#include "engine/platform/prefs.h"
 #include "game/core/bindings/cameras_bindings.h"
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 #include "game/perks_skills/skills/behaviours/tornado_skill_behaviour.h"
@@ -15,13 +14,7 @@ namespace {
 class SkillEndingTest : public SkillsTest, public testing::WithParamInterface<int> {
 protected:
     void Fire() {
-        static constexpr const char* kNames[] = {"Rage",     "Super Speed", "Eye Laser",
-                                                 "Asteroid", "Tornado",     "Ice Prison"};
-        const char* name = kNames[GetParam()];
-        Boot([&] {
-            Prefs::SetString("Skills",
-                             fmt::format(R"({{"currentSkillIndex":{},"levels":{{"{}":2}}}})", GetParam(), name));
-        });
+        BootWithSkill(GetParam(), 2);
         StartFight();
         heroSpeed = Hero().Timescale.Value();
         heroDamage = Hero().OutDamageMultiplier.Value();

@@ -1,4 +1,5 @@
 #include "drive/sight.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/target_group.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
@@ -122,10 +123,9 @@ TEST_F(SkillsTest, DamageChargesTheSkillWhichTheButtonFiresAndWhichLeavesNothing
 }
 
 TEST_F(SkillsTest, SuperSpeedQuickensTheHeroAndSlowsTheEnemyUntilItEnds) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":1,"levels":{"Super Speed":3}})"); });
-    auto* speed = dynamic_cast<SuperSpeedSkillBehaviour*>(Service().CurrentSkillBehaviour());
-    ASSERT_NE(speed, nullptr);
-    EXPECT_EQ(speed->Level, 2);
+    BootWithSkill(1, 3);
+    auto& speed = CurrentBehaviour<SuperSpeedSkillBehaviour>();
+    EXPECT_EQ(speed.Level, 2);
     StartFight();
     PlayerController& enemy = *PlayerController::enemy;
     const float hero = Hero().Timescale.Value(), foe = enemy.Timescale.Value();
@@ -133,40 +133,32 @@ TEST_F(SkillsTest, SuperSpeedQuickensTheHeroAndSlowsTheEnemyUntilItEnds) {
     EXPECT_FLOAT_EQ(Hero().Timescale.Value(), hero + 1.2f);
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), foe - 0.6f);
     RunSeconds(5.5);
-    EXPECT_FALSE(speed->IsActive());
+    EXPECT_FALSE(speed.IsActive());
     EXPECT_FLOAT_EQ(Hero().Timescale.Value(), hero);
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), foe);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":5,"levels":{"Ice Prison":3}})"); });
-    auto* prisonSkill = dynamic_cast<IcePrisonSkillBehaviour*>(Service().CurrentSkillBehaviour());
-    ASSERT_NE(prisonSkill, nullptr);
+    BootWithSkill(5, 3);
+    auto& prisonSkill = CurrentBehaviour<IcePrisonSkillBehaviour>();
     StartFight();
     PlayerController& enemy = *PlayerController::enemy;
     enemy.SetStartHealth(5000);
     // A plain blow of the hero's, as the damage pipeline reports it.
     const auto blow = [&] {
-        float dealt = 0;
-        Object listener;
-        GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
-            if (hit.Receiver.Get() == &enemy && hit.Flags == DamageFlags::None) dealt += hit.Amount;
-        });
+        const HitLog plainHits(enemy,
+                               [](const GameMessages::DamageResult& hit) { return hit.Flags == DamageFlags::None; });
         GameLevel::Publish(
             GameMessages::DamageRequest{.Dealer = &Hero(), .Receiver = &enemy, .Amount = 10, .IgnoreBlock = true});
-        return dealt;
+        return plainHits.Total();
     };
     const float plain = blow();
     ASSERT_GT(plain, 0);
     const float speed = enemy.Timescale.Value(), health = enemy.Health;
     Service().UseCurrentSkill();
-    ASSERT_NE(prisonSkill->Prison(), nullptr);
+    ASSERT_NE(prisonSkill.Prison(), nullptr);
     RunSeconds(0.5);
-    EXPECT_TRUE(prisonSkill->Prison()->Frozen());
+    EXPECT_TRUE(prisonSkill.Prison()->Frozen());
     EXPECT_NEAR(blow(), plain * 2, 1e-3) << "the ice does not double the hero's blows";
     const MeshRenderer& look = *enemy.object->GetInChildren<MeshRenderer>();
     EXPECT_GT(look.material.flash.a, 0) << "the foe does not look frozen";
@@ -178,7 +170,7 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
     RunSeconds(1);
     EXPECT_LT(enemy.Health, health) << "the frost bit nothing";
     RunSeconds(2.5);
-    EXPECT_EQ(prisonSkill->Prison(), nullptr);
+    EXPECT_EQ(prisonSkill.Prison(), nullptr);
     EXPECT_FLOAT_EQ(enemy.Timescale.Value(), speed);
     EXPECT_TRUE(enemy.damageProcessorsList.empty());
     EXPECT_EQ(enemy.DamageMoveAmount, 1);
@@ -194,47 +186,45 @@ TEST_F(SkillsTest, TheIcePrisonHoldsItsFoeAndLetsItGoOnEveryEnding) {
 }
 
 TEST_F(SkillsTest, TheAsteroidFallsOnlyOnTheFoeItWasCalledOn) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":3,"levels":{"Asteroid":1}})"); });
+    BootWithSkill(3, 1);
     StartFight();
-    PlayerController& enemy = *PlayerController::enemy;
-    std::vector<float> critical;
-    Object listener;
-    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
-        if (hit.Receiver.Get() == &enemy && hit.IsCritical && hit.IgnoreBlock) critical.push_back(hit.Amount);
-    });
+    const HitLog strikes(*PlayerController::enemy, IsSkillStrike);
     Service().UseCurrentSkill();
     EXPECT_TRUE(Service().IsSkillUsing());
+    // The rock roars louder as it falls, and falls silent as it lands.
+    auto* asteroid = Scenes::Find<AsteroidAnimation>();
+    ASSERT_NE(asteroid, nullptr);
+    Ref<AudioSource> flight = asteroid->object->Get<AudioSource>();
+    ASSERT_TRUE(flight && flight->clip);
+    EXPECT_EQ(flight->clip->name, "asteroid_loop");
+    std::vector<float> volumes;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!flight) return true;
+            if (flight->IsPlaying()) volumes.push_back(flight->volume);
+            return false;
+        },
+        3));
+    ASSERT_GE(volumes.size(), 3u) << "the flight was not heard";
+    EXPECT_TRUE(std::ranges::is_sorted(volumes)) << "the roar faded as the rock came nearer";
+    EXPECT_GT(volumes.back(), 0.3f);
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 3));
-    ASSERT_FALSE(critical.empty()) << "the rock never landed";
-    EXPECT_GE(critical.back(), 60);
+    ASSERT_FALSE(strikes.amounts.empty()) << "the rock never landed";
+    EXPECT_GE(strikes.amounts.back(), 60);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(SkillsTest, TheEyeLaserBurnsItsFoeOnceAndNeedsOne) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":2,"levels":{"Eye Laser":3}})"); });
-    auto* laser = dynamic_cast<EyeLaserSkillBehaviour*>(Service().CurrentSkillBehaviour());
-    ASSERT_NE(laser, nullptr);
+    BootWithSkill(2, 3);
+    auto& laser = CurrentBehaviour<EyeLaserSkillBehaviour>();
     StartFight();
-    PlayerController& enemy = *PlayerController::enemy;
-    std::vector<float> burns;
-    Object listener;
-    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
-        if (hit.Receiver.Get() == &enemy && hit.IsCritical && hit.IgnoreBlock) burns.push_back(hit.Amount);
-    });
+    const HitLog burns(*PlayerController::enemy, IsSkillStrike);
     Service().UseCurrentSkill();
-    EXPECT_TRUE(laser->IsActive());
-    ASSERT_TRUE(RunUntil([&] { return !laser->IsActive(); }, 3));
-    ASSERT_EQ(burns.size(), 1u);
-    EXPECT_GE(burns[0], 90);
+    EXPECT_TRUE(laser.IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !laser.IsActive(); }, 3));
+    ASSERT_EQ(burns.amounts.size(), 1u);
+    EXPECT_GE(burns.amounts[0], 90);
     EXPECT_EQ(Scenes::FindObject("EyeLaser"), nullptr) << "the beam stayed";
 }
-
-}  // namespace
-
-namespace {
 
 class TornadoTest : public SkillsTest {
 protected:
@@ -256,18 +246,15 @@ protected:
 };
 
 TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":4,"levels":{"Tornado":2}})"); });
+    BootWithSkill(4, 2);
     StartFight();
     PlayerController& enemy = *PlayerController::enemy;
     enemy.SetStartHealth(5000);  // outlives two tornadoes
     const PlayerDeathBehaviour* death = enemy.playerDeathBehaviour;
     RigidBody& hips = *enemy.ragdollPuppet->Bodies().front();
     const Vec3 start = enemy.object->Position();
-    float background = 0;
-    Object listener;
-    GameLevel::Subscribe<GameMessages::DamageResult>(&listener, [&](const GameMessages::DamageResult& hit) {
-        if (hit.Receiver.Get() == &enemy && hit.Flags == DamageFlags::Background) background += hit.Amount;
-    });
+    const HitLog grinding(enemy,
+                          [](const GameMessages::DamageResult& hit) { return hit.Flags == DamageFlags::Background; });
 
     Service().UseCurrentSkill();
     ASSERT_NE(Skill().Tornado(), nullptr);
@@ -288,8 +275,8 @@ TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
     EXPECT_GT(highest, 1.0f) << "the wind never lifted the body";
     EXPECT_LT(widest, 1.6f) << "the wind flung the body out of itself";
     // 20 a second of game time, a tenth more for each point of strength; the fight's clock runs slow.
-    EXPECT_GT(background, 1.5f * Hero().WithStrength(20));
-    EXPECT_LT(background, 2.6f * Hero().WithStrength(20));
+    EXPECT_GT(grinding.Total(), 1.5f * Hero().WithStrength(20));
+    EXPECT_LT(grinding.Total(), 2.6f * Hero().WithStrength(20));
 
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 6));
     EXPECT_EQ(Skill().Tornado(), nullptr) << "the wind blows on";
@@ -308,7 +295,7 @@ TEST_F(TornadoTest, ItLiftsAndGrindsItsFoeThenSetsItDownOnEveryEnding) {
 }
 
 TEST_F(TornadoTest, AFoeThatDiesInTheWindFallsAndNothingStays) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":4,"levels":{"Tornado":1}})"); });
+    BootWithSkill(4, 1);
     StartFight();
     Ref<PlayerController> enemy = PlayerController::enemy.Get();
     const GameObject* body = enemy->ragdollPuppet->Bodies().front()->object;
@@ -323,10 +310,6 @@ TEST_F(TornadoTest, AFoeThatDiesInTheWindFallsAndNothingStays) {
     ASSERT_TRUE(RunUntil([&] { return !CameraGroup().HasMember(body) && !Scenes::FindObject("Whirlwind"); }, 10));
 }
 
-}  // namespace
-
-namespace {
-
 // The fight's skill button, read as the player sees it.
 class SkillButtonTest : public SkillsTest {
 protected:
@@ -337,7 +320,7 @@ protected:
 };
 
 TEST_F(SkillButtonTest, ItFillsWakesWhenChargedAndAnswersEachEventWithItsClip) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":0,"levels":{"Rage":1}})"); });
+    BootWithSkill(0, 1);
     StartFight();
     ASSERT_TRUE(Face().object->IsActiveInHierarchy());
     EXPECT_FALSE(Face().IsInteractable());
@@ -383,7 +366,7 @@ TEST_F(SkillButtonTest, WithNoSkillChosenItStaysHiddenAndOnlyTheEditorsKeyCharge
     EXPECT_EQ(Service().CurrentCharge(), 0);
 
     // A player's S key does nothing; in the editor it fills the charge.
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":2,"levels":{"Eye Laser":1}})"); });
+    BootWithSkill(2, 1);
     Drive("key s");
     EXPECT_EQ(Service().CurrentCharge(), 0);
     Application::Device().isEditor = true;
@@ -412,17 +395,14 @@ TEST_F(SkillsTest, TheSkillsTabIsWorthABotsPressOnlyWhenCardsCanBeSpent) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // In the menu there is no enemy: the skills that strike one do nothing, and a reset of an idle skill
 // touches nothing that is not there.
 TEST_F(SkillsTest, WithoutAnEnemyTheStrikingSkillsStayIdle) {
     for (const auto& [index, name] : {std::pair{2, "Eye Laser"}, {3, "Asteroid"}, {4, "Tornado"}, {5, "Ice Prison"}}) {
+        const std::string skills = fmt::format(R"({{"currentSkillIndex":{},"levels":{{"{}":1}}}})", index, name);
         Boot([&] {
             Prefs::SetInt("CurrentLv", 5);
-            Prefs::SetString("Skills", fmt::format(R"({{"currentSkillIndex":{},"levels":{{"{}":1}}}})", index, name));
+            Prefs::SetString("Skills", skills);
         });
         ASSERT_EQ(PlayerController::enemy.Get(), nullptr);
         int started = 0;
@@ -438,13 +418,9 @@ TEST_F(SkillsTest, WithoutAnEnemyTheStrikingSkillsStayIdle) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A foe that dies in the ice falls frozen as it is; the skill ends with it, and the next foe is free.
 TEST_F(SkillsTest, AFoeThatDiesFrozenFallsFrozenAndTheNextIsFree) {
-    Boot([] { Prefs::SetString("Skills", R"({"currentSkillIndex":5,"levels":{"Ice Prison":2}})"); });
+    BootWithSkill(5, 2);
     StartFight();
     Ref<PlayerController> enemy = PlayerController::enemy.Get();
     const float speed = enemy->Timescale.Value();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
@@ -55,15 +56,26 @@ TEST_F(MoneyTest, APickupIsCreditedOnceHoweverItArrives) {
     int notified = 0;
     GameLevel::Subscribe<GameMessages::MoneyReceivedNotification>(
         &listener, [&](const GameMessages::MoneyReceivedNotification& message) { notified += message.amount; });
-    MoneyPack& pack = GameObject::Create("Coin").Add<MoneyPack>();
+    int sparkles = 0;
+    GameObject& coin = GameObject::Create("Coin");
+    coin.SetPosition({2, 0, 3});
+    MoneyPack& pack = coin.Add<MoneyPack>();
     pack.count = 7;
     pack.moveTime = 0.1f;
+    pack.collectVFX = {"Sparkle", [&](GameObject&) { ++sparkles; }};
     pack.Collect();
     pack.Collect();
     receiver.Receive(pack);
     RunSeconds(0.3);
     EXPECT_EQ(notified, 7);
     EXPECT_EQ(MoneyReceiver::CurrentMoney(), 7);
+    // One sparkle, where the coin was touched, which clears itself away.
+    EXPECT_EQ(sparkles, 1);
+    const GameObject* sparkle = Scenes::FindObject("Sparkle");
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->Position(), Vec3(2, 0, 3));
+    RunSeconds(5);
+    EXPECT_EQ(Scenes::FindObject("Sparkle"), nullptr);
 }
 
 }  // namespace

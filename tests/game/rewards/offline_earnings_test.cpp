@@ -24,7 +24,8 @@ TEST(OfflineEarningsAmount, HoursAreCappedAndTheAmountTruncated) {
         int number;
         const char* expect;
     };
-    const Text texts[] = {{950, "950"}, {1234, "1.2K"}, {99999, "100K"}, {150000, "150K"}, {1500000, "1.5KK"}};
+    const Text texts[] = {{950, "950"},    {1234, "1.2K"},   {1250, "1.3K"},    {2250, "2.3K"},
+                          {99999, "100K"}, {150000, "150K"}, {1500000, "1.5KK"}};
     for (const Text& t : texts) EXPECT_EQ(OfflineEarnings::FormatNumber(t.number), t.expect);
 }
 

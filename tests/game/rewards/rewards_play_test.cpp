@@ -1,4 +1,6 @@
 // Whole-game runs of the rewards, driven by taps as a player would, with the wall clock moved.
+#include <fmt/format.h>
+
 #include "engine/base/json.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
@@ -25,7 +27,10 @@
 #include "game/rewards/shop/skip_rv_button.h"
 #include "game/rewards/skins/skins.h"
 #include "game/rewards/skins/skins_screen.h"
+#include "game/services/integration.h"
+#include "game/ui/menu/bottom_menu.h"
 #include "game/ui/result/level_complete_screen.h"
+#include "game/ui/screens/ui_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -360,6 +365,24 @@ wait 0.5
     EXPECT_NE(Find<CameraDirector>().LiveCamera(), skinsCamera);
     EXPECT_EQ(Gems(), 0);
     EXPECT_GT(MoneyReceiver::CurrentMoney(), before);
+}
+
+// The banner lifts the bar of tabs, and the skins' cards with it: none lies under a tab.
+TEST_F(RewardsPlayTest, TheSkinCardsStayAboveTheTabsWhileTheBannerShows) {
+    Boot([] { Profile::CurrentLevelIndex.Set(8); });
+    Drive(R"(
+services {"interstitial": "unavailable"}
+wait 1
+tap SkinsTab
+until text "SKINS" 2
+wait 1
+)");
+    ASSERT_TRUE(Integration::IsBannerShown());
+    const BottomMenuScreen& bar = *Find<UiService>().bottomMenuScreen;
+    for (const SkinCard* card : Find<SkinsScreen>().Cards())
+        for (const Ref<BottomMenuTab>& tab : bar.tabs)
+            EXPECT_FALSE(UiRect::Of(*card->object).WorldRect().Overlaps(UiRect::Of(*tab->object).WorldRect()))
+                << card->object->name << " under " << tab->object->name;
 }
 
 // Gems come only from lootboxes and from the levels' own rewards. Those alone, by level 30, let a new

@@ -17,7 +17,7 @@ using namespace GameMessages;
 
 TEST_F(ScreensTest, StageMarkersStandForFightsAndChestsAndLightUpAsTheyPass) {
     auto level = std::make_shared<LevelData>();
-    for (auto stage : std::initializer_list<std::shared_ptr<LevelStageBase>>{
+    for (const auto& stage : std::initializer_list<std::shared_ptr<LevelStageBase>>{
              std::make_shared<InstallPerksStage>(), std::make_shared<EnemyStage>(), std::make_shared<EnemyStage>(),
              std::make_shared<ChestStage>(), std::make_shared<BossStage>(), std::make_shared<LevelCompletionStage>()})
         level->Stages.push_back(stage);

@@ -1,8 +1,12 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/screens/drop_item_card.h"
+#include "game/core/sound/multi_audio_clip.h"
+#include "game/core/sound/sound_play_service.h"
+#include "game/core/sound/sounds.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/item_behaviours.h"
@@ -88,6 +92,20 @@ TEST_F(LevelCompleteTest, ShowingWithoutAResultIsRefused) {
 }  // namespace
 
 namespace {
+
+// A reward card is heard as the window's clip reveals it, and not before.
+TEST_F(LevelCompleteTest, ARevealedCardIsHeard) {
+    GameObject::Create("Sounds").Add<SoundPlayService>();
+    const std::vector<const AudioClip*>& clips = Sounds::Get("card_show")->clips;
+    const auto heard = [&] {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(Search::IncludeInactive), [&](const AudioSource* s) {
+            return s->IsPlaying() && std::ranges::count(clips, s->clip) > 0;
+        });
+    };
+    GameLevel::Publish(LevelProcessingFinished{.ProcessingData = Result(0, true)});
+    EXPECT_FALSE(heard());
+    EXPECT_TRUE(RunUntil(heard, 3));
+}
 
 TEST_F(LevelCompleteTest, DoubledRewardsCountTheMoneyOnToTwiceAndTakeTheOfferAway) {
     Finish(Result(0, true));

@@ -1,5 +1,7 @@
 // The counters at the top: between levels each "+" opens the shop; in a fight there is none, and the
 // finishing move's offer clears them away while it asks.
+#include <fmt/format.h>
+
 #include "drive/sight.h"
 #include "game/core/profile/profile.h"
 #include "game/ui/displays/money_display_screen.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/settings/game_settings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/crafting/item_craft.h"
@@ -165,6 +166,27 @@ TEST_F(HealthBarTest, AnEnemysBarFadesAndGoesWhenItFallsOrIsGone) {
     DestroyImmediately(target->object);
     RunSeconds(1.2);
     EXPECT_FALSE(orphan);
+}
+
+// An offer at the screen's side never hides a fighter's health: the bar stands beside it, towards the middle,
+// and goes back once the offer has gone.
+TEST_F(HealthBarTest, ABarStandsBesideAnOfferThatWouldHideIt) {
+    RunFrames(2);
+    UiRect& own = *bar->rect;
+    const Vec2 alone = own.AnchoredPosition();
+    GameObject& column = ui->healthBarsRoot->object->AddChild("Offers");
+    UiRect& offer = UiRect::Of(column.AddChild("Offer"));
+    offer.SetAnchors(own.AnchorMin(), own.AnchorMax());
+    offer.SetSizeDelta({170, 150});
+    offer.SetAnchoredPosition(alone + Vec2(60, 0));
+    bar->keepClearOf = &column;
+    RunFrames(2);
+    EXPECT_FALSE(own.WorldRect().Overlaps(offer.WorldRect()));
+    EXPECT_LT(own.AnchoredPosition().x, alone.x);
+
+    offer.object->SetActive(false);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(own.AnchoredPosition().x, alone.x);
 }
 
 // Each side's bars come in as that side stops to fight, and go as an enemy falls; on a bonus level the hero

@@ -129,9 +129,9 @@ TEST_F(ScreenFittingTest, AWorldMarkerWearsItsStates) {
     GameObject& marker = GameObject::Create("Marker");
     auto& item = marker.Add<SpriteRendererProgressItem>();
     item.sprite = &marker.Add<WorldSprite>();
-    item.states = {{kWhite, 1}, {Color(1, 0.8f, 0.2f, 1), 1.5f}};
+    item.states = {{kWhite, 1}, {Color{1, 0.8f, 0.2f, 1}, 1.5f}};
     item.SetStateIndex(1);
-    EXPECT_EQ(item.sprite->color, Color(1, 0.8f, 0.2f, 1));
+    EXPECT_EQ(item.sprite->color, (Color{1, 0.8f, 0.2f, 1}));
     EXPECT_EQ(marker.LocalScale(), Vec3(1.5f));
     item.SetStateIndex(5);
     EXPECT_EQ(marker.LocalScale(), Vec3(1.5f));

@@ -16,7 +16,10 @@ T GaRemoteParam<T>::Value() const {
     }
     const std::optional<T> value = ParseRemoteText<T>(text);
     if (!value) {
-        Log::Error("Can't parse GA value ({})", this->key);
+        // A broken list is an error in every build; a single value that can't be read only a development
+        // build reports.
+        constexpr bool isList = std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<float>>;
+        if (isList || isVerbose) Log::Error("Can't parse GA value ({})", this->key);
         return this->defaultValue;
     }
     if constexpr (requires { ToText(*value); }) {

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kDragDepthOffset = 0.5f;  // a dragged item rides this much nearer the eye than the tiles
+constexpr float kBurstLift = 0.8f;        // tile widths between a merge's burst and the tiles it flies over
 
 // What a drop of `dragged` on `onto` would make, if anything.
 struct DropOutcome {
@@ -191,7 +192,9 @@ void MergeField::Merge(ItemCraft& dragged, FieldTile& from, FieldTile& onto, con
 
     const Vec3 spot = onto.object->Position();
     if (ParticleSystem* burst = mergeEffect) {
-        burst->object->SetPosition(spot);
+        // In front of the tiles, which face the camera along their -z: a burst in their plane would
+        // scatter half its sparks behind the board, dimmed by the tiles' glass.
+        burst->object->SetPosition(onto.object->ToWorld(Vec3(0, 0, -kBurstLift)));
         burst->Play();
     }
     made.object->SetPosition(spot);

@@ -17,7 +17,7 @@ public:
 
     // Frames not yet lived count as standing still.
     Vec3 Velocity() const { return Mean(velocity); }
-    Vec3 AngularVelocity() const { return Mean(angularVelocity); }  // Euler degrees a second
+    Vec3 AngularVelocity() const { return Mean(angularVelocity); }  // degrees a second about the world's axes
 
 private:
     using Window = std::array<Vec3, kMaxFramesForVelocity>;
@@ -28,5 +28,5 @@ private:
     Window angularVelocity{};
     int next = 0;
     Vec3 oldPosition{0};
-    Vec3 oldEulers{0};
+    Quat oldRotation = kNoRotation;
 };

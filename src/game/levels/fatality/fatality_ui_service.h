@@ -26,7 +26,7 @@ public:
     Ref<UiRect> pointer;
     Ref<UiRect> whiteZone;
     Ref<UiRect> greenZone;              // centred on the bar
-    float pointerSpeed = 0.9f;          // bar widths a second, unscaled
+    float pointerSpeed = 0;             // bar widths a second, unscaled
     Ref<GameObject> fatalityAnimation;  // pops up as the offer opens, and again after a slider tap
     float inputDelay = 0.5f;
     float disableDelay = 1;

@@ -5,7 +5,7 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/levels/data/fill_missing.h"
-#include "game/levels/processing/rv_rewards_screen.h"
+#include "game/levels/processing/rv_rewards_panel.h"
 #include "game/levels/processing/simple_stage_processors.h"
 #include "game/rewards/chest/bonus_chest.h"
 

@@ -20,7 +20,7 @@ public:
     Ref<GameObject> bonusChestParent;
     Ref<GameObject> chestCameraTarget;
     Ref<GameObject> playerTransform;
-    float chestSpawnOffset = 6;  // more than chestStopDistance, so that the hero runs to it
+    float chestSpawnOffset = 0;  // how far ahead of the hero (+z) the chest appears
     float chestStopDistance = 3;
     // Hidden while the chest is open; may be absent.
     Ref<Component> rvRewardsScreen;  // an RVRewardsPanel

@@ -42,6 +42,16 @@ bool EnemyStageProcessor::IsBossStage() const {
     return state && dynamic_cast<const BossStage*>(state->stage.get()) != nullptr;
 }
 
+// Whether this is the level's first stage of a plain enemy; a boss's stage never counts.
+bool EnemyStageProcessor::IsFirstEnemyStage() const {
+    if (!state) return false;
+    for (const auto& each : state->levelData->Stages) {
+        const LevelStageBase& candidate = *each;
+        if (typeid(candidate) == typeid(EnemyStage)) return each == state->stage;
+    }
+    return false;
+}
+
 bool EnemyStageProcessor::IsBonus() const {
     return state && state->levelData->LevelType == LevelData::LevelTypes::BONUS;
 }
@@ -84,14 +94,7 @@ void EnemyStageProcessor::Process(const std::shared_ptr<LevelStageBase>& stage,
         !camerasBindings->targetGroup->HasMember(playerTransform))
         camerasBindings->targetGroup->AddMember(playerTransform, 1, TargetRadius());
 
-    const bool bonus = IsBonus();
-    bool first = false;
-    for (const auto& each : levelData->Stages) {
-        if (typeid(*each) != typeid(EnemyStage)) continue;
-        first = each == stage;
-        break;
-    }
-    state->isPlayerReadyForFight = bonus && !first && !forceMergeStage;
+    state->isPlayerReadyForFight = IsBonus() && !IsFirstEnemyStage() && !forceMergeStage;
     if (isBackgroundReady) SpawnEnemyAndGo();
     else waitProcessing = true;
 }
@@ -99,13 +102,7 @@ void EnemyStageProcessor::Process(const std::shared_ptr<LevelStageBase>& stage,
 void EnemyStageProcessor::SpawnEnemyAndGo() {
     if (!SpawnEnemy()) return;
     SendMoveRequest();
-    bool first = false;
-    for (const auto& each : state->levelData->Stages) {
-        if (typeid(*each) != typeid(EnemyStage)) continue;
-        first = each == state->stage;
-        break;
-    }
-    if (!IsBonus() || first) SetMergeState(false);
+    if (!IsBonus() || IsFirstEnemyStage()) SetMergeState(false);
 }
 
 // An enemy that can't be built would leave the stage waiting for ever: the stage fails instead.

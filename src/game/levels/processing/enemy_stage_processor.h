@@ -90,6 +90,7 @@ private:
     void FinishProcessing(bool success);
     bool IsBonus() const;
     bool IsBossStage() const;
+    bool IsFirstEnemyStage() const;
 
     void OnEquip(const GameMessages::PlayerEquipItemNotification& message);
     void OnBackgroundStateChanged(const GameMessages::BackgroundStateChanged& message);

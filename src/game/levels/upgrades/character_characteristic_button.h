@@ -30,7 +30,7 @@ public:
     Ref<Label> currentLevelDisplay;
     std::string currentLevelDisplayFormat = "HEALTH Lv.{0}";
     std::string currentAmountDisplayFormat = "{0}";
-    std::string currentCostDisplayFormat = "{0}";
+    std::string currentCostDisplayFormat = "{0} <sprite=0>";
     bool displayPercent = false;
     float percentBase = 1;
     float percentFactor = 0.1f;
@@ -58,7 +58,6 @@ public:
     const std::string& ShownValue() const { return shownValue; }
     const std::string& ShownCost() const { return shownCost; }
     const std::string& ShownLevel() const { return shownLevel; }
-    bool OffersVideo() const { return offersVideo; }
 
 private:
     void Start() override;

@@ -136,6 +136,15 @@ void PlayerPerksDataSystem::MoveToFront(const Item& card) {
     if (std::ranges::find(list, card) != list.end()) AddToList(card);
 }
 
+void PlayerPerksDataSystem::PlaceBeside(const Item& card, const Item& nearCard, bool after) {
+    if (card == nearCard || std::ranges::find(list, card) == list.end()) return;
+    RemoveFromList(card);
+    const auto near = std::ranges::find(list, nearCard);
+    auto at = list.begin();
+    if (nearCard && near != list.end()) at = after ? std::next(near) : near;
+    list.insert(at, card);
+}
+
 void PlayerPerksDataSystem::SetCurrentField(int index) {
     if (fields.empty()) return;
     currentField = std::clamp(index, 0, static_cast<int>(fields.size()) - 1);

@@ -54,6 +54,8 @@ public:
     const std::vector<Item>& List() const { return list; }
     // A card of the list to its top.
     void MoveToFront(const Item& card);
+    // A card of the list to just before `nearCard`, or just after it; to the top without one.
+    void PlaceBeside(const Item& card, const Item& nearCard, bool after);
     // A card dropped over the list, beside `nearCard`, merges with it when the two make a next level.
     // Gives the merged card, or null; the dropped card keeps its place in the list otherwise.
     Item MergeInList(Item card, Item nearCard);

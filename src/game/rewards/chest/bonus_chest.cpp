@@ -57,6 +57,8 @@ void BonusChest::Init(const ItemObject* item1, const ItemObject* item2, const It
     buttons[0]->SetForRV(false);
     buttons[1]->SetForRV(false);
     buttons[2]->SetForRV(true);
+    // The choices come up with the lid: three greyed buttons under a shut chest say nothing.
+    for (const auto& button : buttons) button->object->SetActive(false);
 
     const MergeField* field = MergeField::Instance();
     const ReceiptsDatabase* book = ReceiptsDatabase::Instance();
@@ -116,6 +118,8 @@ void BonusChest::Open() {
 void BonusChest::AnimationEvent_ActuallyOpened() {
     if (isOpened) return;
     isOpened = true;
+    for (const auto& button : buttons)
+        if (button) button->object->SetActive(true);
     if (openSFX) openSFX->Play(1);
     OnActuallyOpened();
 }

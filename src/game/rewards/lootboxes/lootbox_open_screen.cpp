@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_particles.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/core/screens/drop_item_card.h"
 #include "game/core/sound/multi_audio_clip.h"
 #include "game/items/inventory/inventory_item.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr float kLidFlight = 0.45f;
+constexpr float kLidFlight = 0.5f;
 
 }  // namespace
 
@@ -35,8 +36,10 @@ void LootboxOpenScreen::ResetLid() {
     if (!chestLid) return;
     GameObject* lid = chestLid->object;
     Tweens::Kill(lid);
+    Tweens::Kill(chestLid.Get());
     lid->SetLocalPosition(Vec3(0));
     lid->SetLocalRotation(kNoRotation);
+    chestLid->color = chestLid->color.WithAlpha(1);
 }
 
 void LootboxOpenScreen::Prepare(const Lootbox& lootbox) {
@@ -89,8 +92,12 @@ void LootboxOpenScreen::Reveal(const Lootbox& lootbox, int index, float delay, i
         if (chestLid) {
             GameObject* lid = chestLid->object;
             lid->SetActive(true);
-            Tweens::LocalMove(lid, Vec3(140, 260, 0), kLidFlight).SetEase(Ease::OutQuad).SetUnscaled();
-            Tweens::LocalRotate(lid, glm::angleAxis(glm::radians(-35.0f), kForward), kLidFlight).SetUnscaled();
+            // Up and away past the corner, spinning, and gone before the first reward lands where it flew.
+            Tweens::LocalMove(lid, Vec3(460, 700, 0), kLidFlight).SetEase(Ease::OutQuad).SetUnscaled();
+            Tweens::LocalRotate(lid, glm::angleAxis(glm::radians(-80.0f), kForward), kLidFlight).SetUnscaled();
+            Tweens::Recolor(chestLid.Get(), chestLid->color.WithAlpha(0), kLidFlight)
+                .SetEase(Ease::InQuad)
+                .SetUnscaled();
         }
         if (rays) rays->SetActive(true);
         if (burst) burst->Play();

@@ -112,6 +112,7 @@ public:
     std::shared_ptr<InventoryItem> GetNextRewardItem() override;
     float Chance() const override;
     bool IsOfferAvailable() const override { return !isOfferUsed && LevelRunning(); }
+    bool IsOncePerLevel() const override { return true; }
     OfferContextPoint* GetCurrentContextPoint() override;
     void OnOfferAccepted(const std::shared_ptr<InventoryItem>& reward) override;
     DefendDrone* Instance() const { return instance.Get(); }
@@ -137,6 +138,7 @@ public:
     std::shared_ptr<InventoryItem> GetNextRewardItem() override;
     float Chance() const override;
     bool IsOfferAvailable() const override { return !isOfferUsed && LevelRunning(); }
+    bool IsOncePerLevel() const override { return true; }
     OfferContextPoint* GetCurrentContextPoint() override;
     void OnOfferAccepted(const std::shared_ptr<InventoryItem>& reward) override;
 

@@ -64,6 +64,10 @@ int RVRewardsOfferService::FreeSlotsCount() const {
     return int(std::count_if(rvSlots.begin(), rvSlots.end(), [](const RVSlot& slot) { return slot.IsAvailable(); }));
 }
 
+bool RVRewardsOfferService::IsShown(const RVRewardsOffer& offer) const {
+    return std::ranges::any_of(rvSlots, [&](const RVSlot& slot) { return slot.HasOffer() && slot.Offer == &offer; });
+}
+
 RVRewardsOfferService::RVSlot* RVRewardsOfferService::NextFreeSlot() {
     for (RVSlot& slot : rvSlots)
         if (slot.IsAvailable()) return &slot;
@@ -195,6 +199,9 @@ void RVRewardsOfferService::DefaultOffering(RVRewardsOfferService& service, cons
         const size_t pick = std::min(candidates.size() - 1, size_t(roll() * float(candidates.size())));
         chosen = candidates[pick];
     }
+    // A kind taken once a level waits for its slot to clear: twice side by side, taking either would
+    // withdraw the other as if the player had turned it down.
+    if (chosen->IsOncePerLevel() && service.IsShown(*chosen)) return;
     chosen->Offer();
 }
 

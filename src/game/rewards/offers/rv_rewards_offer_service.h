@@ -65,6 +65,7 @@ public:
     void ClearSlot(RVSlot& slot);
 
     int FreeSlotsCount() const;
+    bool IsShown(const RVRewardsOffer& offer) const;
     RVSlot* NextFreeSlot();
     int MaxOrder() const;
     float RvSlotCooldown() const;
@@ -107,6 +108,8 @@ public:
     virtual float Chance() const { return 1; }
     virtual bool IsOfferAvailable() const { return true; }
     virtual bool IsOrderContext() const { return false; }
+    // Taken once a level: shown in one slot at a time.
+    virtual bool IsOncePerLevel() const { return false; }
     virtual int GetContextOrder() const { return INT_MAX; }
     virtual void OnOffered() {}
     virtual void OnOfferAccepted(const std::shared_ptr<InventoryItem>&) {}

@@ -40,10 +40,11 @@ void RVRewardDisplay::ApplySlide(float t) {
     drivenRect->SetOffsets({x, 0}, {x, 0});
 }
 
+// It comes in from the screen's edge, as it goes out there.
 void RVRewardDisplay::Show() {
     target = 0;
     hideEndPending = false;
-    ApplySlide(0);
+    ApplySlide(1);
     object->SetActive(true);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/template.h"
 #include "game/core/screens/screen_base.h"
-#include "game/levels/processing/rv_rewards_screen.h"
+#include "game/levels/processing/rv_rewards_panel.h"
 #include "game/rewards/offers/rv_rewards_offer_service.h"
 
 class AlphaGroup;
@@ -41,7 +41,6 @@ public:
     void Hide();
     // 0 in place, 1 slid out.
     float SlidePosition() const { return slide; }
-    bool IsHiding() const { return target == 1; }
 
 protected:
     void Wake() override;

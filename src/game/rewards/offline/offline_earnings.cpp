@@ -40,11 +40,8 @@ std::optional<JsonDateTime> StoredLastEntry() {
 
 std::string OfflineEarnings::FormatNumber(int num) {
     if (num >= 100000) return FormatNumber(num / 1000) + "K";
-    if (num >= 1000) {
-        std::string text = fmt::format("{:.1f}", num / 1000.0);
-        if (text.ends_with(".0")) text.resize(text.size() - 2);
-        return text + "K";
-    }
+    // One decimal at most, a half rounding up as it is written: 1250 reads 1.3K.
+    if (num >= 1000) return FormatTrimmed(num / 1000.0, 1) + "K";
     return std::to_string(num);
 }
 

@@ -33,7 +33,6 @@ public:
     Ref<Label> buttonAmountText;
 
     int EarnAmount() const { return earnAmount; }
-    int EarningsPerHour() const { return earningsAmountPerHour; }
 
     void OpenPopup();
     void Claim();

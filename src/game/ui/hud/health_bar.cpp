@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
@@ -94,7 +95,9 @@ void HealthBar::LateUpdate() {
         // A fighter knocked back towards the edge keeps its whole bar in view.
         const Rect area = parentRect->LocalRect();
         const Rect own = rect->LocalRect();
-        if (area.Size().x > own.Size().x) point.x = std::clamp(point.x, area.min.x - own.min.x, area.max.x - own.max.x);
+        if (area.Size().x > own.Size().x + 2 * edgeMargin)
+            point.x = std::clamp(point.x, area.min.x - own.min.x + edgeMargin, area.max.x - own.max.x - edgeMargin);
+        point.x = StepAside(point, own, area);
         rect->SetAnchoredPosition(point);
     }
     if (!targetIsDead && TargetHasFallen()) {
@@ -103,6 +106,22 @@ void HealthBar::LateUpdate() {
     }
     if (reloadingTimeText->object->IsActiveInHierarchy())
         reloadingTimeText->text = fmt::format("{:.0f}", reloadedTime - Time::Now());
+}
+
+float HealthBar::StepAside(Vec2 point, const Rect& own, const Rect& area) const {
+    const GameObject* column = keepClearOf;
+    if (!column || !column->IsActiveInHierarchy()) return point.x;
+    for (const GameObject* child : column->Children()) {
+        const UiRect* other = child->IsActiveInHierarchy() ? child->Get<UiRect>() : nullptr;
+        if (!other) continue;
+        const Rect world = other->WorldRect();
+        const Vec2 a = parentRect->ScreenToLocal(world.min), b = parentRect->ScreenToLocal(world.max);
+        const Rect clear{glm::min(a, b), glm::max(a, b)};
+        if (!Rect{point + own.min, point + own.max}.Overlaps(clear)) continue;
+        point.x = clear.Center().x > area.Center().x ? clear.min.x - own.max.x - edgeMargin
+                                                     : clear.max.x - own.min.x + edgeMargin;
+    }
+    return point.x;
 }
 
 void HealthBar::OnDisable() {

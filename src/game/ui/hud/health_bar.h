@@ -23,6 +23,10 @@ public:
     // How far the bar leans away from the opponent, in metres, so that two bars stay apart when the
     // fighters stand close.
     float apart = 0.4f;
+    float edgeMargin = 12;  // layout units kept between the bar and the screen's side
+    // The bar stands beside each active child of this, on the side of the screen's middle: the offers at the
+    // screen's side never hide a fighter's health.
+    Ref<GameObject> keepClearOf;
     Ref<UiRect> rect;
     Ref<AlphaGroup> group;
     Ref<Image> image, softImage, imageArmor;
@@ -52,6 +56,8 @@ private:
     void Remove();
     // Gone, or an enemy that has fallen.
     bool TargetHasFallen() const;
+    // The bar's x in its parent, moved off whatever it must keep clear of. Rects in the parent's units.
+    float StepAside(Vec2 point, const Rect& own, const Rect& area) const;
 
     Ref<UiRect> parentRect;
     // Both may be destroyed at any time: after a lost level the fight tears down its fighters and

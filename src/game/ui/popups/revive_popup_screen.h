@@ -27,7 +27,6 @@ public:
     void Revive(bool forceFree, bool pause);
     void ReviveCancelClicked();
     void ReviveCancel();
-    float TimeLeft() const { return timer; }
 
 private:
     void Start() override;

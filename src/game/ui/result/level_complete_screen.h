@@ -49,7 +49,7 @@ public:
     Ref<Label> elementProgressionLabel;
     std::string elementProgressionLabelFormat = "{0}%";
     Ref<AlphaGroup> itemOpenedRoot;
-    float itemOpenedPunchAmount = 1.2f;
+    float itemOpenedPunchAmount = 0.2f;
     float itemOpenedAnimationsDuration = 0.3f;
     Curve itemOpenedPunchCurve;  // ends at 0: the punch comes back to rest
     Ref<GameObject> itemOpenedScaleUpRoot;

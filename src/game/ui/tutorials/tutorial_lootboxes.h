@@ -40,8 +40,6 @@ public:
     // Popups that may come over the menu on the same visit: the lesson steps aside while one is up.
     std::vector<Ref<ScreenBase>> interruptions;
 
-    bool IsInterrupted() const { return interrupted; }
-
 private:
     void Wake() override;
     void Update() override;

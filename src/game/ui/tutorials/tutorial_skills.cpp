@@ -5,6 +5,7 @@
 #include "engine/scene/container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/bot_switch.h"
 #include "game/core/game_level.h"
 #include "game/core/messages/board_messages.h"
@@ -77,14 +78,19 @@ void TutorialSkills::Start() {
 }
 
 void TutorialSkills::Update() {
-    if (step < Step::Open || step > Step::Close) return;
+    if (!OwnsTheMenu()) return;
     // A popup over the menu gets the finger; the lesson comes back when it is gone.
     const bool up = std::ranges::any_of(
         interruptions, [](const Ref<ScreenBase>& screen) { return screen && screen->object->IsActive(); });
     if (up == interrupted) return;
     interrupted = up;
     if (!up) return ShowStep();
-    GameLevel::Publish(GameMessages::UnmaskRequest{});
+    HideLesson(true);
+}
+
+// The panel and the hand go, and with `unmask` the mask over the menu too.
+void TutorialSkills::HideLesson(bool unmask) {
+    if (unmask) GameLevel::Publish(GameMessages::UnmaskRequest{});
     if (tutorialRoot) tutorialRoot->Hide(-1, -1);
     if (hand) {
         hand->followTarget = nullptr;
@@ -187,6 +193,12 @@ void TutorialSkills::OnSelected() {
 void TutorialSkills::ShowStep() {
     interrupted = false;
     if (tutorialRoot) tutorialRoot->Show(-1, -1);
+    if (UiRect* band = caption) {
+        const bool onMenu = step == Step::Open || step == Step::SelectOpen;
+        const Vec2 anchor = onMenu ? captionAnchorOnMenu : captionAnchorInTab;
+        band->SetAnchors(anchor, anchor);
+        band->SetAnchoredPosition(onMenu ? captionAtOnMenu : captionAtInTab);
+    }
     SkillCard* card =
         abilitiesScreen && skillIndex >= 0 && skillIndex < static_cast<int>(abilitiesScreen->skillCards.size())
             ? abilitiesScreen->skillCards[skillIndex].Get()
@@ -229,14 +241,9 @@ void TutorialSkills::PointAt(Image* image, GameObject* target, Image* second) {
 }
 
 void TutorialSkills::ToFight() {
-    const bool ownedTheMenu = step >= Step::Open && step <= Step::Close;
+    const bool ownedTheMenu = OwnsTheMenu();
     step = Step::Fight;
-    if (ownedTheMenu) GameLevel::Publish(GameMessages::UnmaskRequest{});
-    if (tutorialRoot) tutorialRoot->Hide(-1, -1);
-    if (hand) {
-        hand->followTarget = nullptr;
-        hand->object->SetActive(false);
-    }
+    HideLesson(ownedTheMenu);
     MenuLesson::Release(*this);
     if (playerSkillService && playerSkillService->IsCharged()) OnCharged();
 }
@@ -278,15 +285,10 @@ void TutorialSkills::HidePrompt() {
 }
 
 void TutorialSkills::End() {
-    const bool ownedTheMenu = step >= Step::Open && step <= Step::Close;
+    const bool ownedTheMenu = OwnsTheMenu();
     runUseSkillTween.Kill();
     HidePrompt();
-    if (ownedTheMenu) GameLevel::Publish(GameMessages::UnmaskRequest{});
-    if (tutorialRoot) tutorialRoot->Hide(-1, -1);
-    if (hand) {
-        hand->followTarget = nullptr;
-        hand->object->SetActive(false);
-    }
+    HideLesson(ownedTheMenu);
     MenuLesson::Release(*this);
     SetTutorialFinished(true);
     step = Step::Done;

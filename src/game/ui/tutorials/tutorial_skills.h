@@ -18,6 +18,7 @@ class PlayerSkillService;
 class ScreenBase;
 class TimescaleService;
 class TutorialHand;
+class UiRect;
 
 class TutorialSkills : public Component {
 public:
@@ -34,6 +35,12 @@ public:
     Ref<ScreenBase> tutorialRoot;  // the menu's prompt
     Ref<ScreenBase> fightPrompt;   // on the skill button
     Ref<TutorialHand> hand;        // follows what it points at
+    // The prompt's caption stands over the menu while the hand points at the tab, and high over the road
+    // once the tab is open, where it hides neither the cards nor the skill's description. Layout units
+    // from the anchor to the caption's middle.
+    Ref<UiRect> caption;
+    Vec2 captionAnchorOnMenu{0.5f, 0}, captionAtOnMenu{0, 0};
+    Vec2 captionAnchorInTab{0.5f, 1}, captionAtInTab{0, 0};
     Ref<BottomMenuTab> skillsTab;
     Ref<Button> skillsCloseButton;
     Ref<GameObject> skillUseButton;
@@ -63,6 +70,9 @@ private:
     void ShowPrompt();
     void HidePrompt();
     void End();
+    void HideLesson(bool unmask);
+    // From the opening of the tab until it is closed, the lesson masks the menu.
+    bool OwnsTheMenu() const { return step >= Step::Open && step <= Step::Close; }
 
     void ShowStep();
     void PointAt(Image* image, GameObject* target, Image* second = nullptr);

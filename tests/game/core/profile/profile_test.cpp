@@ -1,5 +1,7 @@
 #include "game/core/profile/profile.h"
 
+#include <fmt/format.h>
+
 #include "support/engine_test.h"
 
 namespace {

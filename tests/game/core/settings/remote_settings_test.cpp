@@ -1,5 +1,6 @@
 #include "game/core/settings/remote_settings.h"
 
+#include "engine/platform/application.h"
 #include "game/core/profile/profile.h"
 #include "game/core/settings/global_settings.h"
 #include "game/core/settings/remote_params.h"
@@ -91,7 +92,7 @@ TEST_F(RemoteSettingsTest, EveryKeyIsStoredByItsRuleAndResetOrKeptOnceAbsent) {
 TEST_F(RemoteSettingsTest, ABadValueIsLoggedKeepsItsSettingAndCostsNoOther) {
     const std::pair<const char*, const char*> cases[] = {
         {"IS_INTERV", "abc"}, {"IS_INTERV", "99999999999"}, {"CONT_DEL", "0,5"}, {"LB_CH", "nan"},
-        {"LB_CH", ""},        {"DIFFICULTY", "10,x"},       {"RVACPT", "1.5"},
+        {"LB_CH", ""},        {"DIFFICULTY", "10,x"},
     };
     for (const auto& [key, text] : cases) {
         Config config = EveryKey();
@@ -105,6 +106,16 @@ TEST_F(RemoteSettingsTest, ABadValueIsLoggedKeepsItsSettingAndCostsNoOther) {
 
     Deliver({{"DIFFICULTY", "10"}});
     EXPECT_EQ(GlobalSettings::EnemiesStrengthFactor.Get(), 1.5f);
+}
+
+TEST_F(RemoteSettingsTest, AnOfferValueThatCannotBeReadKeepsItsSettingAndOnlyADevelopmentBuildSaysSo) {
+    for (const bool isDevelopment : {false, true}) {
+        Application::Device().isDevelopmentBuild = isDevelopment;
+        Deliver({{"RVACPT", "15"}});
+        Deliver({{"RVACPT", "1.5"}});
+        EXPECT_EQ(GlobalSettings::RvSlotAcceptCooldown.Get(), 15);
+        EXPECT_EQ(TakeErrors("Can't parse GA value (RVACPT)"), isDevelopment ? 1 : 0) << isDevelopment;
+    }
 }
 
 TEST_F(RemoteSettingsTest, ATestGroupIsJoinedOnceAndOnlyOnTheFirstLevel) {

@@ -54,6 +54,11 @@ TEST_F(FightOffersPlayTest, AWatchedVideoGrantsTheOfferedReward) {
     StartLevel("watched");
     const std::string key = Shown()->Offer->key;
     ASSERT_EQ(Find<RVRewardsScreen>().CreatedDisplays().size(), 1u);
+    // The display slides in from the edge.
+    const Ref<RVRewardDisplay> display = Find<RVRewardsScreen>().CreatedDisplays().front();
+    EXPECT_GT(display->SlidePosition(), 0.8f) << "it popped up in place";
+    RunSeconds(0.35);
+    EXPECT_FLOAT_EQ(display->SlidePosition(), 0);
     Drive("wait 0.5\ntap RewardDisplay");
     ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 5));
     EXPECT_EQ(finished.front(), std::make_pair(key, true));

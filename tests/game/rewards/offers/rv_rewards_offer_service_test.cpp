@@ -17,12 +17,14 @@ public:
     }
     float Chance() const override { return chance; }
     bool IsOrderContext() const override { return context; }
+    bool IsOncePerLevel() const override { return oncePerLevel; }
     int GetContextOrder() const override { return -100; }
     void OnOfferAccepted(const std::shared_ptr<InventoryItem>&) override { ++accepted; }
     void OnOfferCanceled() override { ++canceled; }
 
     float chance = 1;
     bool context = false;
+    bool oncePerLevel = false;
     int accepted = 0, canceled = 0;
 };
 
@@ -120,14 +122,36 @@ TEST_F(RVOffersTest, ZeroChancesStillPickOneAndChancesWeighTheDraw) {
     RVRewardsOfferService::DefaultOffering(*service, offers, [] { return 0.9f; });
     EXPECT_EQ(service->Slots()[0].Offer.Get(), &b);
     // Sorted by chance: A (0.25) then B (0.75); a draw of 0.5 of the total passes A.
+    service->RemoveAllRewards();
     RVRewardsOffer::orders.clear();
     a.chance = 0.25f;
     b.chance = 0.75f;
     RVRewardsOfferService::RvSlotCooldownGlobal = 0;
     RVRewardsOfferService::DefaultOffering(*service, offers, [] { return 0.5f; });
-    EXPECT_EQ(service->Slots()[1].Offer.Get(), &b);
+    EXPECT_EQ(service->Slots()[0].Offer.Get(), &b);
     RVRewardsOffer::orders.clear();
     RVRewardsOfferService::DefaultOffering(*service, offers, [] { return 0.1f; });
+    EXPECT_EQ(service->Slots()[1].Offer.Get(), &a);
+}
+
+TEST_F(RVOffersTest, AKindTakenOnceALevelIsNotOfferedBesideItselfUntilItsSlotClears) {
+    TestOffer& a = MakeOffer("A");
+    TestOffer& b = MakeOffer("B");
+    a.context = true;  // A wins every draw
+    a.oncePerLevel = true;
+    std::vector<RVRewardsOffer*> offers{&a, &b};
+    service->RegisterOffers(offers);
+    RVRewardsOfferService::RvSlotCooldownGlobal = 0;
+    for (int i = 0; i < 3; ++i) RVRewardsOfferService::DefaultOffering(*service, offers, [] { return 0.f; });
+    EXPECT_EQ(service->Slots()[0].Offer.Get(), &a);
+    EXPECT_EQ(Shown(), 1) << "the other slots wait rather than show A again";
+    EXPECT_EQ(a.GetOfferOrder(), 10) << "a draw that offered nothing moves no order";
+    // Once its slot is clear, A may come again; a kind that may be taken twice fills every free slot.
+    service->RemoveAllRewards();
+    a.oncePerLevel = false;
+    for (int i = 0; i < 3; ++i) RVRewardsOfferService::DefaultOffering(*service, offers, [] { return 0.f; });
+    EXPECT_EQ(Shown(), 2) << "the first slot still cools down";
+    EXPECT_EQ(service->Slots()[1].Offer.Get(), &a);
     EXPECT_EQ(service->Slots()[2].Offer.Get(), &a);
 }
 

@@ -1,6 +1,8 @@
 // The skills lesson, played by tapping only where its hand points, and then in the next fight.
 #include "drive/sight.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
@@ -95,6 +97,14 @@ TEST_F(SkillsTutorialTest, TheFirstSkillIsUnlockedPickedAndFiredByFollowingTheHa
 
     TapTheHand();
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Upgrade);
+    // Over the open tab the caption hides no card and not the skill's description.
+    ASSERT_TRUE(Tutorial().caption);
+    const Rect caption = Tutorial().caption->WorldRect();
+    const AbilitiesScreen& tab = Find<AbilitiesScreen>();
+    for (const Ref<SkillCard>& card : tab.skillCards)
+        EXPECT_FALSE(caption.Overlaps(UiRect::Of(*card->object).WorldRect())) << card->object->name;
+    ASSERT_TRUE(tab.descriptionText);
+    EXPECT_FALSE(caption.Overlaps(UiRect::Of(*tab.descriptionText->object).WorldRect()));
     // Closed before the upgrade, as the system's back key closes it, the tab is to be opened again.
     Find<AbilitiesScreen>().Hide();
     RunSeconds(0.4);

@@ -306,8 +306,9 @@ void PlayerPerksScreen::BeginDrag(PerkDragHandle& handle, Vec2 pointer) {
 }
 
 void PlayerPerksScreen::Drag(PerkDragHandle& handle, Vec2 pointer) {
-    if (held.Get() != handle.object) return;
-    handle.object->SetPosition(Vec3(pointer + heldOffset, 0));
+    GameObject* dragged = held;
+    if (!dragged || dragged != handle.object) return;
+    dragged->SetPosition(Vec3(pointer + heldOffset, 0));
     Blend();
 }
 
@@ -336,9 +337,10 @@ void PlayerPerksScreen::Blend() {
 }
 
 void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, Vec2 pointer) {
-    if (held.Get() != handle.object || !playerPerksDataSystem) return;
+    GameObject* dragged = held;
+    if (!dragged || dragged != handle.object || !playerPerksDataSystem) return;
     if (listViewport) listViewport->SetEnabled(true);
-    const Vec3 letGo = handle.object->Position();
+    const Vec3 letGo = dragged->Position();
     const float hidden = heldCard && heldCard->object == handle.object ? heldCard->HideFraction() : 0;
     held = {};
     heldCard = {};
@@ -358,15 +360,23 @@ void PlayerPerksScreen::EndDrag(PerkDragHandle& handle, Vec2 pointer) {
 
     if (handle.onPage) {
         if (overPage || page.DisableDragFromFieldToList) page.DropPiece(perk, nearest);
-        else page.TakeBack(perk, overList && !page.LockListMerging ? NearestCard(pointer, perk.get()) : nullptr);
+        else {
+            // Back in the list, it lands beside the nearest card, and merges with it when it can.
+            const auto near = overList ? NearestCard(pointer, perk.get()) : nullptr;
+            if (!page.TakeBack(perk, page.LockListMerging ? nullptr : near) && near)
+                board.PlaceBeside(perk, near, LandsAfter(near, pointer));
+        }
     } else if (overPage) {
         try {
             page.DropCard(perk, nearest);
         } catch (const GameExceptions::CantPlacePerkToField&) {
             // No room: the card goes back to its place in the list.
         }
-    } else if (overList && !page.LockListMerging) {
-        board.MergeInList(perk, NearestCard(pointer, perk.get()));
+    } else if (overList) {
+        // Let go over the list, it takes its place beside the nearest card, and merges with it when it can.
+        const auto near = NearestCard(pointer, perk.get());
+        board.PlaceBeside(perk, near, LandsAfter(near, pointer));
+        if (!page.LockListMerging) board.MergeInList(perk, near);
     }
     if (PerksCount(board) < before) PlayMerge(pointer);
     Refresh();
@@ -402,6 +412,12 @@ std::shared_ptr<InventoryItem> PlayerPerksScreen::NearestCard(Vec2 screenPoint, 
         }
     }
     return nearest;
+}
+
+// The list runs left to right: let go left of a card's middle, a card lands just before it.
+bool PlayerPerksScreen::LandsAfter(const std::shared_ptr<InventoryItem>& near, Vec2 screenPoint) const {
+    const auto slot = std::ranges::find(cards, near, &decltype(cards)::value_type::first);
+    return slot == cards.end() || !slot->second || screenPoint.x >= slot->second->WorldRect().Center().x;
 }
 
 void PlayerPerksScreen::PlayMerge(Vec2 screenPoint) {

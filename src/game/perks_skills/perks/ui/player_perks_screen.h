@@ -89,6 +89,7 @@ private:
     void AddDragEvent(PerkDragHandle& handle);
     int NearestTile(Vec2 screenPoint) const;
     std::shared_ptr<InventoryItem> NearestCard(Vec2 screenPoint, const InventoryItem* except) const;
+    bool LandsAfter(const std::shared_ptr<InventoryItem>& near, Vec2 screenPoint) const;
     void PlayMerge(Vec2 screenPoint);
     PerkPieceView& MakePiece(GameObject& parent, const std::shared_ptr<InventoryItem>& perk,
                              const PerkPageView& page) const;

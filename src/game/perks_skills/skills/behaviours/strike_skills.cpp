@@ -1,7 +1,9 @@
 #include "game/perks_skills/skills/behaviours/strike_skills.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/particles/effects.h"
 #include "engine/render/mesh_renderer.h"
@@ -155,6 +157,11 @@ void IcePrisonSkillBehaviour::OnDestroy() {
     if (IcePrisonAnimation* prison = icePrisonInstance.Get()) prison->Release();
 }
 
+float AsteroidAnimation::FlightVolume(float share) {
+    // Comes in from far off and grows to a roar as the rock nears the ground.
+    return std::clamp(share / 0.15f, 0.0f, 1.0f) * (0.45f + 0.55f * std::clamp(share, 0.0f, 1.0f));
+}
+
 void AsteroidAnimation::Begin(PlayerController& from, PlayerController& on, const AsteroidSettings& level) {
     dealer = &from;
     target = &on;
@@ -173,6 +180,13 @@ void AsteroidAnimation::Begin(PlayerController& from, PlayerController& on, cons
     rotationAxis = glm::normalize(glm::cross(glm::normalize(end - start), Vec3(0, 1, 0)));
     AttachEffect("fire", object);
     AttachEffect("fire_trail", object);
+    if (flySFX) {
+        auto& source = object->Add<AudioSource>();
+        source.loop = true;
+        flySFX->PlayOn(source);
+        source.volume = flySFX->volume * FlightVolume(0);
+        flySource = &source;
+    }
     isAnimating = true;
 }
 
@@ -183,11 +197,14 @@ void AsteroidAnimation::Update() {
     object->SetPosition(start + (end - start) * std::pow(t, 1.6f));  // it gathers speed as it falls
     if (GameObject* model = rock.Get())
         model->SetLocalRotation(AngleAxis(rotationSpeed * Time::Delta(), rotationAxis) * model->LocalRotation());
+    AudioSource* fly = flySource.Get();
+    if (fly) fly->volume = flySFX->volume * FlightVolume(t);
     if (t < 1) return;
     isAnimating = false;
     SpawnEffect("explosion", end + kBodyCentre, kNoRotation, 1.5f * settings.effectsScale);
     SpawnEffect("ground_slam", end);
     if (explosionSFX) explosionSFX->Play();
+    if (fly) fly->Stop();
     // The one it was cast on: a foe that took its place meanwhile is spared.
     if (PlayerController* on = target.Get(); on && on->IsAlive())
         GameLevel::Publish(GameMessages::DamageRequest{.Dealer = dealer,
@@ -209,6 +226,7 @@ void AsteroidSkillBehaviour::UseSkill() {
     if (!player || !enemy || !enemy->IsAlive()) return;
     auto& rock = GameObject::Create("Asteroid").Add<AsteroidAnimation>();
     rock.explosionSFX = explosionSFX;
+    rock.flySFX = loopSFX;
     rock.OnEnd.Add(this, [this] { ResetSkill(); });
     rock.Begin(*player, *enemy, CurrentSettings());
     asteroidInstance = &rock;

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 
+class AudioSource;
 class DamageProcessorMultiplier;
 class MeshRenderer;
 class MultiAudioClip;
@@ -80,6 +81,7 @@ struct AsteroidSettings {
 class AsteroidAnimation : public Component {
 public:
     const MultiAudioClip* explosionSFX = nullptr;
+    const MultiAudioClip* flySFX = nullptr;  // the roar of the flight, looped until it lands
     // From the target: high up beyond it, so that the rock crosses the sky into view.
     Vec3 startOffset{-1.5f, 5.5f, 3.2f};
     float flightScale = 2.5f;
@@ -89,6 +91,8 @@ public:
     Event<> OnEnd;
 
     void Begin(PlayerController& dealer, PlayerController& target, const AsteroidSettings& settings);
+    // How loud the flight is at a share of its way down.
+    static float FlightVolume(float share);
 
 private:
     void Update() override;
@@ -97,6 +101,7 @@ private:
     Ref<PlayerController> target;  // only the one it was cast on
     AsteroidSettings settings;
     Ref<GameObject> rock;
+    Ref<AudioSource> flySource;
     Vec3 start{0}, end{0};
     Vec3 rotationAxis{1, 0, 0};
     float elapsedTime = 0;
@@ -107,6 +112,7 @@ private:
 class AsteroidSkillBehaviour : public LeveledSkill<AsteroidSettings> {
 public:
     const MultiAudioClip* explosionSFX = nullptr;
+    const MultiAudioClip* loopSFX = nullptr;
 
     void AddSkillBehaviour(PlayerController& hero) override;
     void RemoveSkillBehaviour() override;

@@ -37,7 +37,7 @@ class AnalyticsModuleInstaller : public AbstractModuleInstaller {
     Routine Initialize(ServiceLocator& locator) override {
         GameObject& parent = locator.Require<Quorvale>().object->AddChild("AnalyticsManager");
         locator.Bind<AnalyticsManagerSettings>().FromInstance(
-            std::make_shared<AnalyticsManagerSettings>(IsTrackingEnabled(locator), &parent));
+            std::make_shared<AnalyticsManagerSettings>(AnalyticsManagerSettings{IsTrackingEnabled(locator), &parent}));
         auto& manager = locator.Require<AnalyticsManager>();
         manager.Initialize();
         while (!manager.IsInitialized()) co_await NextFrame();
