@@ -3,6 +3,7 @@
 #include "content/gameplay_scene.h"
 #include "content/theme/widgets.h"
 #include "game/core/screens/screen_base.h"
+#include "game/fights/character/player_controller.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/bonus/bonus_level_service.h"
 #include "game/levels/upgrades/character_characteristic_button.h"
@@ -96,7 +97,9 @@ void BuildTutorialBegin(GameplayScene& gameplay, GameObject& root, Canvas& hands
     AddRound(band, Stretch(), theme::kDeep, 40);
     AddLabel(band, "MERGE, THEN DRAG TO THE HERO", Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
     band.SetSiblingIndex(0);  // the hand passes over the caption on its way to the hero
-    tutorial.equipHintTarget = gameplay.hero;
+    // The hand ends on the hero's head, so that it lies over him rather than on the road at his feet.
+    const PlayerController* heroController = gameplay.hero ? gameplay.hero->Get<PlayerController>() : nullptr;
+    tutorial.equipHintTarget = heroController && heroController->head ? heroController->head.Get() : gameplay.hero;
 
     tutorial.firstAttackTurorial = &AddPromptOn("AttackButton", "FirstAttackPrompt", "TAP TO HIT!", {-180, 240});
     // Above the upgrade cards, which lie between the caption and the button.
