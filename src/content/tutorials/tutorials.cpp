@@ -213,9 +213,13 @@ void BuildTutorialPerks(GameplayScene& gameplay, GameObject& root, Canvas& hands
     const UiService& ui = gameplay.Find<UiService>();
     tutorial.interruptions = {ui.rateUsScreen, ui.settingsScreen};
 
-    // Along the top, where the perks screen shows neither money nor anything to press.
+    // Along the top, where the perks screen shows neither money nor anything to press; on the menu, over the
+    // road between the level's panel and the upgrade cards, narrow enough to miss the hero and the bonus.
     GameObject& screenRoot = AddNode(hands, "PerksPrompt", Stretch());
     GameObject& band = AddNode(screenRoot, "Caption", Top({0, -16}, {900, 104}));
+    tutorial.captionBand = &UiRect::Of(band);
+    tutorial.captionOnBoard = {{-450, -120}, {450, -16}};
+    tutorial.captionOnMenu = {{-300, -512}, {300, -432}};
     AddRound(band, Stretch(), theme::kDeep, 40);
     tutorial.caption = &AddLabel(band, "OPEN YOUR PERKS", Stretch(24, 8, 24, 8), theme::kButtonText, theme::kGoldText);
     screenRoot.SetActive(false);

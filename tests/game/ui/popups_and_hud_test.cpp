@@ -1,5 +1,8 @@
 #include "content/screens/screen_parts.h"
+#include "engine/camera/camera_director.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -166,6 +169,33 @@ TEST_F(HealthBarTest, AnEnemysBarFadesAndGoesWhenItFallsOrIsGone) {
     DestroyImmediately(target->object);
     RunSeconds(1.2);
     EXPECT_FALSE(orphan);
+}
+
+// A fighter at the screen's side keeps his whole bar on the screen; one out of view takes it with him.
+TEST_F(HealthBarTest, ABarStaysOnTheScreenWhileItsFighterIsInView) {
+    GameObject& eye = GameObject::Create("Camera");
+    const Camera& camera = eye.Add<Camera>();
+    eye.Add<CameraDirector>();
+    eye.SetPosition({0, 2, -10});
+    const Vec2 screen(Screen::Size());
+    struct Case {
+        float across;  // where the head stands, from the screen's left (0) to its right (1)
+        enum { Inside, OffLeft, OffRight } bar;
+    };
+    for (const Case test : {Case{0.5f, Case::Inside}, Case{0.01f, Case::Inside}, Case{0.99f, Case::Inside},
+                            Case{-0.3f, Case::OffLeft}, Case{1.3f, Case::OffRight}}) {
+        target->object->SetPosition(camera.ViewportToWorld({test.across, 0.6f, 12}) - bar->offset);
+        RunFrames(2);
+        const Rect own = bar->rect->WorldRect();
+        switch (test.bar) {
+            case Case::Inside:
+                EXPECT_GE(own.min.x, 0) << test.across;
+                EXPECT_LE(own.max.x, screen.x) << test.across;
+                break;
+            case Case::OffLeft: EXPECT_LE(own.max.x, 0) << test.across; break;
+            case Case::OffRight: EXPECT_GE(own.min.x, screen.x) << test.across; break;
+        }
+    }
 }
 
 // An offer at the screen's side never hides a fighter's health: the bar stands beside it, towards the middle,

@@ -93,10 +93,12 @@ void HealthBar::LateUpdate() {
             if (glm::length(away) > 1e-3f) above += glm::normalize(away) * apart;
         }
         Vec2 point = CanvasUtilities::WorldToPointInOverlayRectangle(*parentRect, above);
-        // A fighter knocked back towards the edge keeps its whole bar in view.
+        // A fighter knocked back towards the edge keeps its whole bar in view; one out of view, as the
+        // hero is while the camera looks at a chest, takes his bar along with him.
         const Rect area = parentRect->LocalRect();
         const Rect own = rect->LocalRect();
-        if (area.Size().x > own.Size().x + 2 * edgeMargin)
+        const bool inView = point.x >= area.min.x && point.x <= area.max.x;
+        if (inView && area.Size().x > own.Size().x + 2 * edgeMargin)
             point.x = std::clamp(point.x, area.min.x - own.min.x + edgeMargin, area.max.x - own.max.x - edgeMargin);
         point.x = StepAside(point, own, area);
         rect->SetAnchoredPosition(point);

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/bot_switch.h"
 #include "game/core/game_level.h"
 #include "game/core/messages/board_messages.h"
@@ -356,6 +357,10 @@ void TutorialPerks::HoldStill(std::vector<Item> perks) {
 
 void TutorialPerks::PointAt(GameObject* target, const char* text) {
     if (caption && text) caption->text = text;
+    if (UiRect* band = captionBand) {
+        const Rect& place = step == Step::Open ? captionOnMenu : captionOnBoard;
+        band->SetOffsets(place.min, place.max);
+    }
     TutorialHand* pointer = hand;
     if (!pointer) return;
     pointer->object->SetActive(target != nullptr);

@@ -23,6 +23,7 @@ class PlayerPerksDataSystem;
 class PlayerPerksScreen;
 class ScreenBase;
 class TutorialHand;
+class UiRect;
 
 namespace GameMessages {
 struct PerkAction;
@@ -44,6 +45,11 @@ public:
     const std::vector<int>& FirstTiles() const { return tiles1; }
     const std::vector<int>& SecondTiles() const { return tiles2; }
 
+    // The caption's band runs along the top of the perks screen, which shows no money there, and over the
+    // road under the level's panel while the hand points at the menu's tab, clear of the money bar. Layout
+    // units: the band's corners from the middle of the screen's top edge.
+    Ref<UiRect> captionBand;
+    Rect captionOnMenu{}, captionOnBoard{};
     Ref<ScreenBase> handRoot;                          // the layer of the three hands and the caption
     Ref<Label> caption;                                // says what to do now
     Ref<TutorialHand> hand;                            // points at what to tap

@@ -4,6 +4,8 @@
 
 #include "drive/sight.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
@@ -11,6 +13,7 @@
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/ui/player_perks_screen.h"
+#include "game/services/integration.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/popups/rate_us_screen.h"
 #include "game/ui/screens/ui_service.h"
@@ -266,6 +269,47 @@ TEST_F(PerksTutorialTest, APopupOverTheMenuGetsTheFingerFirst) {
     TapTheHand();
     EXPECT_EQ(Tutorial().CurrentStep(), Step::Unlock);
 }
+
+// The caption on the menu, on tall, common and short windows, with the banner and without: on the screen,
+// clear of the money, the level's panel and every button but the tab it points at.
+class PerksCaptionRoomTest : public PerksTutorialTest, public testing::WithParamInterface<IVec2> {
+protected:
+    PerksCaptionRoomTest() { options.engine.windowSize = GetParam(); }
+};
+
+TEST_P(PerksCaptionRoomTest, OnTheMenuTheCaptionCoversNothingItNeeds) {
+    for (const bool banner : {false, true}) {
+        BootAt(19);
+        Profile::NoAdsEnabled.Set(!banner);
+        Profile::IsBonusLevelAvailable.Set(true);
+        Boot();
+        DropAndReturn({"Accuracy1", "Accuracy1"});
+        ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
+        ASSERT_EQ(Integration::IsBannerShown(), banner);
+        const Rect caption = Tutorial().captionBand->WorldRect();
+        const Rect screen{Vec2(0), Vec2(GetParam())};
+        const std::string where = fmt::format("{}x{}{}", GetParam().x, GetParam().y, banner ? " with the banner" : "");
+        EXPECT_TRUE(screen.Contains(caption.min) && screen.Contains(caption.max - Vec2(1))) << where;
+        std::vector<GameObject*> around{Scenes::FindObject("MoneyDisplay"), Scenes::FindObject("LevelsProgress")};
+        for (Button* button : Scenes::FindAll<Button>())
+            if (button->object->IsActiveInHierarchy() && button->object->name != "PerksTab")
+                around.push_back(button->object);
+        for (GameObject* other : around) {
+            ASSERT_NE(other, nullptr) << where;
+            EXPECT_FALSE(caption.Overlaps(UiRect::Of(*other).WorldRect())) << where << " over " << other->name;
+        }
+        // On the perks screen, which shows no money, it goes back along the top. (With ads on, a
+        // full-screen one may come first.)
+        if (banner) continue;
+        TapTheHand();
+        ASSERT_EQ(Tutorial().CurrentStep(), Step::Unlock) << where;
+        EXPECT_GT(Tutorial().captionBand->WorldRect().min.y, caption.max.y) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PerksCaptionRoomTest,
+                         testing::Values(IVec2{540, 1260}, IVec2{540, 960}, IVec2{720, 960}),
+                         [](const auto& info) { return fmt::format("w{}x{}", info.param.x, info.param.y); });
 
 class BotPerksTutorialTest : public PerksTutorialTest {
 protected:
