@@ -72,6 +72,31 @@ TEST_F(TutorialsTest, TheFirstLevelIsPlayedByFollowingTheHandAndThePrompts) {
     EXPECT_FALSE(Sight::ShowsText("TAP TO HIT!"));
 }
 
+TEST_F(TutorialsTest, TheFirstLevelLostAndPlayedAgainShowsTheMergeAgain) {
+    Profile::Money.Set(0);
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return !TileHolding("Wood").empty() && !TileHolding("Stone").empty(); }, 20));
+    RunSeconds(1.5);
+    Drive(fmt::format("drag {} {}\nwait 1", TileHolding("Wood"), TileHolding("Stone")));
+    Drive(fmt::format("drag {} Hero\nwait 1", TileHolding("StoneAxe")));
+    // No blows struck: the level is lost, the second chance turned down, and from the menu it starts again.
+    Drive(
+        "until text \"SECOND CHANCE\" 120\nwait 1\ntap ReviveCancelButton\nuntil text FAILED 120\n"
+        "until text CONTINUE 20\ntap ContinueButton\nuntil text FIGHT 20\ntap StartButton");
+    ASSERT_EQ(Profile::CurrentLevelIndex.Get(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !TileHolding("Wood").empty() && !TileHolding("Stone").empty(); }, 20));
+    RunSeconds(1.5);
+    ASSERT_TRUE(Begin().IsMergingShown());
+    // The two fresh elements, wherever they fell, are to be merged first: the hero takes no element.
+    const std::string wood = TileHolding("Wood");
+    const std::string stone = TileHolding("Stone");
+    ASSERT_TRUE(RunUntil([&] { return Begin().tutorialAnimator->HandMoveFraction() == 0; }, 3));
+    const bool fromWood = glm::distance(HandAt(), TileAt(wood)) < 60.0f;
+    ExpectHandFromTo(fromWood ? wood : stone, fromWood ? stone : wood);
+    Drive(fmt::format("drag {} {}\nwait 1", TileHolding("Wood"), TileHolding("Stone")));
+    EXPECT_EQ(Begin().tutorialAnimator->State(), 2);
+}
+
 TEST_F(TutorialsTest, AfterTheFirstLevelTheUpgradeIsTheOnlyWayOnAndThenTheNextLevelIsPointedAt) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return Begin().IsMergingShown(); }, 20));

@@ -30,6 +30,9 @@ std::string GetMoneyShort(int64_t num, int64_t factor1, int64_t factor2) {
 
 std::string GetDamage(float damage) { return FormatFixed(damage, 1); }
 
+// A countdown read a frame after its end is a little below zero. The comparison also turns NaN into 0.
+std::string GetSecondsLeft(double seconds) { return FormatFixed(seconds > 0 ? seconds : 0.0, 0); }
+
 std::string GetDisplayLevel(int levelIndex) { return std::to_string(int64_t{levelIndex} + 1); }
 
 std::string RemoveSpecialCharacters(std::string_view text) {

@@ -11,6 +11,8 @@ namespace TextUtilities {
 std::string GetMoneyShort(int64_t num, int64_t factor1 = 100000, int64_t factor2 = 10000);
 // With exactly one decimal.
 std::string GetDamage(float damage);
+// The whole seconds of a countdown, as its badge shows them: never below "0", never "-0".
+std::string GetSecondsLeft(double seconds);
 std::string GetDisplayLevel(int levelIndex);
 // Keeps ASCII letters, digits, "." and "_".
 std::string RemoveSpecialCharacters(std::string_view text);

@@ -1,10 +1,9 @@
 #include "game/items/board/field_tile.h"
 
-#include <algorithm>
-
 #include "engine/base/format.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/world_graphics.h"
+#include "game/core/utilities/text_utilities.h"
 #include "game/items/board/damage_info.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/weapons/item_weapon.h"
@@ -48,8 +47,7 @@ void FieldTile::Update() {
     const bool reloading = weapon && weapon->isReloading;
     if (GameObject* icon = reloadIcon) icon->SetActive(reloading);
     if (WorldLabel* label = levelText; label && weapon) {
-        label->text =
-            reloading ? fmt::format("{:.0f}", std::max(0.0, weapon->reloadedTime - Time::Now())) : LevelCaption();
+        label->text = reloading ? TextUtilities::GetSecondsLeft(weapon->reloadedTime - Time::Now()) : LevelCaption();
     }
 }
 

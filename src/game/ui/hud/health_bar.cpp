@@ -14,6 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
+#include "game/core/utilities/text_utilities.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/weapons/item_weapon.h"
@@ -105,7 +106,7 @@ void HealthBar::LateUpdate() {
         Tweens::Fade(group, 0, 0.5f).SetDelay(0.5f).OnComplete(this, [this] { Remove(); });
     }
     if (reloadingTimeText->object->IsActiveInHierarchy())
-        reloadingTimeText->text = fmt::format("{:.0f}", reloadedTime - Time::Now());
+        reloadingTimeText->text = TextUtilities::GetSecondsLeft(reloadedTime - Time::Now());
 }
 
 float HealthBar::StepAside(Vec2 point, const Rect& own, const Rect& area) const {

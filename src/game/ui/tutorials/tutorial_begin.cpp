@@ -37,6 +37,12 @@ void TutorialBegin::Start() {
 
 void TutorialBegin::RunTutorialMerging() {
     tutorialMergingEnabled = true;
+    // The level, lost and played again, lays out two fresh elements: the hint shows their merge again,
+    // not a drag of one of them to the hero, who would not take it.
+    waitMerge = true;
+    handStartPos = nullptr;
+    handEndPos = nullptr;
+    if (tutorialAnimator) tutorialAnimator->SetState(kIdle);
     if (firstMergeRoot) firstMergeRoot->SetActive(true);
     // The level may have laid out its first items before the hint began: those count as placed.
     if (const MergeField* board = MergeField::Instance())

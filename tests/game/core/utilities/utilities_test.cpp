@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/base/data.h"
 #include "engine/platform/screen.h"
 #include "game/core/utilities/device_screen_tracker.h"
@@ -29,6 +31,14 @@ TEST_F(UtilitiesTest, TimesAndNamesAreFormatted) {
     EXPECT_EQ(GetTimespanStringH(26 * 3600), "02h");
     EXPECT_EQ(GetDamage(12.46f), "12.5");
     EXPECT_EQ(RemoveSpecialCharacters("Axe_2.0 (née)!"), "Axe_2.0ne");
+}
+
+TEST_F(UtilitiesTest, ACountdownNeverShowsLessThanNothing) {
+    const std::pair<double, const char*> cases[] = {
+        {3.2, "3"},  {2.5, "3"},  {0.49, "0"}, {0.0, "0"},          {-0.0, "0"},
+        {-0.3, "0"}, {-0.5, "0"}, {-2.7, "0"}, {std::nan(""), "0"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(GetSecondsLeft(seconds), text) << seconds;
 }
 
 TEST_F(UtilitiesTest, GeneratorsGrowByLevelOrByStep) {
