@@ -35,7 +35,8 @@ TEST_F(BudgetTest, TheMenuTheBoardAndAFightOnABossLevelDrawWithinTheBudget) {
     }
 }
 
-// Weapons, effects and enemies that outlive their level pile up over a long game.
+// Weapons, effects, enemies and coins that outlive their level pile up over a long game, with their handlers and
+// tweens.
 TEST_F(BudgetTest, LevelsPlayedLeaveTheSameObjectsBehindThemItemsAndSceneryAside) {
     BootAtLevel(200);
     const auto play = [&](int levels) {
@@ -46,7 +47,8 @@ TEST_F(BudgetTest, LevelsPlayedLeaveTheSameObjectsBehindThemItemsAndSceneryAside
     // The first levels make what is made on first use: the result's reward card, the popup asking for a rating.
     const Json before = play(3);
     const Json after = play(3);
-    EXPECT_EQ(after["objects"].AsInt(), before["objects"].AsInt());
+    for (const char* measure : {"objects", "subscriptions", "tweens"})
+        EXPECT_EQ(after[measure].AsInt(), before[measure].AsInt()) << measure;
     EXPECT_EQ(after["errors"].AsInt(), 0);
 }
 

@@ -22,7 +22,6 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
 #include "game/items/crafting/item_craft.h"
-#include "game/rewards/money/money_spawner.h"
 #include "game/ui/result/level_complete_screen.h"
 
 namespace {
@@ -176,10 +175,10 @@ int CountTree(const GameObject& object) {
 }
 
 // The objects that may rightly differ from one visit of the menu to the next: the items on the board or in a
-// hand (an item loose in the world is counted), the scenery and traffic that the road streams past, coins not yet
-// picked up, which the next level clears, and the cards of the last level's rewards, which the next result replaces.
+// hand (an item loose in the world is counted), the scenery and traffic that the road streams past, and the cards
+// of the last level's rewards, which the next result replaces.
 int ChangingObjects(const GameObject& object) {
-    if ((object.Get<ItemCraft>() && object.Parent()) || object.Get<MoneyPack>() || object.Get<DropItemCardSetup>() ||
+    if ((object.Get<ItemCraft>() && object.Parent()) || object.Get<DropItemCardSetup>() ||
         object.name.starts_with("world_"))
         return CountTree(object);
     int count = 0;

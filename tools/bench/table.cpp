@@ -81,6 +81,6 @@ std::string BudgetTable(const std::string& folder) {
     const double before = early["rssMb"].AsDouble(), after = late["rssMb"].AsDouble();
     table.Row("memory without drawing, 40 -> 200", "no growth", fmt::format("{:.1f} -> {:.1f} MB", before, after), "",
               after <= before + 1);
-    table.text += "* items on the board or in a hand, scenery, traffic, coins and the last result's cards aside\n";
+    table.text += "* items on the board or in a hand, scenery, traffic and the last result's cards aside\n";
     return table.text;
 }

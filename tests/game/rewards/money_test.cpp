@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/levels/processing/money_on_death.h"
 #include "game/rewards/money/money_spawner.h"
 #include "support/engine_test.h"
 
@@ -76,6 +78,37 @@ TEST_F(MoneyTest, APickupIsCreditedOnceHoweverItArrives) {
     EXPECT_EQ(sparkle->Position(), Vec3(2, 0, 3));
     RunSeconds(5);
     EXPECT_EQ(Scenes::FindObject("Sparkle"), nullptr);
+}
+
+// Coins that nobody ran over are credited once as the level is left, and none of them stays behind in the menu.
+TEST_F(MoneyTest, PickupsLeftOnTheRoadAreCreditedWhenTheLevelIsLeft) {
+    MoneySpawner& spawner = GameObject::Create("Spawner").Add<MoneySpawner>();
+    spawner.moneyPackPrefab = {
+        "Coin", [](GameObject& root) {
+            root.Add<MoneyPack>().moveTime = 0.1f;
+            Tweens::LocalRotate(&root.AddChild("Spin"), FromEuler({0, 180, 0}), 0.6f).SetLoops(-1);
+        }};
+    MoneyOnDeath& enemy = GameObject::Create("Enemy").Add<MoneyOnDeath>();
+    RunFrames();
+    int notified = 0;
+    GameLevel::Subscribe<GameMessages::MoneyReceivedNotification>(
+        &listener, [&](const GameMessages::MoneyReceivedNotification& message) { notified += message.amount; });
+    MoneyReceiver::SetMoney(100);
+    const int tweensBefore = Tweens::Count();
+
+    spawner.SpawnMoneyFrom(enemy, 1);  // 3, 3 and 4
+    RunFrames(2);
+    std::vector<MoneyPack*> coins = Scenes::FindAll<MoneyPack>();
+    ASSERT_EQ(coins.size(), 3U);
+    coins.front()->Collect();  // one the hero did reach, still flying
+    GameLevel::Publish(GameMessages::GameResetedNotification{});
+    GameLevel::Publish(GameMessages::GameResetedNotification{});
+    RunSeconds(1);
+
+    EXPECT_EQ(MoneyReceiver::CurrentMoney(), 110);
+    EXPECT_EQ(notified, 10);
+    EXPECT_TRUE(Scenes::FindAll<MoneyPack>(Search::IncludeInactive).empty());
+    EXPECT_EQ(Tweens::Count(), tweensBefore) << "the coins' spin went with them";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/rewards/money/money_spawner.h"
 
+#include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -107,8 +109,30 @@ void MoneySpawner::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void MoneySpawner::OnEnable() { GameLevel::Subscribe(this, &MoneySpawner::OnEnemyDeath); }
-void MoneySpawner::OnDisable() { GameLevel::Unsubscribe(this, &MoneySpawner::OnEnemyDeath); }
+void MoneySpawner::OnEnable() {
+    GameLevel::Subscribe(this, &MoneySpawner::OnEnemyDeath);
+    GameLevel::Subscribe<GameMessages::GameResetedNotification>(this, &MoneySpawner::OnReset);
+}
+
+void MoneySpawner::OnDisable() {
+    GameLevel::Unsubscribe(this, &MoneySpawner::OnEnemyDeath);
+    GameLevel::Unsubscribe<GameMessages::GameResetedNotification>(this, &MoneySpawner::OnReset);
+}
+
+// Coins that the hero never reached, from an enemy felled after the fight was lost say, would lie on the road
+// through the menu and pay into the next level's earnings. They are his all the same: into the balance they go.
+void MoneySpawner::OnReset() {
+    int credited = 0;
+    for (const Ref<MoneyPack>& each : std::exchange(dropped, {})) {
+        MoneyPack* pack = each;
+        if (!pack || pack->IsCollected()) continue;  // one on its way into the receiver is credited there
+        credited += std::max(pack->count, 0);
+        Destroy(pack->object);
+    }
+    if (credited == 0) return;
+    MoneyReceiver::AddMoney(credited);
+    GameLevel::Publish(GameMessages::MoneyReceivedNotification{.amount = credited});
+}
 
 void MoneySpawner::OnEnemyDeath(const EnemyDeath& death) {
     GameObject* body = death.gameObject;
@@ -142,9 +166,11 @@ void MoneySpawner::SpawnMoneyFrom(const MoneyOnDeath& moneyOnDeath, float factor
     PlayerController* hero = PlayerController::player;
     const Vec3 from = moneyOnDeath.object->Position() + Vec3(0, moneyDropStartHeight, 0);
     int remaining = drop.total;
+    std::erase_if(dropped, [](const Ref<MoneyPack>& pack) { return !pack; });
     for (int i = 0; i < drop.packs; ++i) {
         MoneyPack& pack =
             moneyPackPrefab.Instantiate(from, FromEuler({0, static_cast<float>(Random::Range(0, 360)), 0}));
+        dropped.emplace_back(&pack);
         const Vec3 heroAt = hero ? hero->object->Position() : from;
         const float duration = moneyDropDuration + moneyDropDurationStep * static_cast<float>(i);
         Tweens::MoveAxis(pack.object, 1, heroAt.y, duration).SetEase(heightCurve);

@@ -1,7 +1,10 @@
 // Money during a level. The spawner drops a dead enemy's money as a row of pickups ahead of the hero,
 // scaled by a multiplier that perks raise; a pickup that the hero touches flies into the receiver,
-// which holds the balance, credits the pickup and answers spending requests.
+// which holds the balance, credits the pickup and answers spending requests. What still lies on the road
+// when the level is left is credited then, so that it neither stays in the menu nor pays into the next level.
 #pragma once
+
+#include <vector>
 
 #include "engine/base/curve.h"
 #include "engine/scene/template.h"
@@ -95,6 +98,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnEnemyDeath(const EnemyDeath& death);
+    void OnReset();
 
+    std::vector<Ref<MoneyPack>> dropped;
     static inline MoneySpawner* instance = nullptr;
 };
