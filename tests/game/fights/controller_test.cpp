@@ -146,6 +146,41 @@ TEST_F(ControllerTest, TwoFightersLungingAtOnceStopAGapApart) {
     EXPECT_GE(closest, hero->attackLongMoveThreshold - 0.05f);
 }
 
+// A lunge stops short of where the opponent is headed, and a clip that carries its figure forward (the
+// criticals do) must stop short of where the opponent's lunge is headed too: measured only from where
+// the lunging one stands mid-way, the step and the lunge add up and the two stand inside each other.
+TEST_F(ControllerTest, AFighterCarriedByItsClipStopsAGapShortOfWhereTheOtherLunges) {
+    Arm(*hero, 1);
+    Arm(*enemy, 1);
+    hero->SetStartHealth(100000);
+    enemy->SetStartHealth(100000);
+    for (PlayerController* fighter : {hero, enemy}) fighter->DamageMoveAmount = 0;
+    struct Case {
+        const char* name;
+        bool heroCrits, enemyCrits;
+    } cases[] = {{"the enemy's criticals", false, true}, {"the hero's criticals", true, false}, {"both", true, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        hero->object->SetPosition({0, 0, 0});
+        enemy->object->SetPosition({0, 0, 3});
+        hero->CritChance.maxValue = enemy->CritChance.maxValue = 1;
+        hero->CritChance.AddModifier(&listener, each.heroCrits ? 1.0f : -1.0f);
+        enemy->CritChance.AddModifier(&listener, each.enemyCrits ? 1.0f : -1.0f);
+        StartFight();
+        float closest = 3;
+        for (int frame = 0; frame < 300; ++frame) {
+            GameLevel::Publish(PlayerInputAttack{});
+            enemy->EnemyInputAttack();
+            RunFrames();
+            closest = std::min(closest, enemy->object->Position().z - hero->object->Position().z);
+        }
+        EXPECT_LT(closest, 1.5f) << "the two closed in";
+        EXPECT_GE(closest, hero->attackLongMoveThreshold - 0.05f);
+        StartFight(false);
+        RunFrames(30);
+    }
+}
+
 TEST_F(ControllerTest, NoAttackStartsWhileRunningStunnedLiftedOrOutsideAFight) {
     Arm(*hero);
     Calm(*enemy);

@@ -153,6 +153,9 @@ private:
 
     void Move();
     void OnRootMotion(Vec3 delta);
+    // How far this fighter may still step towards its opponent before the two stand the gap that a lunge
+    // leaves apart: below zero once nearer. Infinite without an opponent.
+    float RoomAhead() const;
     void Lunge();
     void OnFightingStateChange(GameMessages::FightingStateChange change);
     template <class Setup>

@@ -112,22 +112,24 @@ void PlayerController::OnRootMotion(Vec3 delta) {
     // A clip carries its figure a set distance, but never closer to a living opponent than a lunge would:
     // a critical from close by would otherwise run through the enemy and swing at the air behind it.
     const PlayerController* opponent = Opponent();
-    if (step * Facing() > 0 && opponent && opponent->IsAlive()) {
-        const float room = std::max(0.0f, GapToLivingTarget() - attackLongMoveThreshold);
-        step = Facing() * std::min(std::abs(step), room);
-    }
+    if (step * Facing() > 0 && opponent && opponent->IsAlive())
+        step = Facing() * std::min(std::abs(step), std::max(0.0f, RoomAhead()));
     object->Translate({0, 0, step});
 }
 
-void PlayerController::Lunge() {
-    // Towards the opponent only: one that was pushed past leaves no room ahead to lunge into.
+float PlayerController::RoomAhead() const {
+    // Towards the opponent only: one that was pushed past leaves no room ahead.
     float gap = std::min(GetDistanceToTarget(), GapToLivingTarget());
-    // Two fighters swinging at once would each close the whole gap and end up inside each other: measure to
-    // where the opponent's own lunge or knock-back takes it.
+    // Measured to where a living opponent's own lunge or knock-back takes it as well: two fighters that
+    // each closed the gap to where the other stands now would end up inside each other.
     const PlayerController* opponent = Opponent();
     if (opponent && opponent->IsAlive() && opponent->playerTweener)
         gap = std::min(gap, (opponent->playerTweener->DestinationZ() - object->Position().z) * Facing());
-    const float lunge = std::clamp(gap - attackLongMoveThreshold, 0.0f, attackMoveMaxDistance);
+    return gap - attackLongMoveThreshold;
+}
+
+void PlayerController::Lunge() {
+    const float lunge = std::clamp(RoomAhead(), 0.0f, attackMoveMaxDistance);
     playerTweener->MoveTo(object->Position().z + Facing() * lunge, moveTime);
 }
 
