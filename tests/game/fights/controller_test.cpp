@@ -64,6 +64,28 @@ TEST_F(ControllerTest, EachSwingWhooshesOnceWithTheSoundOfTheWeaponInHand) {
     EXPECT_EQ(swingers.size(), 1u);
 }
 
+// A blow rings in the voice of the weapon that strikes it, whether the foe takes it or blocks it.
+TEST_F(ControllerTest, ABlowIsHeardWhetherItLandsOrIsBlocked) {
+    GameObject::Create("Sounds").Add<SoundPlayService>();
+    const MultiAudioClip& blade = *Sounds::Get("hit_blade");
+    Arm(*hero, 10).hitSFX = &blade;
+    Calm(*enemy);
+    StartFight();
+    const auto heard = [&] {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(Search::IncludeInactive), [&](const AudioSource* s) {
+            return s->IsPlaying() && std::ranges::count(blade.clips, s->clip) > 0;
+        });
+    };
+    for (const bool blocked : {false, true}) {
+        ASSERT_TRUE(RunUntil([&] { return !heard() && (heroWindows.empty() || !heroWindows.back().start); }, 3));
+        enemy->OnBlock(blocked);
+        const float health = enemy->Health;
+        ASSERT_TRUE(PressAttackUntilHit()) << blocked;
+        EXPECT_TRUE(heard()) << (blocked ? "a blocked" : "a landed") << " blow was silent";
+        EXPECT_EQ(enemy->Health < health, !blocked);
+    }
+}
+
 // Armour, a dodge, the knock-back and the death all meet a blade that the animator swung into the
 // enemy's collider, not only a hit sent straight to the pipeline.
 TEST_F(ControllerTest, ASwungBladeMeetsArmourADodgeTheKnockBackAndTheDeath) {

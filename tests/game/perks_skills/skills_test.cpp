@@ -15,6 +15,7 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
 #include "game/fights/tactics/player_ai.h"
 #include "game/items/board/field_tile.h"
@@ -35,6 +36,7 @@
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "game/perks_skills/skills/ui/player_skill_ui.h"
 #include "game/perks_skills/skills/ui/skill_tab_interaction_checker.h"
+#include "game/ui/popups/settings_screen.h"
 #include "skills_fixture.h"
 #include "support/game_test.h"
 
@@ -211,6 +213,55 @@ TEST_F(SkillsTest, TheAsteroidFallsOnlyOnTheFoeItWasCalledOn) {
     ASSERT_TRUE(RunUntil([&] { return !Service().IsSkillUsing(); }, 3));
     ASSERT_FALSE(strikes.amounts.empty()) << "the rock never landed";
     EXPECT_GE(strikes.amounts.back(), 60);
+}
+
+// The rock's roar and the wind are heard at their sound's own volume shaped by their curve, for as long
+// as the skill lasts; a paused fight silences them, and they come back as play goes on.
+TEST_F(SkillsTest, TheSkillsRoarIsHeardThroughoutButNotWhileTheFightIsPaused) {
+    for (const auto& [index, loop] : {std::pair{3, "asteroid_loop"}, {4, "tornado_loop"}}) {
+        BootWithSkill(index, 1);
+        StartFight();
+        PlayerController::enemy->SetStartHealth(5000);  // outlives the wind
+        Service().UseCurrentSkill();
+        RunFrames(1);
+        Ref<AudioSource> roar;
+        for (AudioSource* source : Scenes::FindAll<AudioSource>())
+            if (source->clip && source->clip->name == loop) roar = source;
+        ASSERT_TRUE(roar) << loop;
+        const float full = Sounds::Get(loop)->volume;
+        const auto heardFor = [&](double seconds) {
+            float loudest = 0;
+            int silent = 0;
+            (void)RunUntil(
+                [&] {
+                    // The rock goes as it lands; the wind's object outlives it a while.
+                    if (!roar || !(Scenes::Find<AsteroidAnimation>() || Scenes::Find<TornadoAnimation>())) return true;
+                    if (!roar->IsPlaying()) ++silent;
+                    loudest = std::max(loudest, roar->volume);
+                    return false;
+                },
+                seconds);
+            EXPECT_EQ(silent, 0) << loop << " fell silent";
+            return loudest;
+        };
+        EXPECT_GT(heardFor(0.3), 0.3f * full) << loop;
+
+        auto& pause = Find<LightPauseScreen>();
+        pause.Show();
+        RunFrames(2);
+        ASSERT_TRUE(roar) << loop;
+        EXPECT_EQ(roar->volume, 0) << loop << " is heard through the pause";
+        RunSeconds(1);
+        EXPECT_EQ(roar->volume, 0) << loop;
+        pause.Hide();
+        RunFrames(2);
+        ASSERT_TRUE(roar) << loop;
+        EXPECT_GT(roar->volume, 0) << loop << " did not come back with the fight";
+        const float loudest = heardFor(8);
+        EXPECT_LE(loudest, full + 1e-4f) << loop;
+        EXPECT_GT(loudest, 0.95f * full) << loop;
+        EXPECT_FALSE(roar && roar->IsPlaying()) << loop << " blows on after the skill";
+    }
 }
 
 TEST_F(SkillsTest, TheEyeLaserBurnsItsFoeOnceAndNeedsOne) {

@@ -1,6 +1,8 @@
 #include "game/perks_skills/skills/behaviours/cast.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/clock.h"
+#include "game/core/sound/multi_audio_clip.h"
 #include "game/fights/character/player_controller.h"
 
 void PlayCast(PlayerController& hero, int castID) {
@@ -8,4 +10,10 @@ void PlayCast(PlayerController& hero, int castID) {
     if (!animator) return;
     animator->SetInteger("Cast ID", castID);
     animator->SetTrigger("Cast");
+}
+
+float SkillLoopVolume(const MultiAudioClip& sound, float curve) {
+    // A scale of all but nothing is a stopped game.
+    if (Time::Scale() < 1e-4f) return 0;
+    return sound.volume * curve;
 }

@@ -184,7 +184,7 @@ void AsteroidAnimation::Begin(PlayerController& from, PlayerController& on, cons
         auto& source = object->Add<AudioSource>();
         source.loop = true;
         flySFX->PlayOn(source);
-        source.volume = flySFX->volume * FlightVolume(0);
+        source.volume = SkillLoopVolume(*flySFX, FlightVolume(0));
         flySource = &source;
     }
     isAnimating = true;
@@ -198,7 +198,7 @@ void AsteroidAnimation::Update() {
     if (GameObject* model = rock.Get())
         model->SetLocalRotation(AngleAxis(rotationSpeed * Time::Delta(), rotationAxis) * model->LocalRotation());
     AudioSource* fly = flySource.Get();
-    if (fly) fly->volume = flySFX->volume * FlightVolume(t);
+    if (fly) fly->volume = SkillLoopVolume(*flySFX, FlightVolume(t));
     if (t < 1) return;
     isAnimating = false;
     SpawnEffect("explosion", end + kBodyCentre, kNoRotation, 1.5f * settings.effectsScale);

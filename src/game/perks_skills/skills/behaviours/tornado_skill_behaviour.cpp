@@ -55,10 +55,14 @@ void TornadoAnimation::Begin(PlayerController& from, PlayerController& on, const
     particles = AttachEffect("tornado", object);
     if (particles) particles->simulationSpeed = level.speed;
     if (ParticleSystem* dust = AttachEffect("dust", object)) dust->simulationSpeed = level.speed;
-    auto& source = object->Add<AudioSource>();
-    source.volume = 0;
-    loopSource = &source;
-    if (loopClip) loopClip->PlayOn(source);
+    if (loopClip) {
+        // The wind blows for longer than its clip lasts.
+        auto& source = object->Add<AudioSource>();
+        source.loop = true;
+        loopClip->PlayOn(source);
+        source.volume = SkillLoopVolume(*loopClip, LoopVolume(0));
+        loopSource = &source;
+    }
 
     if (PlayerAI* ai = AIOf(on)) ai->SetEnabled(false);
     oldPlayerDeathBehaviour = on.playerDeathBehaviour;
@@ -81,7 +85,8 @@ void TornadoAnimation::Begin(PlayerController& from, PlayerController& on, const
 void TornadoAnimation::Update() {
     if (!isActive) return;
     elapsedTime += Time::Delta();
-    if (AudioSource* source = loopSource.Get()) source->volume = LoopVolume(elapsedTime / effectDuration);
+    if (AudioSource* source = loopSource.Get())
+        source->volume = SkillLoopVolume(*loopClip, LoopVolume(elapsedTime / effectDuration));
     if (GameObject* point = attractPoint.Get()) {
         const float turn = elapsedTime * settings.pointSpeed * 2 * std::numbers::pi_v<float> * 0.7f;
         point->SetLocalPosition({kPointRadius * std::cos(turn), kPointHeight + kPointBob * std::sin(turn * 0.6f),
@@ -147,6 +152,7 @@ void TornadoAnimation::Release() {
 
 void TornadoAnimation::OnDestroy() {
     if (!isActive) return;
+    if (AudioSource* source = loopSource.Get()) source->Stop();
     if (RigidBody* body = targetBody.Get())
         GameLevel::Publish(GameMessages::RemoveFightCamTargetRequest{.target = body->object});
     Release();
