@@ -171,12 +171,14 @@ void BuildTutorialSkills(GameplayScene& gameplay, GameObject& root, Canvas& hand
     if (tutorial.skillsTab && tutorial.skillsTab->closeButton)
         tutorial.skillsCloseButton = tutorial.skillsTab->closeButton;
 
-    // Above the bottom menu while the tab is pointed at; over the road, clear of the skill cards and their
-    // description, once it is open.
+    // Over the road below the level's panel while the tab is pointed at, as the perks lesson's caption, clear
+    // of the upgrade cards and the fight button on every window; over the road, clear of the skill cards and
+    // their description, once it is open.
     ScreenBase& screen = AddPrompt(hands, "SkillsPrompt", "LEARN A SKILL", Bottom({0, 560}, {720, 100}));
     tutorial.tutorialRoot = &screen;
     if (GameObject* band = screen.object->FindChild("Caption")) tutorial.caption = &UiRect::Of(*band);
-    tutorial.captionAtOnMenu = {0, 610};
+    tutorial.captionAnchorOnMenu = {0.5f, 1};
+    tutorial.captionAtOnMenu = {0, -488};
     tutorial.captionAtInTab = {0, -270};
     GameObject& hand = *AddHand(hands).object->Parent();
     hand.name = "SkillsHand";

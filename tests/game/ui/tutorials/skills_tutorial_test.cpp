@@ -1,6 +1,9 @@
 // The skills lesson, played by tapping only where its hand points, and then in the next fight.
+#include <fmt/format.h>
+
 #include "drive/sight.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/game_level.h"
@@ -17,6 +20,7 @@
 #include "game/perks_skills/skills/player_skill_service.h"
 #include "game/perks_skills/skills/ui/abilities_screen.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
+#include "game/services/integration.h"
 #include "game/ui/menu/bottom_menu.h"
 #include "game/ui/popups/rate_us_screen.h"
 #include "game/ui/screens/ui_service.h"
@@ -188,5 +192,46 @@ TEST_F(SkillsTutorialTest, ALessonWaitsForAMenuItCanHave) {
     EXPECT_FALSE(TutorialLootboxes::IsTutorialFinished());
     EXPECT_TRUE(Sight::ShowsText("LEARN A SKILL"));
 }
+
+// The caption on the menu, on tall, common and short windows, with the banner and without: on the screen,
+// clear of the money, the level's panel and every button but the tab it points at.
+class SkillsCaptionRoomTest : public SkillsTutorialTest, public testing::WithParamInterface<IVec2> {
+protected:
+    SkillsCaptionRoomTest() { options.engine.windowSize = GetParam(); }
+};
+
+TEST_P(SkillsCaptionRoomTest, OnTheMenuTheCaptionCoversNothingItNeeds) {
+    for (const bool banner : {false, true}) {
+        Boot([=] {
+            Profile::CurrentLevelIndex.Set(11);
+            Profile::NoAdsEnabled.Set(!banner);
+            Profile::SkillsTutorialFinished.Set(false);
+            Prefs::DeleteKey("INVENTORY");
+            Prefs::DeleteKey("Skills");
+        });
+        DropCardsAndReturn();
+        // With ads on, a full-screen one comes first.
+        if (banner) Drive("until button Skip 6\ntap Skip\nwait 0.5");
+        ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
+        ASSERT_EQ(Integration::IsBannerShown(), banner);
+        ASSERT_TRUE(Tutorial().caption);
+        const Rect caption = Tutorial().caption->WorldRect();
+        const Rect screen{Vec2(0), Vec2(GetParam())};
+        const std::string where = fmt::format("{}x{}{}", GetParam().x, GetParam().y, banner ? " with the banner" : "");
+        EXPECT_TRUE(screen.Contains(caption.min) && screen.Contains(caption.max - Vec2(1))) << where;
+        std::vector<GameObject*> around{Scenes::FindObject("MoneyDisplay"), Scenes::FindObject("LevelsProgress")};
+        for (Button* button : Scenes::FindAll<Button>())
+            if (button->object->IsActiveInHierarchy() && button->object->name != "SkillsTab")
+                around.push_back(button->object);
+        for (GameObject* other : around) {
+            ASSERT_NE(other, nullptr) << where;
+            EXPECT_FALSE(caption.Overlaps(UiRect::Of(*other).WorldRect())) << where << " over " << other->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SkillsCaptionRoomTest,
+                         testing::Values(IVec2{540, 1260}, IVec2{540, 960}, IVec2{720, 960}),
+                         [](const auto& info) { return fmt::format("w{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
