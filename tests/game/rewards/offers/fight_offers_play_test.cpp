@@ -20,6 +20,12 @@ namespace {
 
 class FightOffersPlayTest : public GameTest {
 protected:
+    // Every video the game asks for, into `videos`.
+    void RecordVideos() {
+        GameLevel::Subscribe<GameMessages::RequestRv>(
+            &listener, [this](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    }
+
     // A hero who neither falls nor wins while nobody punches, in a level that gets offers. The remote
     // chances may pick the kind that comes first.
     void StartLevel(const char* video, const char* chances = "") {
@@ -45,7 +51,8 @@ protected:
     }
 
     RVRewardsOfferService* service = nullptr;
-    Object listener;
+    std::vector<GameMessages::RequestRv> videos;
+    Object listener;  // after what its handlers fill, so it lets go of them first
     std::vector<std::pair<std::string, bool>> finished;
     int removed = 0;
 };
@@ -128,9 +135,7 @@ TEST_F(FightOffersPlayTest, ATakenCakeIsEatenAndSetsOffTheRageOnceALevel) {
 // video takes the token back without a weapon, a stray model or a stuck fight.
 TEST_F(FightOffersPlayTest, EachWeaponOfferGrantsItsOwnWeaponAndAFullBoardGrantsNone) {
     StartLevel("interactive", R"("RV_WPN_CHNC": "1", "RV_DRN_CHNC": "0", "RV_RCK_CHNC": "0")");
-    std::vector<GameMessages::RequestRv> videos;
-    GameLevel::Subscribe<GameMessages::RequestRv>(
-        &listener, [&](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    RecordVideos();
     const auto shownCount = [&] {
         return std::ranges::count_if(service->Slots(), &RVRewardsOfferService::RVSlot::HasOffer);
     };
@@ -178,9 +183,7 @@ TEST_F(FightOffersPlayTest, EachWeaponOfferGrantsItsOwnWeaponAndAFullBoardGrants
 TEST_F(FightOffersPlayTest, AWeaponTakenAfterTheHeroFellDoesNotReopenTheBoard) {
     Boot([] { Profile::CurrentLevelIndex.Set(3); });
     service = &Find<RVRewardsOfferService>();
-    std::vector<GameMessages::RequestRv> videos;
-    GameLevel::Subscribe<GameMessages::RequestRv>(
-        &listener, [&](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    RecordVideos();
     Drive(R"(services {"rewarded": "unavailable", "interstitial": "unavailable", "remoteConfig": {"MFRV": "0"}})"
           "\nwait 1\ntap StartButton\nwait 3\ndrag Wood Stone\nwait 0.5\ndrag StoneAxe Hero");
     auto& processor = Find<EnemyStageProcessor>();
@@ -209,9 +212,7 @@ TEST_F(FightOffersPlayTest, AWeaponTakenAfterTheHeroFellDoesNotReopenTheBoard) {
 TEST_F(FightOffersPlayTest, AWeaponTakenDuringTheFinishingMoveOfferLeavesTheMoveItsWeapon) {
     Boot([] { Profile::CurrentLevelIndex.Set(3); });
     service = &Find<RVRewardsOfferService>();
-    std::vector<GameMessages::RequestRv> videos;
-    GameLevel::Subscribe<GameMessages::RequestRv>(
-        &listener, [&](const GameMessages::RequestRv& video) { videos.push_back(video); });
+    RecordVideos();
     bool offered = false, won = false;
     GameLevel::Subscribe<GameMessages::RequestFatality>(&listener, [&] { offered = true; });
     GameLevel::Subscribe<GameMessages::LevelProcessingFinished>(

@@ -20,6 +20,7 @@
 #include "game/ui/tutorials/tutorial_perks.h"
 #include "game/ui/tutorials/tutorial_skills.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
+#include "support/caption_room.h"
 #include "support/game_test.h"
 
 namespace {
@@ -287,21 +288,12 @@ TEST_P(PerksCaptionRoomTest, OnTheMenuTheCaptionCoversNothingItNeeds) {
         ASSERT_EQ(Tutorial().CurrentStep(), Step::Open);
         ASSERT_EQ(Integration::IsBannerShown(), banner);
         const Rect caption = Tutorial().captionBand->WorldRect();
-        const Rect screen{Vec2(0), Vec2(GetParam())};
-        const std::string where = fmt::format("{}x{}{}", GetParam().x, GetParam().y, banner ? " with the banner" : "");
-        EXPECT_TRUE(screen.Contains(caption.min) && screen.Contains(caption.max - Vec2(1))) << where;
-        std::vector<GameObject*> around{Scenes::FindObject("MoneyDisplay"), Scenes::FindObject("LevelsProgress")};
-        for (Button* button : Scenes::FindAll<Button>())
-            if (button->object->IsActiveInHierarchy() && button->object->name != "PerksTab")
-                around.push_back(button->object);
-        for (GameObject* other : around) {
-            ASSERT_NE(other, nullptr) << where;
-            EXPECT_FALSE(caption.Overlaps(UiRect::Of(*other).WorldRect())) << where << " over " << other->name;
-        }
+        ExpectCaptionCoversNothingOnTheMenu(caption, GetParam(), banner, "PerksTab");
         // On the perks screen, which shows no money, it goes back along the top. (With ads on, a
         // full-screen one may come first.)
         if (banner) continue;
         TapTheHand();
+        const std::string where = fmt::format("{}x{}", GetParam().x, GetParam().y);
         ASSERT_EQ(Tutorial().CurrentStep(), Step::Unlock) << where;
         EXPECT_GT(Tutorial().captionBand->WorldRect().min.y, caption.max.y) << where;
     }

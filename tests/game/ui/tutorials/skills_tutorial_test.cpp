@@ -27,6 +27,7 @@
 #include "game/ui/tutorials/tutorial_lootboxes.h"
 #include "game/ui/tutorials/tutorial_skills.h"
 #include "game/ui/tutorials/unmask_request_handler.h"
+#include "support/caption_room.h"
 #include "support/game_test.h"
 
 namespace {
@@ -216,17 +217,7 @@ TEST_P(SkillsCaptionRoomTest, OnTheMenuTheCaptionCoversNothingItNeeds) {
         ASSERT_EQ(Integration::IsBannerShown(), banner);
         ASSERT_TRUE(Tutorial().caption);
         const Rect caption = Tutorial().caption->WorldRect();
-        const Rect screen{Vec2(0), Vec2(GetParam())};
-        const std::string where = fmt::format("{}x{}{}", GetParam().x, GetParam().y, banner ? " with the banner" : "");
-        EXPECT_TRUE(screen.Contains(caption.min) && screen.Contains(caption.max - Vec2(1))) << where;
-        std::vector<GameObject*> around{Scenes::FindObject("MoneyDisplay"), Scenes::FindObject("LevelsProgress")};
-        for (Button* button : Scenes::FindAll<Button>())
-            if (button->object->IsActiveInHierarchy() && button->object->name != "SkillsTab")
-                around.push_back(button->object);
-        for (GameObject* other : around) {
-            ASSERT_NE(other, nullptr) << where;
-            EXPECT_FALSE(caption.Overlaps(UiRect::Of(*other).WorldRect())) << where << " over " << other->name;
-        }
+        ExpectCaptionCoversNothingOnTheMenu(caption, GetParam(), banner, "SkillsTab");
     }
 }
 

@@ -180,13 +180,7 @@ void AsteroidAnimation::Begin(PlayerController& from, PlayerController& on, cons
     rotationAxis = glm::normalize(glm::cross(glm::normalize(end - start), Vec3(0, 1, 0)));
     AttachEffect("fire", object);
     AttachEffect("fire_trail", object);
-    if (flySFX) {
-        auto& source = object->Add<AudioSource>();
-        source.loop = true;
-        flySFX->PlayOn(source);
-        source.volume = SkillLoopVolume(*flySFX, FlightVolume(0));
-        flySource = &source;
-    }
+    if (flySFX) flySource = &StartSkillLoop(*object, *flySFX, FlightVolume(0));
     isAnimating = true;
 }
 

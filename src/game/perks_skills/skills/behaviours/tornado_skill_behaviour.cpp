@@ -55,14 +55,8 @@ void TornadoAnimation::Begin(PlayerController& from, PlayerController& on, const
     particles = AttachEffect("tornado", object);
     if (particles) particles->simulationSpeed = level.speed;
     if (ParticleSystem* dust = AttachEffect("dust", object)) dust->simulationSpeed = level.speed;
-    if (loopClip) {
-        // The wind blows for longer than its clip lasts.
-        auto& source = object->Add<AudioSource>();
-        source.loop = true;
-        loopClip->PlayOn(source);
-        source.volume = SkillLoopVolume(*loopClip, LoopVolume(0));
-        loopSource = &source;
-    }
+    // The wind blows for longer than its clip lasts.
+    if (loopClip) loopSource = &StartSkillLoop(*object, *loopClip, LoopVolume(0));
 
     if (PlayerAI* ai = AIOf(on)) ai->SetEnabled(false);
     oldPlayerDeathBehaviour = on.playerDeathBehaviour;
