@@ -275,9 +275,11 @@ Slider& AddSlider(Node parent, std::string name, const Place& place) {
     fill.object->name = "Fill";
     fill.gradient = theme::kBlue;
     fill.fill = Image::Fill::FromLeft;
-    GameObject& handle = AddNode(object, "Handle", Left({0, 0}, {kSliderHandle, kSliderHandle}));
+    // Centred on the value, so that at either end it stands half over the track, where a finger finds it.
+    GameObject& handle = AddNode(object, object.name + "Knob", Center({0, 0}, {kSliderHandle, kSliderHandle}));
     Image& knob = AddImage(handle, "ui/circle", Stretch());
     knob.gradient = {kWhite, Color::Hex(0xc9d4f5)};
+    knob.takesTouches = true;
     Slider& slider = object.Add<Slider>();
     slider.fill = &fill;
     slider.handle = &UiRect::Of(handle);

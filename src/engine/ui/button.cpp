@@ -98,8 +98,15 @@ void Slider::SetValue(float newValue) {
     OnValueChanged(value);
 }
 
+void Slider::OnPointerDown(const UiPointer& pointer) {
+    grabOffset = 0;
+    if (const UiRect* knob = handle; knob && knob->ContainsScreenPoint(pointer.position))
+        grabOffset = Frame().ScreenToLocal(knob->WorldRect().Center()).x - Frame().ScreenToLocal(pointer.position).x;
+    OnDrag(pointer);
+}
+
 void Slider::OnDrag(const UiPointer& pointer) {
     const Rect rect = Frame().LocalRect();
-    const Vec2 local = Frame().ScreenToLocal(pointer.position);
-    SetValue(rect.Size().x > 0 ? (local.x - rect.min.x) / rect.Size().x : 0);
+    const float x = Frame().ScreenToLocal(pointer.position).x + grabOffset;
+    SetValue(rect.Size().x > 0 ? (x - rect.min.x) / rect.Size().x : 0);
 }

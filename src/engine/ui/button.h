@@ -56,20 +56,23 @@ private:
     ButtonState shownState = ButtonState::Normal;
 };
 
-// A value from 0 to 1 along the width of its rectangle.
+// A value from 0 to 1 along the width of its rectangle. A press on the track brings the knob under the
+// finger; a press on the knob takes it where it was held, so that it does not jump. Either way the knob
+// then follows the finger until it is lifted.
 class Slider : public UiComponent, public PointerHandler, public DragHandler {
 public:
     Event<float> OnValueChanged;
     Ref<Image> fill;
-    Ref<UiRect> handle;  // a child
+    Ref<UiRect> handle;  // a child, centred on the value; give it a graphic that takes touches
 
     float Value() const { return value; }
     // Raises OnValueChanged if it differs.
     void SetValue(float newValue);
 
-    void OnPointerDown(const UiPointer& pointer) override { OnDrag(pointer); }
+    void OnPointerDown(const UiPointer& pointer) override;
     void OnDrag(const UiPointer& pointer) override;
 
 private:
     float value = 0;
+    float grabOffset = 0;  // from the finger to the knob's centre, in the slider's own units
 };

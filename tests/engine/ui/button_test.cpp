@@ -182,6 +182,16 @@ TEST_F(ButtonTest, ASliderFollowsTheFingerAcrossItsWidth) {
     EXPECT_NEAR(heard[1], 0.625f, 1e-4f);
     slider.SetValue(1);
     EXPECT_EQ(heard.size(), 3u);  // no change, no event
+
+    // Taken by the knob, off its centre, it does not jump, and then follows the finger.
+    const Vec2 knob = slider.handle->WorldRect().Center();
+    Press(knob - Vec2(10, 0));
+    EXPECT_EQ(slider.Value(), 1);
+    MoveTo(knob - Vec2(60, 0));
+    MoveTo(knob - Vec2(110, 0));
+    EXPECT_NEAR(slider.Value(), 0.75f, 1e-4f);
+    Release(knob - Vec2(110, 0));
+    EXPECT_NEAR(slider.handle->WorldRect().Center().x, knob.x - 100, 0.01f);
 }
 
 }  // namespace
