@@ -52,7 +52,8 @@ void AddVolumeRow(Node window, const char* name, float top, const char* onIcon, 
 }
 
 SettingsScreen& BuildSettings(UiService& ui, const ScreenCanvases& canvases) {
-    const Popup popup = AddPopup(canvases.popups, "Settings", "SETTINGS", {860, 900});
+    // Its button is on the top bar, over every screen and lesson, so it opens over all of them too.
+    const Popup popup = AddPopup(canvases.system, "Settings", "SETTINGS", {860, 900});
     auto& screen = popup.root.Add<SettingsScreen>();
     ui.settingsScreen = &screen;
     AddVolumeRow(popup.window, "Sound", 190, "icons/sound_on", "icons/sound_off", screen.soundSlider,
