@@ -27,6 +27,7 @@
 #include "game/ui/displays/inventory_item_information_ui.h"
 #include "game/ui/menu/main_menu_screen.h"
 #include "game/ui/menu/main_tabs.h"
+#include "game/ui/menu/tab_badges.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -154,9 +155,11 @@ GameObject& BuildSlotsPanel(LootboxDataService& service, UiService& ui, int slot
     MainTab& lootboxes = addTab("LootboxesTab", "LOOTBOXES", &place);
     place.SetActive(false);
     // A lootbox that came during the level lands in view: the row opens first, so that the slots are
-    // awake for the flight.
-    service.OnNewSlotArrival.Add(&tabs, [&lootboxes, &row](int slot) {
-        lootboxes.button->Click();
+    // awake for the flight. A menu that leaves its tabs to the player (while a lesson waits for that tap)
+    // leaves this one shut too.
+    const Ref<MainTabsControlService> control = Scenes::Find<MainTabsControlService>(Search::IncludeInactive);
+    service.OnNewSlotArrival.Add(&tabs, [&lootboxes, &row, control](int slot) {
+        if (!control || control->AutoControl) lootboxes.button->Click();
         if (GameObject* holder = row.object->FindChild("LootboxSlot" + std::to_string(slot)))
             if (auto* flight = holder->Get<LootboxSlotAddAnimation>()) flight->Animate();
     });

@@ -75,6 +75,7 @@ TEST_F(TutorialsTest, TheFirstLevelIsPlayedByFollowingTheHandAndThePrompts) {
 TEST_F(TutorialsTest, TheFirstLevelLostAndPlayedAgainShowsTheMergeAgain) {
     Profile::Money.Set(0);
     Boot();
+    Drive("services {\"rewarded\": \"watched\"}");
     ASSERT_TRUE(RunUntil([&] { return !TileHolding("Wood").empty() && !TileHolding("Stone").empty(); }, 20));
     RunSeconds(1.5);
     Drive(fmt::format("drag {} {}\nwait 1", TileHolding("Wood"), TileHolding("Stone")));
@@ -82,7 +83,8 @@ TEST_F(TutorialsTest, TheFirstLevelLostAndPlayedAgainShowsTheMergeAgain) {
     // No blows struck: the level is lost, the second chance turned down, and from the menu it starts again.
     Drive(
         "until text \"SECOND CHANCE\" 120\nwait 1\ntap ReviveCancelButton\nuntil text FAILED 120\n"
-        "until text CONTINUE 20\ntap ContinueButton\nuntil text FIGHT 20\ntap StartButton");
+        "until text CONTINUE 20\ntap ContinueButton\nuntil text \"MAKE YOUR HERO STRONGER\" 20\n"
+        "tap HealthUpgradeButton\nuntil button StartButton 20\ntap StartButton");
     ASSERT_EQ(Profile::CurrentLevelIndex.Get(), 0);
     ASSERT_TRUE(RunUntil([&] { return !TileHolding("Wood").empty() && !TileHolding("Stone").empty(); }, 20));
     RunSeconds(1.5);
@@ -117,14 +119,25 @@ TEST_F(TutorialsTest, AfterTheFirstLevelTheUpgradeIsTheOnlyWayOnAndThenTheNextLe
     EXPECT_LT(Profile::Money.Get(), 1000);
     EXPECT_FALSE(Sight::ShowsText("MAKE YOUR HERO STRONGER"));
     EXPECT_TRUE(Begin().IsContinueShown());
+    // The first level, played again, takes the prompt that pointed at its start away.
     Drive("tap StartButton\nwait 1");
+    EXPECT_FALSE(Begin().IsContinueShown());
+    EXPECT_FALSE(Sight::ShowsText("NEXT LEVEL!"));
 
-    // Without the money the prompt never shuts the player in.
+    // Lost again, and now with no money: the prompt comes all the same, and its button takes its usual way,
+    // the upgrade for a video.
+    Drive("services {\"rewarded\": \"watched\"}");
     Profile::Money.Set(0);
+    const int level = Profile::HealthLevel.Get();
     GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
-    RunSeconds(1);
+    ASSERT_TRUE(RunUntil([] { return Sight::ShowsText("MAKE YOUR HERO STRONGER"); }, 5));
+    const std::string poor = Drive("look");
+    EXPECT_NE(poor.find(R"("name":"HealthUpgradeButton","text":"FREE")"), std::string::npos) << poor;
+    Drive("tap HealthUpgradeButton\nwait 0.5");
     EXPECT_FALSE(Sight::ShowsText("MAKE YOUR HERO STRONGER"));
-    EXPECT_NE(Drive("look").find("StartButton"), std::string::npos);
+    EXPECT_TRUE(Begin().IsContinueShown());
+    EXPECT_TRUE(RunUntil([&] { return Profile::HealthLevel.Get() == level + 1; }, 10));
+    EXPECT_EQ(Profile::Money.Get(), 0);
 }
 
 TEST_F(TutorialsTest, TheNextLevelsPromptComesBackAfterARestartAndGoesWithThatLevel) {

@@ -50,6 +50,8 @@ public:
     void Init();
     void Display(std::shared_ptr<UpgradableValue> currentValue, std::shared_ptr<UpgradableValue> nextValue);
     bool CanBuy() const;
+    // Without the money, it offers the upgrade for a video instead.
+    bool OffersVideo() const { return offersVideo; }
     void UpdateDisplay();
     void Clicked();
     // 9999, 10K, 12.3K, 100K, 1234K: short enough for a button.

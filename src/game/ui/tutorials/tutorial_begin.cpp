@@ -31,8 +31,11 @@ void TutorialBegin::Start() {
     GameLevel::Subscribe(this, &TutorialBegin::OnFightingStateChange);
     GameLevel::Subscribe<PlayerInputAttack>(this, [this] { OnAttack(); });
     GameLevel::Subscribe<GameMessages::ReturnToMenuIntention>(this, [this] { OnReturnToMenu(); });
+    // A game started past the first level is there until a level starts: a way back to the menu meanwhile
+    // is no way back from the first level.
+    currentLevel = GameplayControlService::CurrentLevelIndex();
     // A player who won the first level and left comes back to the prompt to play the second.
-    if (GameplayControlService::CurrentLevelIndex() == 1 && !BotSwitch::IsOn()) RunContinueTutorial();
+    if (currentLevel == 1 && !BotSwitch::IsOn()) RunContinueTutorial();
 }
 
 void TutorialBegin::RunTutorialMerging() {
@@ -103,8 +106,11 @@ void TutorialBegin::OnFirstUpgraded() {
 
 void TutorialBegin::OnLevelStarted(const GameMessages::LevelStartedNotification& message) {
     const int index = message.Data ? message.Data->LevelIndex : 0;
+    upgradePending = false;
     if (index == 0 && !BotSwitch::IsOn()) RunTutorialMerging();
-    if (index == 1) EndContinueTutorial();
+    // The prompt points at the start button: pressed, it has done its work, also when the first level is
+    // played again after a loss.
+    if (tutorialContinue) EndContinueTutorial();
     currentLevel = index;
 }
 
@@ -130,6 +136,7 @@ void TutorialBegin::OnMerged(const GameMessages::Merged&) {
 }
 
 void TutorialBegin::Update() {
+    if (upgradePending) TryFirstUpgradeTutorial();
     if (!tutorialMergingEnabled || !tutorialAnimator) return;
     // A merge destroys both items: an end that is gone is no end.
     GameObject* start = handStartPos;
@@ -156,7 +163,17 @@ void TutorialBegin::OnReturnToMenu() {
     // A level left before its first weapon takes its hint along.
     EndTutorialMerging();
     if (currentLevel != 0 || BotSwitch::IsOn()) return;
+    upgradePending = true;
+    TryFirstUpgradeTutorial();
+}
+
+// Whatever the upgrade costs: without the money the button offers it for a video, a moment after the menu
+// opens, and the prompt waits for that, so that its click always does what the button shows. With no
+// video to be had it never shuts the player in. The menu's other lessons come first.
+void TutorialBegin::TryFirstUpgradeTutorial() {
     const CharacterCharacteristicButton* upgrade = firstUpgrade;
-    // The menu's other lessons come first: the prompt comes back on the next visit.
-    if ((!upgrade || upgrade->CanBuy()) && MenuLesson::Claim(*this)) RunFirstUpgradeTutorial();
+    if (upgrade && !upgrade->CanBuy() && !upgrade->OffersVideo()) return;
+    if (!MenuLesson::Claim(*this)) return;
+    upgradePending = false;
+    RunFirstUpgradeTutorial();
 }

@@ -36,7 +36,7 @@ public:
     Ref<ScreenBase> firstUpgradeTurorial;
     Ref<GameObject> firstUpgradeHand;
     Ref<Button> firstUpgradeButton;
-    // Its upgrade. The prompt shuts out everything else, so it waits for a visit with the money to buy it.
+    // Its upgrade. The prompt waits until the button offers it, for money or for a video.
     Ref<CharacterCharacteristicButton> firstUpgrade;
     Ref<ScreenBase> firstContinueTurorial;
 
@@ -52,12 +52,14 @@ private:
     void OnFightingStateChange(const GameMessages::FightingStateChange& change);
     void OnAttack();
     void OnReturnToMenu();
+    void TryFirstUpgradeTutorial();
 
     bool tutorialMergingEnabled = false;
     bool tutorialFightEnabled = false;
     bool tutorialContinue = false;
     bool waitMerge = true;
     bool upgradeListened = false;
+    bool upgradePending = false;  // back from the first level, until the prompt can show
     Ref<GameObject> handStartPos;
     Ref<GameObject> handEndPos;
     int currentLevel = 0;

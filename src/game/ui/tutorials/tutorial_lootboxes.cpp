@@ -186,8 +186,8 @@ void TutorialLootboxes::End() {
     Forget();
     step = Step::Done;
     MenuLesson::Release(*this);
-    // The menu picks its tab by itself again, as in every later run of the game.
-    if (mainTabsControlService) mainTabsControlService->AutoControl = true;
+    // The menu goes on leaving the tab to the player for the rest of this run; the next run starts with the
+    // lesson done, and the menu picks by itself again.
 }
 
 void TutorialLootboxes::Forget() {

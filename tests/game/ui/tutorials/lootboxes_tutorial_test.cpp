@@ -142,15 +142,33 @@ TEST_F(LootboxesTutorialTest, AfterARestartTheLessonTakesALootboxThatCanStartOrE
     }
 }
 
+// From the start of the run the menu leaves the tab to the lesson: back from the level that dropped the
+// first lootbox, the lootboxes tab is still shut and still marked new, for the player to open where the
+// hand points.
+TEST_F(LootboxesTutorialTest, TheLessonsTabIsOpenedByThePlayersTapNotByTheMenu) {
+    BootAtLevel(5);
+    Drive("services {\"interstitial\": \"unavailable\"}");
+    MainTabsControlService& tabs = Find<MainTabsControlService>();
+    EXPECT_FALSE(tabs.AutoControl);
+    DropAndReturn();
+    ASSERT_EQ(Tutorial().CurrentStep(), Step::Tab);
+    EXPECT_NE(tabs.mainTabs->CurrentTab(), tabs.lootboxesTab.Get());
+    EXPECT_TRUE(Profile::HasNewLootbox.Get());
+    TapTheHand();
+    EXPECT_EQ(Tutorial().CurrentStep(), Step::Slot);
+    EXPECT_EQ(tabs.mainTabs->CurrentTab(), tabs.lootboxesTab.Get());
+    EXPECT_FALSE(Profile::HasNewLootbox.Get());
+}
+
 // The bot presses the start button past the overlay. The lesson ends there: nothing of it shows in the
-// fight, and back in the menu the upgrades tab opens again by itself.
-TEST_F(LootboxesTutorialTest, LeavingTheMenuHalfwayEndsTheLessonAndFreesTheTabs) {
+// fight, and for the rest of the run the menu goes on leaving its tabs to the player.
+TEST_F(LootboxesTutorialTest, LeavingTheMenuHalfwayEndsTheLesson) {
     BootAtLevel(5);
     Drive("services {\"interstitial\": \"unavailable\"}");
     const std::shared_ptr<LootboxData> lootbox = DropAndReturn();
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Tab);
     MainTabsControlService& tabs = Find<MainTabsControlService>();
-    ASSERT_EQ(tabs.mainTabs->CurrentTab(), tabs.lootboxesTab.Get()) << "the drop opened the lootboxes";
+    const MainTab* shown = tabs.mainTabs->CurrentTab();
 
     // As the bot would: the lootbox started from its slot, then the level.
     Service().DefaultButton(lootbox);
@@ -163,7 +181,8 @@ TEST_F(LootboxesTutorialTest, LeavingTheMenuHalfwayEndsTheLessonAndFreesTheTabs)
 
     GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
     RunSeconds(0.5);
-    EXPECT_EQ(tabs.mainTabs->CurrentTab(), tabs.talentsTab.Get());
+    EXPECT_FALSE(tabs.AutoControl);
+    EXPECT_EQ(tabs.mainTabs->CurrentTab(), shown);
 }
 
 }  // namespace
