@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +14,7 @@
 #include "game/items/inventory/item_behaviours.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
 #include "game/rewards/lootboxes/lootbox_data.h"
+#include "game/rewards/shop/skip_rv_button.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 #include "screens_test.h"
@@ -117,6 +120,32 @@ TEST_F(LevelCompleteTest, DoubledRewardsCountTheMoneyOnToTwiceAndTakeTheOfferAwa
     EXPECT_EQ(screen.moneyCard->TargetCount(), 240);
     RunSeconds(1);
     EXPECT_EQ(screen.moneyCard->countText->text, "+240");
+}
+
+// Both offers to double go with a result that holds something to double, and only with one.
+TEST_F(LevelCompleteTest, TheOffersToDoubleComeOnlyWithSomethingToDouble) {
+    InventoryItemArchetype gems;
+    gems.name = "Gems";
+    gems.stackType = InventoryItemArchetype::StackType::STACKABLE;
+    gems.AddBehaviour<ItemCardData>();
+    struct Case {
+        bool success;
+        int money;
+        bool item;
+        bool offered;
+    };
+    for (const Case& test : {Case{false, 0, false, false}, Case{false, 30, false, true}, Case{true, 0, false, false},
+                             Case{true, 0, true, true}, Case{true, 120, false, true}}) {
+        auto result = Result(0, test.success);
+        result->EarnedMoney = test.money;
+        if (test.item) result->Rewards = {std::make_shared<InventoryItem>(&gems, 5)};
+        Finish(result);
+        const std::string name = fmt::format("success {} money {} item {}", test.success, test.money, test.item);
+        EXPECT_EQ(screen.doubleRewardButton->object->IsActive(), test.offered) << name;
+        EXPECT_EQ(screen.skipRvButton->object->IsActive(), test.offered) << name;
+        GameLevel::Publish(ReturnToMenuIntention{});
+        RunSeconds(0.5);
+    }
 }
 
 }  // namespace

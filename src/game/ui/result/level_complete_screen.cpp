@@ -84,9 +84,13 @@ void LevelCompleteScreen::Show(float duration, float) {
     (success ? sounds.winSFX : sounds.loseSFX)->Play();
     elementProgressionRoot->SetActive(success && element && !isBonus);
 
+    // Only what the screen shows is doubled: no offer to double nothing.
+    const bool elementShown = success && element && !isBonus && level.ElementRewardAmount() > 0;
+    const bool anythingToDouble =
+        progressData->EarnedMoney > 0 || elementShown || (success && !progressData->Rewards.empty());
     doubleRewardButton->SetInteractable(true);
-    doubleRewardButton->object->SetActive(true);
-    if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(true);
+    doubleRewardButton->object->SetActive(anythingToDouble);
+    if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(anythingToDouble);
     continueButton->object->SetActive(true);
 
     const UiClip& clip = isBonus ? bonusLevelFinishedAnimationClip : levelFinishedAnimationClip;
