@@ -28,6 +28,7 @@ std::unique_ptr<PlayerDeathBehaviour> ReadDeath(const DataNode& node) {
 FightAssets::FightAssets() {
     ReadData("data/fights/tactics.json", [this](const DataNode& root) {
         enemyDefault.SetupConfig(root["enemyDefault"].As<EnemyDefaultBehaviourConfig>());
+        enemyTrainee.SetupConfig(root["enemyTrainee"].As<EnemyDefaultBehaviourConfig>());
         bossDefault.SetupConfig(root["bossDefault"].As<EnemyDefaultBehaviourConfig>());
         enemyGuard.SetupConfig(root["enemyGuard"].As<EnemyGuardBehaviourConfig>());
         enemyAssassin.SetupConfig(root["enemyAssassin"].As<EnemyAssassinBehaviourConfig>());
@@ -55,6 +56,7 @@ FightAssets& FightAssets::Get() {
 
 const EnemyBehaviour* FightAssets::Tactic(std::string_view name) const {
     if (name == "enemyDefault") return &enemyDefault;
+    if (name == "enemyTrainee") return &enemyTrainee;
     if (name == "bossDefault") return &bossDefault;
     if (name == "enemyGuard") return &enemyGuard;
     if (name == "enemyAssassin") return &enemyAssassin;

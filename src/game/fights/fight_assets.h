@@ -17,6 +17,8 @@ public:
 
     // What SetupConfig changes here reaches the enemies that are built afterwards.
     EnemyDefaultBehaviour enemyDefault;
+    // The default, slowed for the first level, where a new player is still reading the screen.
+    EnemyDefaultBehaviour enemyTrainee;
     EnemyDefaultBehaviour bossDefault;
     EnemyGuardBehaviour enemyGuard;
     EnemyAssassinBehaviour enemyAssassin;
