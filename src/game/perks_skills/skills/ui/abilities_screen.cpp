@@ -89,10 +89,11 @@ void AbilitiesScreen::Init() {
         card.OnClicked.Add(this, [this, index] { OnCardClicked(index); });
         card.OnUpgradeRequested.Add(this, [this, index] { OnUpgradeRequested(index); });
     }
+    // -1 is a player who has not chosen yet; only an index past the cards is a fault.
     const int selected = playerSkillService->CurrentPlayerSkillIndex();
     if (selected >= 0 && selected < static_cast<int>(skillCards.size()))
         skillCards[static_cast<size_t>(selected)]->SetSelected(true);
-    else Log::Warning("No skill card to mark as selected: index {}", selected);
+    else if (selected != -1) Log::Warning("No skill card to mark as selected: index {}", selected);
     GameLevel::Subscribe(this, &AbilitiesScreen::OnCardsAdded);
     UpdateDisplays();
 }
