@@ -186,8 +186,9 @@ void TutorialLootboxes::End() {
     Forget();
     step = Step::Done;
     MenuLesson::Release(*this);
-    // The menu goes on leaving the tab to the player for the rest of this run; the next run starts with the
-    // lesson done, and the menu picks by itself again.
+    // The menu picks its tab by itself again, as in every later run of the game: left on the lootboxes, it
+    // would hide the upgrades after every level for the rest of this run.
+    if (mainTabsControlService) mainTabsControlService->AutoControl = true;
 }
 
 void TutorialLootboxes::Forget() {

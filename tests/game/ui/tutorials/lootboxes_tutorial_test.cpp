@@ -161,14 +161,13 @@ TEST_F(LootboxesTutorialTest, TheLessonsTabIsOpenedByThePlayersTapNotByTheMenu) 
 }
 
 // The bot presses the start button past the overlay. The lesson ends there: nothing of it shows in the
-// fight, and for the rest of the run the menu goes on leaving its tabs to the player.
-TEST_F(LootboxesTutorialTest, LeavingTheMenuHalfwayEndsTheLesson) {
+// fight, and back in the menu the tab is chosen by itself again: the lootboxes, whose new one is still unseen.
+TEST_F(LootboxesTutorialTest, LeavingTheMenuHalfwayEndsTheLessonAndFreesTheTabs) {
     BootAtLevel(5);
     Drive("services {\"interstitial\": \"unavailable\"}");
     const std::shared_ptr<LootboxData> lootbox = DropAndReturn();
     ASSERT_EQ(Tutorial().CurrentStep(), Step::Tab);
     MainTabsControlService& tabs = Find<MainTabsControlService>();
-    const MainTab* shown = tabs.mainTabs->CurrentTab();
 
     // As the bot would: the lootbox started from its slot, then the level.
     Service().DefaultButton(lootbox);
@@ -181,8 +180,8 @@ TEST_F(LootboxesTutorialTest, LeavingTheMenuHalfwayEndsTheLesson) {
 
     GameLevel::Publish(GameMessages::ReturnToMenuIntention{});
     RunSeconds(0.5);
-    EXPECT_FALSE(tabs.AutoControl);
-    EXPECT_EQ(tabs.mainTabs->CurrentTab(), shown);
+    EXPECT_TRUE(tabs.AutoControl);
+    EXPECT_EQ(tabs.mainTabs->CurrentTab(), tabs.lootboxesTab.Get());
 }
 
 }  // namespace
