@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_limiter.h"
 #include "engine/base/log.h"
 #include "engine/base/maths.h"
 #include "engine/base/per_run.h"
@@ -27,11 +29,20 @@ struct Device : Object {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Loaded on first use; null for a file that failed.
+    // Loaded on first use, at the level at which voices are mixed; null for a file that failed.
     Mix_Chunk* SamplesOf(const AudioClip& clip) {
         const auto [entry, isNew] = loaded.try_emplace(&clip);
-        if (isNew && !(entry->second = Mix_LoadWAV(clip.path.c_str()))) Log::Error("{}: {}", clip.path, Mix_GetError());
-        return entry->second;
+        if (!isNew) return entry->second;
+        Mix_Chunk* samples = entry->second = Mix_LoadWAV(clip.path.c_str());
+        if (!samples) {
+            Log::Error("{}: {}", clip.path, Mix_GetError());
+            return nullptr;
+        }
+        // The device's own format, as opened: 16-bit samples.
+        auto* sample = reinterpret_cast<int16_t*>(samples->abuf);
+        for (size_t i = 0; i < samples->alen / sizeof(int16_t); ++i)
+            sample[i] = static_cast<int16_t>(std::lround(sample[i] * AudioLimiter::kHeadroom));
+        return samples;
     }
 
     // -1 once the voice has given way to another.
@@ -41,6 +52,7 @@ struct Device : Object {
     }
 
     bool isOpen = false;
+    AudioLimiter limiter{kSampleRate};  // heard only on the device's own thread
     std::map<const AudioClip*, Mix_Chunk*> loaded;
     std::array<AudioDevice::Voice, kChannels> voices{};
     AudioDevice::Voice lastVoice = 0;
@@ -61,6 +73,9 @@ void Open() {
     Mix_AllocateChannels(kChannels);
     Device& device = PerRun<Device>();
     device.isOpen = true;
+    Mix_SetPostMix([](void* limiter, Uint8* stream, int bytes) {
+        static_cast<AudioLimiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), bytes / sizeof(int16_t));
+    }, &device.limiter);
     Application::OnPause().Add(&device, [](bool paused) { paused ? Mix_Pause(-1) : Mix_Resume(-1); });
 }
 

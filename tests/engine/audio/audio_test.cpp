@@ -78,6 +78,37 @@ TEST_F(AudioTest, TheDeviceHearsTheClipAtTheSourcesVolumeTimesItsGroups) {
     EXPECT_NEAR(PeakOf(SamplesOf(heard, 0)), PeakOf(SamplesOf(source.clip->path, 44)) / 4.0, 20);
 }
 
+// The loudest moment of a fight is a dozen effects at once. Their sum is held under -3 dB, and a sum that
+// needs no holding keeps its level.
+TEST_F(AudioTest, ManySoundsAtOnceStillPeakUnderThreeDecibelsBelowFullScale) {
+    constexpr int kMinus3Decibels = 23197;
+    const TemporaryDirectory directory;
+    const std::string heard = directory.path + "/heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    AudioDevice::Open();
+    AudioMixer::Get().SetFloat("SoundVolume", 0);
+    AudioMixer::Get().SetFloat("MusicVolume", 0);
+    int loudestAlone = 0;
+    int played = 0;
+    for (const std::string& path : ListAssets("sounds", ".wav")) {
+        const std::string name = std::filesystem::path(path).stem();
+        if (name.find("music") != std::string::npos || played == 12) continue;
+        loudestAlone = std::max(loudestAlone, PeakOf(SamplesOf(AssetPath(path), 44)));
+        AudioSource& voice = GameObject::Create(name).Add<AudioSource>();
+        voice.clip = &AudioClip::Get(name);
+        voice.Play();
+        ++played;
+    }
+    ASSERT_EQ(played, 12);
+
+    const auto wanted = std::filesystem::file_size(heard) + 128000;  // a second
+    for (int tries = 0; tries < 1000 && std::filesystem::file_size(heard) < wanted; ++tries) usleep(10'000);
+    const int peak = PeakOf(SamplesOf(heard, 0));
+    EXPECT_LT(peak, kMinus3Decibels);
+    EXPECT_GE(peak, loudestAlone * 9 / 10) << "held down, not merely made quieter";
+}
+
 TEST_F(AudioTest, EveryClipLeavesHeadroomAndEveryEffectEndsSoftly) {
     constexpr int kMinus3Decibels = 23197;
     const std::vector<std::string> clips = ListAssets("sounds", ".wav");
