@@ -32,14 +32,56 @@ void EnemyPerksList::LateUpdate() {
     const HealthBar* bar = EnemyBar();
     row->object->SetActive(bar && !displays.empty());
     if (!bar) return;
+    UiRect& frame = row->Frame();
     const UiRect& barRect = *bar->rect;
-    const float lift = (barRect.Size().y + row->Size().y) * 0.5f + aboveBar;
+    const Rect area = UiRect::Of(*frame.object->Parent()).LocalRect();
+    const Vec2 room = Room(area, barRect.AnchoredPosition().x);
+    Fit(room.y - room.x);
+    const float lift = (barRect.Size().y + frame.Size().y) * 0.5f + aboveBar;
     Vec2 point = barRect.AnchoredPosition() + Vec2(0, lift);
-    // Whole on screen, like the bar below it.
-    const Rect area = UiRect::Of(*row->object->Parent()).LocalRect();
-    const Rect own = row->LocalRect();
-    if (area.Size().x > own.Size().x) point.x = std::clamp(point.x, area.min.x - own.min.x, area.max.x - own.max.x);
-    row->SetAnchoredPosition(point);
+    // Whole within the room, like the bar below it on the screen.
+    const Rect own = frame.LocalRect();
+    if (room.y - room.x >= own.Size().x) point.x = std::clamp(point.x, room.x - own.min.x, room.y - own.max.x);
+    frame.SetAnchoredPosition(point);
+}
+
+Vec2 EnemyPerksList::Room(const Rect& area, float barX) const {
+    // The half of the screen that the bar is on, so that the icons never reach over the other fighter's bar.
+    const float middle = area.Center().x;
+    Vec2 room = barX >= middle ? Vec2(middle, area.max.x) : Vec2(area.min.x, middle);
+    room += Vec2(edgeMargin, -edgeMargin);
+    const GameObject* column = keepClearOf;
+    if (!column || !column->IsActiveInHierarchy()) return room;
+    const UiRect& parent = UiRect::Of(*row->object->Parent());
+    for (const GameObject* child : column->Children()) {
+        const UiRect* other = child->IsActiveInHierarchy() ? child->Get<UiRect>() : nullptr;
+        if (!other) continue;
+        const Rect world = other->WorldRect();
+        const float left = std::min(parent.ScreenToLocal(world.min).x, parent.ScreenToLocal(world.max).x);
+        const float right = std::max(parent.ScreenToLocal(world.min).x, parent.ScreenToLocal(world.max).x);
+        if (left >= room.y || right <= room.x) continue;
+        if ((left + right) / 2 > (room.x + room.y) / 2) room.y = left - edgeMargin;
+        else room.x = right + edgeMargin;
+    }
+    return room;
+}
+
+void EnemyPerksList::Fit(float roomWidth) {
+    const int count = static_cast<int>(displays.size());
+    if (count == 0) return;
+    const float gap = row->spacing.x;
+    float cell = iconSize;
+    int columns = std::max(1, static_cast<int>((roomWidth + gap) / (cell + gap)));
+    if ((count + columns - 1) / columns > maxLines) {
+        columns = (count + maxLines - 1) / maxLines;
+        cell = std::max(1.0f, (roomWidth - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns));
+    }
+    columns = std::min(columns, count);
+    if (row->columns == columns && row->cellSize == Vec2(cell)) return;
+    row->columns = columns;
+    row->cellSize = Vec2(cell);
+    row->MarkDirty();
+    row->Rebuild();
 }
 
 void EnemyPerksList::OnCharacterSpawned(const GameMessages::CharacterSpawned& spawned) {
@@ -56,5 +98,5 @@ void EnemyPerksList::OnCharacterSpawned(const GameMessages::CharacterSpawned& sp
         display.Display(*perk.archetype, perk.level);
         displays.emplace_back(&display);
     }
-    row->RebuildLayout();
+    row->MarkDirty();
 }
