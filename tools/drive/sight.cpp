@@ -2,9 +2,9 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
@@ -98,9 +98,10 @@ std::vector<Area> Rects() {
             if (const UiRect* rect = control.object->Get<UiRect>())
                 areas.push_back({control.object->name, control.text, rect->WorldRect()});
     for (const HealthBar* bar : Scenes::FindAll<HealthBar>()) {
-        if (!IsShown(*bar)) continue;
+        const Rect rect = bar->rect ? bar->rect->WorldRect() : Rect{};
+        if (!IsShown(*bar) || !rect.Overlaps({{0, 0}, Vec2(Screen::Size())})) continue;
         const std::string text = bar->text ? bar->text->PlainText() : "";
-        areas.push_back({bar->rect->object->name, text, bar->rect->WorldRect()});
+        areas.push_back({bar->rect->object->name, text, rect});
     }
     return areas;
 }
