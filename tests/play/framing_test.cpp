@@ -14,6 +14,7 @@
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/fights/character/player_controller.h"
+#include "game/items/board/merge_result.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/perks/ui/enemy_perks_list.h"
 #include "game/ui/popups/rate_us_screen.h"
@@ -186,6 +187,17 @@ TEST_P(FramingTest, TheHundredthLevelFromTheMenuThroughTheChestBoardFightAndRevi
     ASSERT_TRUE(RunUntil([&] { return Merging(); }, 30));
     UntilTheCameraSettles();
     ExpectFramed("the board", true);
+    // Two merges in a row: the second word takes the place of the first, and stands whole on the screen.
+    int merges = 0;
+    Object listener;
+    GameLevel::Subscribe<GameMessages::Merged>(&listener, [&](const GameMessages::Merged&) { ++merges; });
+    MergeFirstPair();
+    RunFrames(2);
+    MergeFirstPair();
+    RunFrames(2);
+    ASSERT_EQ(merges, 2) << "the board had no two pairs to merge";
+    EXPECT_LE(Scenes::FindAll<MergeResult>().size(), 1u);
+    ExpectFramed("the board after two merges", true);
 
     ASSERT_TRUE(ArmHero());
     ASSERT_TRUE(RunUntil([&] { return Stages().IsFighting(); }, 10));
