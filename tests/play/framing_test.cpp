@@ -251,6 +251,20 @@ TEST_P(FramingTest, ThePrivacyWindow) {
     Launch();
     Drive("until button AcceptButton 20");
     ExpectFramed("the privacy window");
+    // With room around it, as on a common phone: the icon clear of the top, the window of the sides and foot.
+    const Vec2 window(GetParam().size);
+    int seen = 0;
+    for (const Box& box : Boxes(Json::Parse(Drive("look"))["rects"])) {
+        if (box.name == "app_icon") {
+            EXPECT_GE(box.rect.min.y, 0.06f * window.y) << "the icon at the top";
+            ++seen;
+        } else if (box.name == "AcceptButton") {
+            EXPECT_LE(box.rect.max.y, 0.94f * window.y) << "the window at the foot";
+            EXPECT_GE(box.rect.min.x, 0.05f * window.x) << "the window at the side";
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FramingTest,
