@@ -138,7 +138,7 @@ protected:
         return icons;
     }
 
-    // No icon of the enemy's perks lies over a button or a health bar.
+    // No icon of the enemy's perks lies over a button, a health bar or a label.
     void ExpectPerksClear(const std::string& where) {
         const Json seen = Json::Parse(Drive("look"));
         const std::vector<Box> rects = Boxes(seen["rects"]);
@@ -147,7 +147,7 @@ protected:
             for (const Box& box : rects) {
                 const bool isButton = std::ranges::any_of(
                     seen["buttons"].Items(), [&](const Json& button) { return button["name"].AsString() == box.name; });
-                if (!isButton && box.name != "HealthBar") continue;
+                if (!isButton && box.name != "HealthBar" && box.text.empty()) continue;
                 EXPECT_FALSE(inner.Overlaps(box.rect)) << where << ": a perk's icon over " << Named(box);
             }
         }
@@ -187,6 +187,7 @@ TEST_P(FramingTest, TheHundredthLevelFromTheMenuThroughTheChestBoardFightAndRevi
     ASSERT_TRUE(RunUntil([&] { return Merging(); }, 30));
     UntilTheCameraSettles();
     ExpectFramed("the board", true);
+    ExpectPerksClear(fmt::format("the board at {}", GetParam().name));
     // Two merges in a row: the second word takes the place of the first, and stands whole on the screen.
     int merges = 0;
     Object listener;

@@ -35,6 +35,7 @@ void AddEnemyPerks(GameplayScene& gameplay) {
     auto& list = AddNode(bars, "EnemyPerksList", Sized(0, 0)).Add<EnemyPerksList>();
     list.row = &row;
     list.iconSize = kEnemyPerkIcon;
+    list.topReserve = theme::kFightProgressTop + theme::kFightProgressHeight;
     list.displayTemplate = EnemyPerkTemplate();
 }
 

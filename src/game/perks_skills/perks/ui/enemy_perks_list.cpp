@@ -36,7 +36,8 @@ void EnemyPerksList::LateUpdate() {
     const UiRect& barRect = *bar->rect;
     const Rect area = UiRect::Of(*frame.object->Parent()).LocalRect();
     const Vec2 room = Room(area, barRect.AnchoredPosition().x);
-    Fit(room.y - room.x);
+    const float barTop = barRect.AnchoredPosition().y + barRect.Size().y * 0.5f + aboveBar;
+    Fit({room.y - room.x, area.max.y - topReserve - barTop});
     const float lift = (barRect.Size().y + frame.Size().y) * 0.5f + aboveBar;
     Vec2 point = barRect.AnchoredPosition() + Vec2(0, lift);
     // Whole within the room, like the bar below it on the screen.
@@ -66,17 +67,20 @@ Vec2 EnemyPerksList::Room(const Rect& area, float barX) const {
     return room;
 }
 
-void EnemyPerksList::Fit(float roomWidth) {
+void EnemyPerksList::Fit(Vec2 room) {
     const int count = static_cast<int>(displays.size());
     if (count == 0) return;
     const float gap = row->spacing.x;
+    // The largest icons whose lines fit, a step at a time.
+    constexpr float kStep = 2, kSmallest = 24;
     float cell = iconSize;
-    int columns = std::max(1, static_cast<int>((roomWidth + gap) / (cell + gap)));
-    if ((count + columns - 1) / columns > maxLines) {
-        columns = (count + maxLines - 1) / maxLines;
-        cell = std::max(1.0f, (roomWidth - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns));
+    int columns = 1;
+    for (;; cell -= kStep) {
+        columns = std::clamp(static_cast<int>((room.x + gap) / (cell + gap)), 1, count);
+        const int lines = (count + columns - 1) / columns;
+        const float height = static_cast<float>(lines) * (cell + gap) - gap;
+        if ((lines <= maxLines && height <= room.y) || cell - kStep < kSmallest) break;
     }
-    columns = std::min(columns, count);
     if (row->columns == columns && row->cellSize == Vec2(cell)) return;
     row->columns = columns;
     row->cellSize = Vec2(cell);

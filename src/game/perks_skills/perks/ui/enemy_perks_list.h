@@ -1,6 +1,7 @@
 // The fight HUD's rows of the current enemy's perks: an icon for each, on its level's colour, riding
 // just above the enemy's health bar while that bar is there. They wrap into lines within the enemy's half
-// of the screen, clear of the offer column, and shrink once they would need more than a few lines.
+// of the screen, clear of the offer column, and shrink once they would need more lines than a few, or than
+// there is room for under the level's progress.
 #pragma once
 
 #include <vector>
@@ -37,6 +38,7 @@ public:
     float iconSize = 72;  // layout units, at its largest
     int maxLines = 3;
     float edgeMargin = 12;  // kept from the screen's side and from the offers
+    float topReserve = 0;   // under the screen's top, for the money and the level's progress
     // The icons keep out of the columns of each active child of this: the offers at the screen's side.
     Ref<GameObject> keepClearOf;
 
@@ -50,8 +52,9 @@ private:
     HealthBar* EnemyBar() const;
     // The span of x, in the parent's units, that the icons may take on the side of the bar at `barX`.
     Vec2 Room(const Rect& area, float barX) const;
-    // Lines as long as the room allows, and smaller icons where there would be too many lines.
-    void Fit(float roomWidth);
+    // Lines as long as the room allows, and smaller icons where there would be too many lines, or more than
+    // the room's height takes.
+    void Fit(Vec2 room);
 
     std::vector<Ref<PerkSimpleDisplay>> displays;
     Ref<PlayerController> enemy;
