@@ -98,13 +98,6 @@ void BuildCameras(GameplayScene& gameplay) {
     main.trackedObjectOffset = {0, -1.4f, 1.6f};
     main.followDamping = {0.2f, 0.4f, 0.15f};
     bindings.mainVirtualCam = &main;
-    // A tablet's screen is short for the road over the board: the view drops the fighters into the room between
-    // the level's progress and the board, where the enemy's perks have room above its bar.
-    auto& shapes = main.object->Add<TransposerCameraScreenOptions>();
-    shapes.vcam = &main;
-    shapes.screenTypeSetups.push_back({.DeviceScreenType = DeviceScreenTracker::DeviceScreenTypes::Squared,
-                                       .FollowOffset = main.followOffset,
-                                       .TrackedObjectOffset = {0, -0.2f, 1.6f}});
 
     VirtualCamera& fight = AddVirtualCamera(rig, "FightingVirtualCamera", 0);
     fight.follow = &group;

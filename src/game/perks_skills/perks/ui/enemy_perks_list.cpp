@@ -9,6 +9,14 @@
 #include "game/fights/character/player_controller.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/ui/hud/health_bar.h"
+#include "game/ui/layout/canvas_utilities.h"
+
+namespace {
+
+// Icons smaller than this share of their full size are too small to tell apart.
+constexpr float kReadable = 0.75f;
+
+}  // namespace
 
 void PerkSimpleDisplay::Display(const InventoryItemArchetype& perk, int level) {
     if (background) background->color = colors.at(static_cast<size_t>(std::clamp(level, 0, 3)));
@@ -34,13 +42,21 @@ void EnemyPerksList::LateUpdate() {
     if (!bar) return;
     UiRect& frame = row->Frame();
     const UiRect& barRect = *bar->rect;
-    const Rect area = UiRect::Of(*frame.object->Parent()).LocalRect();
+    const UiRect& parent = UiRect::Of(*frame.object->Parent());
+    const Rect area = parent.LocalRect();
     const Vec2 room = Room(area, barRect.AnchoredPosition().x);
     const float barTop = barRect.AnchoredPosition().y + barRect.Size().y * 0.5f + aboveBar;
-    Fit({room.y - room.x, area.max.y - topReserve - barTop});
-    const float lift = (barRect.Size().y + frame.Size().y) * 0.5f + aboveBar;
-    Vec2 point = barRect.AnchoredPosition() + Vec2(0, lift);
-    // Whole within the room, like the bar below it on the screen.
+    Vec2 point = barRect.AnchoredPosition();
+    // Above the bar where there is room under the level's progress, as in a fight; else, as on a short screen
+    // while the board is open, under the enemy's feet.
+    if (Fit({room.y - room.x, area.max.y - topReserve - barTop}) >= iconSize * kReadable) {
+        point.y = barTop + frame.Size().y * 0.5f;
+    } else {
+        Fit({room.y - room.x, area.Size().y});
+        const Vec2 feet = CanvasUtilities::WorldToPointInOverlayRectangle(parent, enemy->object->Position());
+        point.y = feet.y - aboveBar - frame.Size().y * 0.5f;
+    }
+    // Whole within the room, like the bar on the screen.
     const Rect own = frame.LocalRect();
     if (room.y - room.x >= own.Size().x) point.x = std::clamp(point.x, room.x - own.min.x, room.y - own.max.x);
     frame.SetAnchoredPosition(point);
@@ -67,9 +83,9 @@ Vec2 EnemyPerksList::Room(const Rect& area, float barX) const {
     return room;
 }
 
-void EnemyPerksList::Fit(Vec2 room) {
+float EnemyPerksList::Fit(Vec2 room) {
     const int count = static_cast<int>(displays.size());
-    if (count == 0) return;
+    if (count == 0) return iconSize;
     const float gap = row->spacing.x;
     // The largest icons whose lines fit, a step at a time.
     constexpr float kStep = 2, kSmallest = 24;
@@ -81,11 +97,12 @@ void EnemyPerksList::Fit(Vec2 room) {
         const float height = static_cast<float>(lines) * (cell + gap) - gap;
         if ((lines <= maxLines && height <= room.y) || cell - kStep < kSmallest) break;
     }
-    if (row->columns == columns && row->cellSize == Vec2(cell)) return;
+    if (row->columns == columns && row->cellSize == Vec2(cell)) return cell;
     row->columns = columns;
     row->cellSize = Vec2(cell);
     row->MarkDirty();
     row->Rebuild();
+    return cell;
 }
 
 void EnemyPerksList::OnCharacterSpawned(const GameMessages::CharacterSpawned& spawned) {

@@ -1,7 +1,8 @@
 // The fight HUD's rows of the current enemy's perks: an icon for each, on its level's colour, riding
 // just above the enemy's health bar while that bar is there. They wrap into lines within the enemy's half
 // of the screen, clear of the offer column, and shrink once they would need more lines than a few, or than
-// there is room for under the level's progress.
+// there is room for under the level's progress; where even that leaves them too small, they stand under the
+// enemy's feet instead.
 #pragma once
 
 #include <vector>
@@ -53,8 +54,8 @@ private:
     // The span of x, in the parent's units, that the icons may take on the side of the bar at `barX`.
     Vec2 Room(const Rect& area, float barX) const;
     // Lines as long as the room allows, and smaller icons where there would be too many lines, or more than
-    // the room's height takes.
-    void Fit(Vec2 room);
+    // the room's height takes. Gives the icons' size.
+    float Fit(Vec2 room);
 
     std::vector<Ref<PerkSimpleDisplay>> displays;
     Ref<PlayerController> enemy;
