@@ -13,6 +13,8 @@
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/core/screens/no_internet_popup.h"
+#include "game/core/settings/global_settings.h"
 #include "game/fights/character/player_controller.h"
 #include "game/items/board/merge_result.h"
 #include "game/levels/processing/enemy_stage_processor.h"
@@ -231,6 +233,22 @@ TEST_P(FramingTest, AWonLevelsResult) {
     Drive("wait 1\ntap StartButton\nplay text COMPLETED 150\nuntil button ContinueButton 6");
     UntilTheCameraSettles();
     ExpectFramed("the result");
+}
+
+TEST_P(FramingTest, TheMoneyEarnedAwayAndTheLostConnection) {
+    Boot([] {
+        Profile::CurrentLevelIndex.Set(3);
+        Prefs::SetInt("EarningsLv", 40);
+        Prefs::SetInt("REVIEW_OFFERED", 1);
+    });
+    Drive("until button StartButton 10\nrestart\nclock 18000\nuntil button OfflineEarningsButton 10");
+    Drive("tap OfflineEarningsButton\nuntil button OfflineClaimButton 3");
+    ExpectFramed("the money earned away");
+    Drive("tap OfflineClaimButton\nuntil not button OfflineClaimButton 3");
+    GlobalSettings::InternetRequired.Set(true);
+    Find<NoInternetPopup>().Show();
+    Drive("until button CheckConnectionButton 3");
+    ExpectFramed("the lost connection");
 }
 
 TEST_P(FramingTest, TheFirstLevelsFinishingMove) {
