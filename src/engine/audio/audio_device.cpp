@@ -73,9 +73,11 @@ void Open() {
     Mix_AllocateChannels(kChannels);
     Device& device = PerRun<Device>();
     device.isOpen = true;
-    Mix_SetPostMix([](void* limiter, Uint8* stream, int bytes) {
-        static_cast<AudioLimiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), bytes / sizeof(int16_t));
-    }, &device.limiter);
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+            static_cast<AudioLimiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), bytes / sizeof(int16_t));
+        },
+        &device.limiter);
     Application::OnPause().Add(&device, [](bool paused) { paused ? Mix_Pause(-1) : Mix_Resume(-1); });
 }
 
