@@ -257,8 +257,6 @@ void BuildTutorialBonus(GameplayScene& gameplay, GameObject& root) {
 
 void BuildTutorials(GameplayScene& gameplay) {
     GameObject& root = gameplay.services.AddChild("Tutorials");
-    // Built asleep: each lesson wakes once it has been handed everything that it works with.
-    root.SetActive(false);
     BuildOverlay(root);
     Canvas& hands = AddCanvas("TutorialHandsCanvas", theme::kHandLayer, &root);
     BuildTutorialBegin(gameplay, root, hands);
@@ -268,7 +266,6 @@ void BuildTutorials(GameplayScene& gameplay) {
     BuildTutorialPerks(gameplay, root, hands);
     BuildMergeHint<TutorialMergeSecond>(root, hands, "MergeSecond", "MERGE THESE TWO");
     BuildMergeHint<TutorialMergeDifferent>(root, hands, "MergeDifferent", "DIFFERENT ITEMS MERGE TOO");
-    root.SetActive(true);
 }
 
 }  // namespace content
