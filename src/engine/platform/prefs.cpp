@@ -31,6 +31,8 @@ struct Store {
     int lockedDirectory = -1;
     std::unique_ptr<PrefsFile> file;
     bool isFailing = false;
+    bool isCheckpointDue = false;
+    bool isLogDirty = false;  // written since the last checkpoint
     double nextRetry = 0;
 };
 
@@ -67,12 +69,21 @@ void Put(std::string_view key, const PrefsValue& value) {
 void WriteChanges(Store& store) {
     try {
         if (store.file) store.file->Write(store.values, store.changedKeys);
+        store.isLogDirty = store.isLogDirty || !store.changedKeys.empty();
         store.changedKeys.clear();
+        if (store.isCheckpointDue && store.isLogDirty) {
+            if (store.file) store.file->Checkpoint();
+            store.isCheckpointDue = store.isLogDirty = false;
+        }
         if (std::exchange(store.isFailing, false)) Log::Info("Progress is being saved again.");
     } catch (const std::runtime_error& error) {
         store.nextRetry = Time::UnscaledNow() + kRetrySeconds;
         if (!std::exchange(store.isFailing, true)) Log::Error("Progress cannot be saved for now: {}", error.what());
     }
+}
+
+bool HasWork(const Store& store) {
+    return !store.changedKeys.empty() || (store.isCheckpointDue && store.isLogDirty);
 }
 
 }  // namespace
@@ -151,13 +162,17 @@ void Open(const std::string& directory) {
 }
 
 void Commit() {
-    const Store& store = PerRun<Store>();
-    if (!store.isFailing || Time::UnscaledNow() >= store.nextRetry) Save();
+    Store& store = PerRun<Store>();
+    if (store.isFailing && Time::UnscaledNow() < store.nextRetry) return;
+    if (HasWork(store)) WriteChanges(store);
 }
 
 void Save() {
     Store& store = PerRun<Store>();
-    if (!store.changedKeys.empty()) WriteChanges(store);
+    store.isCheckpointDue = true;
+    if (HasWork(store)) WriteChanges(store);
 }
+
+void Checkpoint() { PerRun<Store>().isCheckpointDue = true; }
 
 }  // namespace Prefs

@@ -191,3 +191,9 @@ void PrefsFile::Write(const PrefsValues& values, const std::set<std::string>& ch
     database->Run("COMMIT");
     writer = std::move(database);
 }
+
+void PrefsFile::Checkpoint() {
+    if (!writer) return;
+    const auto result = writer->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (sqlite3_column_int(result.get(), 0) != 0) throw std::runtime_error("the save is busy, and its log stays");
+}

@@ -21,6 +21,8 @@ public:
     // Stores the values of the changed keys, and deletes those that have none, in one transaction.
     // Throws if it can't; nothing is written then.
     void Write(const PrefsValues& values, const std::set<std::string>& changedKeys);
+    // Carries what the write-ahead log holds into the file, and empties the log. Throws if it can't.
+    void Checkpoint();
 
 private:
     class Database;

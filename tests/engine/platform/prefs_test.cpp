@@ -1,4 +1,5 @@
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_file.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -140,6 +141,30 @@ TEST_F(PrefsTest, AKilledGameKeepsWholeFramesOnly) {
         ASSERT_GE(Prefs::GetInt("level"), bought + round % 2);
         bought = Prefs::GetInt("level");
     }
+}
+
+// A player who copies prefs.sqlite, or loses its -wal beside it, keeps what the last checkpoint held.
+TEST_F(PrefsTest, TheFileAloneHoldsWhatACheckpointOrAQuitLeft) {
+    const auto fileAlone = [&] {
+        const std::string copy = root.path + "/copy";
+        fs::create_directories(copy);
+        fs::copy_file(save, copy + "/prefs.sqlite", fs::copy_options::overwrite_existing);
+        return PrefsFile(copy).Load();
+    };
+    Restart();
+    for (int level = 1; level <= 3; ++level) {
+        Prefs::SetInt("level", level);
+        Prefs::SetString("padding", std::string(100'000, static_cast<char>('a' + level)));
+        if (level == 2) Prefs::Checkpoint();
+        RunFrames();
+        if (level == 2) {
+            EXPECT_EQ(fs::file_size(save + "-wal"), 0u) << "the log was kept after the checkpoint";
+        }
+    }
+    EXPECT_EQ(std::get<int64_t>(fileAlone().at("level")), 2);
+    Prefs::SetInt("level", 4);
+    engine->Quit();
+    EXPECT_EQ(std::get<int64_t>(fileAlone().at("level")), 4);
 }
 
 TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
