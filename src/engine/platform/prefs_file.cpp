@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <vector>
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/platform/prefs.h"
 
@@ -13,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLoadPatienceMs = 500;
+// Each recovery keeps the damaged file; those of older ones go.
+constexpr int kDamagedCopiesKept = 3;
 
 struct DatabaseError : std::runtime_error {
     DatabaseError(int resultCode, const std::string& text) : runtime_error(text), code(resultCode) {}
@@ -29,6 +34,27 @@ std::string UriOf(const std::string& path, std::string_view query) {
     std::string uri = "file:";
     for (const char letter : path) uri += fmt::format("%{:02x}", static_cast<uint8_t>(letter));
     return fmt::format("{}?{}", uri, query);
+}
+
+
+std::string DamagedName(const std::string& path, int number) {
+    return number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number);
+}
+
+// By number: "prefs.sqlite.damaged" is 1, "prefs.sqlite.damaged7-wal" is one of 7's.
+std::map<int, std::vector<fs::path>> DamagedCopies(const std::string& path) {
+    std::map<int, std::vector<fs::path>> copies;
+    const std::string stem = fs::path(path).filename().string() + ".damaged";
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(stem)) continue;
+        const std::string_view rest = std::string_view(name).substr(stem.size());
+        const std::string_view digits = rest.substr(0, rest.find_first_not_of("0123456789"));
+        const std::string_view after = rest.substr(digits.size());
+        if (!after.empty() && !after.starts_with('-')) continue;
+        copies[digits.empty() ? 1 : ParseInt(digits).value_or(0)].push_back(entry.path());
+    }
+    return copies;
 }
 
 }  // namespace
@@ -153,9 +179,10 @@ PrefsValues PrefsFile::ReadBackup() const {
 
 // The damaged file stays in place until the last step, so that a recovery cut short begins again.
 PrefsValues PrefsFile::Recover() const {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    fs::copy_file(path, aside);
+    const std::map<int, std::vector<fs::path>> kept = DamagedCopies(path);
+    const int number = kept.empty() ? 1 : kept.rbegin()->first + 1;
+    const std::string aside = DamagedName(path, number);
+    fs::copy_file(path, aside, fs::copy_options::overwrite_existing);
     for (const char* companion : {"-wal", "-shm", "-journal"})
         if (Exists(path + companion)) fs::rename(path + companion, aside + companion);
 
@@ -169,6 +196,9 @@ PrefsValues PrefsFile::Recover() const {
     }
     Log::Warning("The damaged save is kept as {}; {}", aside,
                  values.empty() ? "starting afresh" : "going on from the backup");
+    for (const auto& [older, files] : kept)
+        if (older <= number - kDamagedCopiesKept)
+            for (const fs::path& file : files) fs::remove(file);
     return values;
 }
 

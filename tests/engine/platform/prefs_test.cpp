@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
@@ -189,6 +190,25 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 41);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(PrefsTest, OnlyTheLastFewDamagedFilesAreKept) {
+    SaveMoney(40);
+    for (int event = 1; event <= 30; ++event) {
+        engine.reset();
+        std::ofstream(save) << fmt::format("damage number {} of a long run of them", event);
+        std::ofstream(save + "-wal") << "";
+        Restart();
+        ASSERT_EQ(Prefs::GetInt("money"), 40) << event;
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(directory))
+        if (entry.path().filename().string().find(".damaged") != std::string::npos)
+            kept.insert(entry.path().filename().string());
+    EXPECT_EQ(kept, (std::set<std::string>{"prefs.sqlite.damaged28", "prefs.sqlite.damaged28-wal",
+                                           "prefs.sqlite.damaged29", "prefs.sqlite.damaged29-wal",
+                                           "prefs.sqlite.damaged30", "prefs.sqlite.damaged30-wal"}));
+    EXPECT_EQ(ReadWholeFile(save + ".damaged30"), "damage number 30 of a long run of them");
 }
 
 TEST_F(PrefsTest, WithTheBackupDamagedTooBothAreKeptAndPlayStartsAfresh) {
