@@ -83,7 +83,8 @@ TEST_F(OfflineEarningsTest, AFailedVideoKeepsTheSingleAmountAndGemsPayDouble) {
 TEST_F(OfflineEarningsTest, EveryWayOfClaimingMovesTheTimeOfLeavingWithTheMoney) {
     const std::pair<const char*, std::function<void(OfflineEarnings&)>> ways[] = {
         {"claim", [](OfflineEarnings& earnings) { earnings.Claim(); }},
-        {"video", [this](OfflineEarnings& earnings) {
+        {"video",
+         [this](OfflineEarnings& earnings) {
              earnings.OnDoubleRequest();
              video->SuccessCallback();
          }},
