@@ -1,10 +1,13 @@
 // The files that make up the save, as a player finds them: copied alone, without the log beside them.
 #include <filesystem>
 
+#include "engine/platform/prefs.h"
 #include "engine/platform/prefs_file.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
+#include "game/items/inventory/inventory.h"
+#include "game/items/inventory/items_database.h"
 #include "support/game_test.h"
 
 namespace {
@@ -28,12 +31,17 @@ protected:
         RunFrames();
     }
 
-    // prefs.sqlite copied on its own, as the game runs.
-    PrefsValues FileAlone() {
+    // prefs.sqlite, or another file of the folder, copied on its own as the game runs.
+    PrefsValues FileAlone(const char* name = "prefs.sqlite") {
         const fs::path copy = copies.path + "/copy";
+        fs::remove_all(copy);
         fs::create_directories(copy);
-        fs::copy_file(directory.path + "/prefs.sqlite", copy / "prefs.sqlite", fs::copy_options::overwrite_existing);
+        fs::copy_file(directory.path + "/" + name, copy / "prefs.sqlite");
         return PrefsFile(copy.string()).Load();
+    }
+
+    static int Gems() {
+        return Scenes::Current().container.Resolve<Inventory>().GetItemsCount(ItemsDatabase::Get().Named("Gems"));
     }
 
     TemporaryDirectory copies;
@@ -47,6 +55,34 @@ TEST_F(SaveFilesTest, TheSaveFileAloneHoldsEveryFinishedLevel) {
         const int reached = Profile::CurrentLevelIndex.Get();
         ASSERT_GE(reached, level - 1);
         EXPECT_EQ(std::get<int64_t>(FileAlone().at(std::string(Profile::CurrentLevelIndex.key))), reached);
+    }
+}
+
+// One byte changed in the inventory, between its quotes or inside one of its entries: the start takes the record
+// from the backup, and leaves the backup as it was.
+TEST_F(SaveFilesTest, ARecordThatCantBeReadIsTakenFromTheBackupAndTheBackupKept) {
+    const std::string good = R"({"Data":["{\"Count\":40,\"ArchetypeId\":1002}"]})";
+    const std::string damages[] = {R"({"Data":["{\"Count\":40,\"ArchetypeId\":1002}"})",
+                                   R"({"Data":["{\"Count\":40,\"ArchetypeId\":1992}"]})"};
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
+        Boot([&] { Prefs::SetString(Inventory::kInventoryKey, good); });
+        Boot();  // a good start, whose backup is made when it is safely under way
+        ASSERT_EQ(Gems(), 40);
+        Prefs::Save();
+        ASSERT_EQ(std::get<std::string>(FileAlone("prefs.backup.sqlite").at(Inventory::kInventoryKey)), good);
+
+        PrefsFile(directory.path).Write({{Inventory::kInventoryKey, damaged}}, {Inventory::kInventoryKey});
+        Boot();
+        EXPECT_EQ(Gems(), 40) << "the inventory was lost";
+        EXPECT_TRUE(Logged("it is taken from the backup"));
+        TakeErrors("is dropped");  // an entry that names no kind says so itself
+        Prefs::Save();
+        EXPECT_EQ(std::get<std::string>(FileAlone("prefs.backup.sqlite").at(Inventory::kInventoryKey)), good)
+            << "the backup was renewed from the damaged save";
+        Boot();
+        EXPECT_EQ(Gems(), 40);
+        Prefs::DeleteAll();
     }
 }
 

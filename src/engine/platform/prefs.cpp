@@ -33,6 +33,10 @@ struct Store {
     bool isFailing = false;
     bool isCheckpointDue = false;
     bool isLogDirty = false;  // written since the last checkpoint
+    // At the run's first checkpoint, when the start has read its records, the backup is renewed or not.
+    bool isBackupSettled = false;
+    bool hasUnreadable = false;
+    std::optional<PrefsValues> backup;  // read when first asked for
     double nextRetry = 0;
 };
 
@@ -71,8 +75,10 @@ void WriteChanges(Store& store) {
         if (store.file) store.file->Write(store.values, store.changedKeys);
         store.isLogDirty = store.isLogDirty || !store.changedKeys.empty();
         store.changedKeys.clear();
-        if (store.isCheckpointDue && store.isLogDirty) {
-            if (store.file) store.file->Checkpoint();
+        if (store.isCheckpointDue) {
+            if (store.file && store.isLogDirty) store.file->Checkpoint();
+            if (store.file && !std::exchange(store.isBackupSettled, true))
+                store.file->SettleBackup(!store.hasUnreadable);
             store.isCheckpointDue = store.isLogDirty = false;
         }
         if (std::exchange(store.isFailing, false)) Log::Info("Progress is being saved again.");
@@ -83,7 +89,7 @@ void WriteChanges(Store& store) {
 }
 
 bool HasWork(const Store& store) {
-    return !store.changedKeys.empty() || (store.isCheckpointDue && store.isLogDirty);
+    return !store.changedKeys.empty() || (store.isCheckpointDue && (store.isLogDirty || !store.isBackupSettled));
 }
 
 }  // namespace
@@ -135,14 +141,26 @@ void DeleteAll() {
 }
 
 void KeepUnreadable(std::string_view key) {
-    const PrefsValues& values = PerRun<Store>().values;
+    Store& store = PerRun<Store>();
+    const PrefsValues& values = store.values;
     const auto record = values.find(key);
     if (record == values.end()) return;
+    store.hasUnreadable = true;
     // The same text, met again on the next start, needs no second copy.
     std::string aside = fmt::format("{}.unreadable", key);
     for (int number = 2; values.contains(aside) && values.at(aside) != record->second; ++number)
         aside = fmt::format("{}.unreadable{}", key, number);
     Put(aside, record->second);
+}
+
+std::optional<std::string> BackupOf(std::string_view key) {
+    Store& store = PerRun<Store>();
+    if (!store.backup) store.backup = store.file ? store.file->ReadBackup() : PrefsValues();
+    const auto copy = store.backup->find(key);
+    if (copy == store.backup->end() || !std::holds_alternative<std::string>(copy->second)) return std::nullopt;
+    const PrefsValue* current = FindAny(key);
+    if (current && *current == copy->second) return std::nullopt;
+    return std::get<std::string>(copy->second);
 }
 
 // The lock is on the folder itself: that works on a read-only disk, and ends with the process.

@@ -36,7 +36,6 @@ std::string UriOf(const std::string& path, std::string_view query) {
     return fmt::format("{}?{}", uri, query);
 }
 
-
 std::string DamagedName(const std::string& path, int number) {
     return number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number);
 }
@@ -131,14 +130,16 @@ private:
 };
 
 PrefsFile::PrefsFile(const std::string& directory)
-    : path(fs::absolute(directory) / "prefs.sqlite"), backupPath(fs::absolute(directory) / "prefs.backup.sqlite") {}
+    : path(fs::absolute(directory) / "prefs.sqlite"),
+      backupPath(fs::absolute(directory) / "prefs.backup.sqlite"),
+      nextBackupPath(backupPath + ".new") {}
 
 PrefsFile::~PrefsFile() = default;
 
 PrefsValues PrefsFile::Load() {
     if (!Exists(path)) return {};
     try {
-        return ReadAndBackUp();
+        return ReadAndCopy();
     } catch (const DatabaseError& error) {
         if (error.code == SQLITE_BUSY) throw SaveInUseError("another program has locked the save " + path);
         Log::Error("The save {} cannot be read: {}", path, error.what());
@@ -152,20 +153,30 @@ PrefsValues PrefsFile::Load() {
     return ReadBackup();
 }
 
-PrefsValues PrefsFile::ReadAndBackUp() const {
+PrefsValues PrefsFile::ReadAndCopy() const {
     Database database = Database::ForReading(path);
     // A first start that was cut short. Beside a backup, a blank file is a save that has been wiped.
     if (database.IsBlank() && !Exists(backupPath)) return {};
     PrefsValues values = database.ReadAll();
     try {
-        const std::string draft = backupPath + ".new";
-        fs::remove(draft);
-        database.Run("VACUUM INTO ?", {draft});
-        fs::rename(draft, backupPath);
+        fs::remove(nextBackupPath);
+        database.Run("VACUUM INTO ?", {nextBackupPath});
     } catch (const std::runtime_error& error) {
         Log::Warning("The save's backup could not be renewed: {}", error.what());
     }
     return values;
+}
+
+void PrefsFile::SettleBackup(bool isGood) {
+    std::error_code failure;
+    if (!Exists(nextBackupPath)) return;
+    if (!isGood) {
+        Log::Warning("The backup is kept as it was, since this start found a record that it could not read");
+        fs::remove(nextBackupPath, failure);
+    } else {
+        fs::rename(nextBackupPath, backupPath, failure);
+    }
+    if (failure) Log::Warning("The save's backup could not be renewed: {}", failure.message());
 }
 
 PrefsValues PrefsFile::ReadBackup() const {

@@ -28,12 +28,14 @@ protected:
         engine.emplace(EngineOptions{.dataDirectory = directory});
     }
 
-    // Leaves a save, and a backup of it, with that much money.
+    // Leaves a save, and a backup of it, with that much money: the start that reads it renews the backup once
+    // it is safely under way, at a quit here.
     void SaveMoney(int money) {
         Restart();
         Prefs::SetInt("money", money);
         RunFrames();
         Restart();
+        engine->Quit();
         engine.reset();
     }
 
