@@ -9,6 +9,7 @@
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
 #include "support/game_test.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -84,6 +85,28 @@ TEST_F(SaveFilesTest, ARecordThatCantBeReadIsTakenFromTheBackupAndTheBackupKept)
         EXPECT_EQ(Gems(), 40);
         Prefs::DeleteAll();
     }
+}
+
+// Started on a full disk, the game plays on with the trouble in sight, and saves all of it once there is room.
+TEST_F(SaveFilesTest, AFullDiskIsInSightUntilThereIsRoomAndThenEverythingIsSaved) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    options.engine.dataDirectory = disk.Path() + "/save";
+    Boot([] { Profile::CurrentLevelIndex.Set(5); });
+    disk.Fill();
+    Boot();
+    Drive("option UseBot false");
+    PlayALevel();
+    const std::string notice = "Your progress can't be saved: the disk is full";
+    EXPECT_NE(Drive("look").find(notice), std::string::npos);
+
+    disk.Free();
+    EXPECT_TRUE(RunUntil([&] { return Drive("look").find(notice) == std::string::npos; }, 10)) << Drive("look");
+    const int reached = Profile::CurrentLevelIndex.Get();
+    EXPECT_GE(reached, 5);
+    Boot();
+    EXPECT_EQ(Profile::CurrentLevelIndex.Get(), reached);
+    TakeErrors("Progress cannot be saved");
 }
 
 }  // namespace

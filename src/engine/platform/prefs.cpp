@@ -31,6 +31,7 @@ struct Store {
     int lockedDirectory = -1;
     std::unique_ptr<PrefsFile> file;
     bool isFailing = false;
+    std::string problem;  // while failing
     bool isCheckpointDue = false;
     bool isLogDirty = false;  // written since the last checkpoint
     // At the run's first checkpoint, when the start has read its records, the backup is renewed or not.
@@ -70,6 +71,12 @@ void Put(std::string_view key, const PrefsValue& value) {
     store.changedKeys.emplace(key);
 }
 
+// The log may be on the disk that fails, so standard error hears it too.
+void Tell(LogLevel level, const std::string& text) {
+    Log::Write(level, text);
+    fmt::print(stderr, "{}\n", text);
+}
+
 void WriteChanges(Store& store) {
     try {
         if (store.file) store.file->Write(store.values, store.changedKeys);
@@ -81,10 +88,12 @@ void WriteChanges(Store& store) {
                 store.file->SettleBackup(!store.hasUnreadable);
             store.isCheckpointDue = store.isLogDirty = false;
         }
-        if (std::exchange(store.isFailing, false)) Log::Info("Progress is being saved again.");
+        if (std::exchange(store.isFailing, false)) Tell(LogLevel::Info, "Progress is being saved again.");
     } catch (const std::runtime_error& error) {
         store.nextRetry = Time::UnscaledNow() + kRetrySeconds;
-        if (!std::exchange(store.isFailing, true)) Log::Error("Progress cannot be saved for now: {}", error.what());
+        store.problem = error.what();
+        if (!std::exchange(store.isFailing, true))
+            Tell(LogLevel::Error, fmt::format("Progress cannot be saved for now: {}", error.what()));
     }
 }
 
@@ -192,5 +201,10 @@ void Save() {
 }
 
 void Checkpoint() { PerRun<Store>().isCheckpointDue = true; }
+
+std::optional<std::string> SavingProblem() {
+    const Store& store = PerRun<Store>();
+    return store.isFailing ? std::optional(store.problem) : std::nullopt;
+}
 
 }  // namespace Prefs

@@ -45,6 +45,8 @@ void Open(const std::string& directory);
 void Commit();
 // Commits without waiting for the next retry: for the last moment before a pause or an exit.
 void Save();
+// Why changes can't be written just now, in a player's words ("the disk is full"); none while they can.
+std::optional<std::string> SavingProblem();
 // Asks the next commit to carry the log into the file itself, so that prefs.sqlite alone holds
 // everything until then: for a level's end. A pause and a quit do it anyway.
 void Checkpoint();

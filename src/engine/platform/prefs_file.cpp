@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -20,12 +21,26 @@ constexpr int kLoadPatienceMs = 500;
 constexpr int kDamagedCopiesKept = 3;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(int resultCode, const std::string& text) : runtime_error(text), code(resultCode) {}
+    DatabaseError(int resultCode, const std::string& text, int systemError = 0)
+        : runtime_error(text), code(resultCode), systemError(systemError) {}
 
     // SQLITE_ERROR is what a missing table or column gives.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
+    // What a full disk, or one that can't be written to, gives.
+    bool IsDiskTrouble() const { return code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN; }
+
+    // What keeps the file in that folder from being written, in a player's words where there are some.
+    std::string Plainly(const std::string& directory) const {
+        if (code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) return "the disk is full";
+        if (code == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM ||
+            access(directory.c_str(), W_OK) != 0)
+            return fmt::format("the folder {} can't be written to", directory);
+        return what();
+    }
+
     int code;
+    int systemError;
 };
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
@@ -71,12 +86,15 @@ public:
     }
 
     // Leaves the file as it finds it, and waits a moment for another program to finish with it.
-    static Database ForReading(const std::string& path) {
+    // Held alone, the log's index lives in memory rather than in a -shm file, which a full disk may not let grow;
+    // but then no other program may read the file meanwhile.
+    static Database ForReading(const std::string& path, bool isAlone = false) {
         // In a read-only folder SQLite can't make a log file, and needs none if told that nothing changes.
         const bool isFrozen = access(fs::path(path).parent_path().c_str(), W_OK) != 0 && !Exists(path + "-wal");
         Database database(path, isFrozen ? "mode=ro&immutable=1" : "mode=rw");
         sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(database.connection.get(), kLoadPatienceMs);
+        if (isAlone) database.Run("PRAGMA locking_mode = EXCLUSIVE");
         return database;
     }
 
@@ -111,7 +129,7 @@ public:
 private:
     void Check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-            throw DatabaseError(result, sqlite3_errmsg(connection.get()));
+            throw DatabaseError(result, sqlite3_errmsg(connection.get()), sqlite3_system_errno(connection.get()));
     }
 
     void Bind(sqlite3_stmt* statement, int index, const PrefsValue& value) const {
@@ -139,7 +157,12 @@ PrefsFile::~PrefsFile() = default;
 PrefsValues PrefsFile::Load() {
     if (!Exists(path)) return {};
     try {
-        return ReadAndCopy();
+        try {
+            return ReadAndCopy(false);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDiskTrouble()) throw;
+        }
+        return ReadAndCopy(true);
     } catch (const DatabaseError& error) {
         if (error.code == SQLITE_BUSY) throw SaveInUseError("another program has locked the save " + path);
         Log::Error("The save {} cannot be read: {}", path, error.what());
@@ -153,8 +176,8 @@ PrefsValues PrefsFile::Load() {
     return ReadBackup();
 }
 
-PrefsValues PrefsFile::ReadAndCopy() const {
-    Database database = Database::ForReading(path);
+PrefsValues PrefsFile::ReadAndCopy(bool isAlone) const {
+    Database database = Database::ForReading(path, isAlone);
     // A first start that was cut short. Beside a backup, a blank file is a save that has been wiped.
     if (database.IsBlank() && !Exists(backupPath)) return {};
     PrefsValues values = database.ReadAll();
@@ -163,6 +186,8 @@ PrefsValues PrefsFile::ReadAndCopy() const {
         database.Run("VACUUM INTO ?", {nextBackupPath});
     } catch (const std::runtime_error& error) {
         Log::Warning("The save's backup could not be renewed: {}", error.what());
+        std::error_code ignored;  // a copy cut short by a full disk would only take more room
+        fs::remove(nextBackupPath, ignored);
     }
     return values;
 }
@@ -217,19 +242,26 @@ void PrefsFile::Write(const PrefsValues& values, const std::set<std::string>& ch
     if (isOffLimits) throw std::runtime_error("the save could not be read, and is left as it is");
     // A failure closes the connection, which rolls back; the next try starts clean.
     std::unique_ptr<Database> database = std::move(writer);
-    if (!database) {
-        database = std::make_unique<Database>(path, "mode=rwc");
-        database->Run("PRAGMA journal_mode = WAL");
-        database->Run("PRAGMA synchronous = NORMAL");  // still atomic, with no wait for the disk in a frame
-        database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    const std::string directory = fs::path(path).parent_path();
+    try {
+        if (!database) {
+            std::error_code ignored;  // a folder that couldn't be made at the start may be by now
+            fs::create_directories(directory, ignored);
+            database = std::make_unique<Database>(path, "mode=rwc");
+            database->Run("PRAGMA journal_mode = WAL");
+            database->Run("PRAGMA synchronous = NORMAL");  // still atomic, with no wait for the disk in a frame
+            database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        }
+        database->Run("BEGIN IMMEDIATE");
+        for (const std::string& key : changedKeys) {
+            const auto value = values.find(key);
+            if (value == values.end()) database->Run("DELETE FROM prefs WHERE key = ?", {key});
+            else database->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, value->second});
+        }
+        database->Run("COMMIT");
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(error.Plainly(directory));
     }
-    database->Run("BEGIN IMMEDIATE");
-    for (const std::string& key : changedKeys) {
-        const auto value = values.find(key);
-        if (value == values.end()) database->Run("DELETE FROM prefs WHERE key = ?", {key});
-        else database->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, value->second});
-    }
-    database->Run("COMMIT");
     writer = std::move(database);
 }
 

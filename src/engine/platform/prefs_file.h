@@ -32,7 +32,7 @@ public:
 private:
     class Database;
 
-    PrefsValues ReadAndCopy() const;
+    PrefsValues ReadAndCopy(bool isAlone) const;
     PrefsValues Recover() const;
 
     std::string path;

@@ -14,6 +14,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -293,6 +294,45 @@ TEST_F(PrefsTest, AFullDiskLosesNothingOnceThereIsRoom) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("money", -1), 0);
     EXPECT_EQ(Prefs::GetInt("level"), 1);
+}
+
+// A disk already full when the game starts, or one that becomes read-only: the save is read, the trouble is told on
+// standard error in the player's words, and what was played is written as soon as it can be.
+TEST_F(PrefsTest, ASmallDiskFullOrReadOnlyAtTheStartLosesNothingOnceItCanBeWritten) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    const struct {
+        const char* trouble;
+        std::function<void(bool)> block;
+    } troubles[] = {{"the disk is full", [&](bool on) { on ? disk.Fill() : disk.Free(); }},
+                    {"can't be written to", [&](bool on) { disk.SetReadOnly(on); }}};
+    directory = disk.Path() + "/save";
+    save = directory + "/prefs.sqlite";
+    for (const auto& [trouble, block] : troubles) {
+        SCOPED_TRACE(trouble);
+        SaveMoney(40);
+        block(true);
+        testing::internal::CaptureStderr();
+        Restart();
+        ASSERT_EQ(Prefs::GetInt("money"), 40) << "the save wasn't read";
+        Prefs::SetInt("money", 41);
+        RunSeconds(5);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(trouble), std::string::npos) << told;
+        ASSERT_TRUE(Prefs::SavingProblem());
+        EXPECT_NE(Prefs::SavingProblem()->find(trouble), std::string::npos) << *Prefs::SavingProblem();
+
+        block(false);
+        EXPECT_TRUE(RunUntil([] { return !Prefs::SavingProblem(); }, 10));
+        Prefs::SetInt("money", 42);
+        RunFrames();
+        engine.reset();
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 42);
+        TakeErrors("Progress cannot be saved");
+        engine.reset();
+        fs::remove_all(directory);
+    }
 }
 
 }  // namespace
