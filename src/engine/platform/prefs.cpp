@@ -97,8 +97,11 @@ void WriteChanges(Store& store) {
     }
 }
 
-bool HasWork(const Store& store) {
-    return !store.changedKeys.empty() || (store.isCheckpointDue && (store.isLogDirty || !store.isBackupSettled));
+// A checkpoint asked for when nothing has been written since the last one is done already.
+void WriteIfAny(Store& store) {
+    if (!store.changedKeys.empty() || (store.isCheckpointDue && (store.isLogDirty || !store.isBackupSettled)))
+        WriteChanges(store);
+    else store.isCheckpointDue = false;
 }
 
 }  // namespace
@@ -191,13 +194,13 @@ void Open(const std::string& directory) {
 void Commit() {
     Store& store = PerRun<Store>();
     if (store.isFailing && Time::UnscaledNow() < store.nextRetry) return;
-    if (HasWork(store)) WriteChanges(store);
+    WriteIfAny(store);
 }
 
 void Save() {
     Store& store = PerRun<Store>();
     store.isCheckpointDue = true;
-    if (HasWork(store)) WriteChanges(store);
+    WriteIfAny(store);
 }
 
 void Checkpoint() { PerRun<Store>().isCheckpointDue = true; }
