@@ -212,9 +212,6 @@ TEST_F(PiledKillTest, EveryStartWorksAndEveryRewardIsPaidOnce) {
         cutShort += moment == Moment::InRecovery && ReadWholeFile(pile / "prefs.sqlite") == damaged;
 
         const Worth left = WorthIn(Inspect(pile));
-        fs::copy_file(pile / "game.log", "/tmp/saveio-dbg-killed.log", fs::copy_options::overwrite_existing);
-        CopyFolder(before, "/tmp/saveio-dbg-before");
-        std::ofstream("/tmp/saveio-dbg-clock") << clock;
         EXPECT_EQ(Replay(before, clock, left), "");
         ASSERT_EQ(ExitStatus(StartDriver(pile, scripts / "start.drive", clock + 60)), 0);
         const std::string startLog = ReadWholeFile(pile / "game.log");
