@@ -68,7 +68,7 @@ void BuildCameras(GameplayScene& gameplay) {
     eye.LookAt({0, 1, 2});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 42;
-    camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay);
+    camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay) & ~LayerBit(Layers::kItemView);
     eye.Add<CameraDirector>();
     gameplay.mainCamera = &eye;
 
