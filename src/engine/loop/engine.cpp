@@ -143,7 +143,7 @@ void Engine::CommitStore() {
     else Prefs::Commit();
 }
 
-void Engine::RunInteractively() {
+void Engine::RunInteractively(const std::function<void()>& afterEachFrame) {
     using Clock = std::chrono::steady_clock;
     auto frameStart = Clock::now();
     while (!Application::IsQuitRequested()) {
@@ -156,6 +156,7 @@ void Engine::RunInteractively() {
         const auto previousStart = std::exchange(frameStart, Clock::now());
         RunFrame(std::chrono::duration<double>(frameStart - previousStart).count(), Draw::Yes);
         window->Present();
+        if (afterEachFrame) afterEachFrame();
 
         // Where presenting does not wait for the display, this does; a little short, so as never to miss it.
         const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : Screen::RefreshRate();
