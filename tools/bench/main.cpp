@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
         else if (line.script == "visible-game") answer = BenchRuns::VisibleGame(line.game);
         else if (line.script == "simulation") answer = BenchRuns::Simulation(line.game);
         else if (line.script == "growth") answer = BenchRuns::Growth(line.game);
-        else throw UsageError("the measurement is window, game, visible-window, visible-game, simulation, growth or table, not " + line.script);
+        else
+            throw UsageError(
+                "the measurement is window, game, visible-window, visible-game, simulation, growth or table, not " +
+                line.script);
         std::cout << answer.Dump() << std::endl;
     });
 }

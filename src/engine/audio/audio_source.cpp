@@ -26,7 +26,8 @@ void AudioSource::UpdateAll() {
         if (!source.IsPlaying()) return;
         // A loop that began before there was a device to hear it, as the music does at the start, is heard from
         // now on; a short sound that began then is nearly over, and is left unheard.
-        if (deviceOpened && source.loop && source.voice == 0) source.voice = AudioDevice::Play(*source.clip, true, source.Gain());
+        if (deviceOpened && source.loop && source.voice == 0)
+            source.voice = AudioDevice::Play(*source.clip, true, source.Gain());
         else if (source.voice != 0) AudioDevice::SetGain(source.voice, source.Gain());
     });
 }
