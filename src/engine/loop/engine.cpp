@@ -127,12 +127,12 @@ void Engine::DrawNow() {
     Ui::Draw();
 
     DebugConsole::Get().Draw();
-    // A scene that waits to open leaves frames with little to do: they compile its world's shaders, one a frame,
+    // A scene that waits to open leaves frames with little to do: they make its world's shaders ready, one a frame,
     // so that the frame that opens it need not. The first frame has the window to make, and is left alone. The
     // compiler is kept until the scene is open, since setting it up again costs more than a shader, and let go of
     // in the frame after, since the one that opens the scene has enough to do.
     const bool loading = Scenes::IsLoading();
-    if (loading && std::exchange(hasDrawn, true)) ScenePass::PrepareAShader();
+    if (loading && std::exchange(hasDrawn, true)) Frame::PrepareAhead();
     if (!loading && !wasLoading) Shader::ReleaseCompiler();
     wasLoading = loading;
 }

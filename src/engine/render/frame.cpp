@@ -113,6 +113,14 @@ void Frame::DrawWorld() {
     SetViewport(Screen::Origin(), Screen::Size());
 }
 
+bool Frame::PrepareAhead() {
+    FrameState& state = PerRun<FrameState>();
+    state.window.BindForWindow(Screen::WindowSize());
+    const bool prepared = state.pass.PrepareAShader();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return prepared;
+}
+
 void Frame::Finish() { glFinish(); }
 
 Bitmap Frame::Capture() {
