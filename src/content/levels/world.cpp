@@ -17,6 +17,7 @@
 namespace content {
 namespace {
 
+constexpr float kCommonAspect = 9.0f / 16;
 constexpr int kFadeLayer = theme::kOpeningLayer - 5;  // over the screens, under the tutorials' hands
 
 void AddTraffic(GameplayScene& gameplay, BackgroundGenerationService& world, GameObject& road) {
@@ -68,6 +69,7 @@ void BuildCameras(GameplayScene& gameplay) {
     eye.LookAt({0, 1, 2});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 42;
+    camera.narrowestAspect = kCommonAspect;  // a taller phone sees the fight as wide, with more sky and road
     camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay);
     eye.Add<CameraDirector>();
     gameplay.mainCamera = &eye;
