@@ -23,11 +23,13 @@ constexpr int kChannels = 32;
 // Empty once the device is open; otherwise why there is none.
 std::string OpenBesideTheGame() {
     // Allowing no changes makes SDL convert at the output, so that clips need no resampling as they load.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0)
-        return {};
-    std::string reason = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string reason;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+        reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_TLSCleanup();  // SDL keeps this thread's error text, which a thread of its own would have freed on leaving
     return reason;
 }
 
