@@ -70,7 +70,7 @@ void BuildCameras(GameplayScene& gameplay) {
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 42;
     camera.narrowestAspect = kCommonAspect;  // a taller phone sees the fight as wide, with more sky and road
-    camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay);
+    camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay) & ~LayerBit(Layers::kItemView);
     eye.Add<CameraDirector>();
     gameplay.mainCamera = &eye;
 
