@@ -7,6 +7,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "game/core/game_exceptions.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/timescale_service.h"
@@ -246,9 +247,14 @@ void PerkGreedyDwarfBehaviour::OnStageStarted(const GameMessages::StageProcessin
     auto* board = Scenes::Find<MergeField>();
     if (!factory || !board) return;
     SeededRandom random;
-    // A full board takes what it can; the rest is lost with the board's shake.
-    for (const ItemObject* item : factory->GenerateRandomItems(random, CurrentLevelSettings()))
-        board->PlaceRandom(item);
+    // A full board takes what it can; the rest is lost with the board's shake, and the level starts anyway.
+    for (const ItemObject* item : factory->GenerateRandomItems(random, CurrentLevelSettings())) {
+        try {
+            board->PlaceRandom(item);
+        } catch (const GameExceptions::InventoryFullException&) {
+            // The copy that found no tile is already destroyed.
+        }
+    }
 }
 
 void PerkMasterCrafterBehaviour::Install(PlayerController&) {
