@@ -1,6 +1,7 @@
 // The budgets that hold on any machine: what a frame draws, and a scene that does not grow from level to level.
 #include "bench/runs.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "support/game_test.h"
 
 namespace {
@@ -50,6 +51,22 @@ TEST_F(BudgetTest, LevelsPlayedLeaveTheSameObjectsBehindThemItemsAndSceneryAside
     for (const char* measure : {"objects", "subscriptions", "tweens"})
         EXPECT_EQ(after[measure].AsInt(), before[measure].AsInt()) << measure;
     EXPECT_EQ(after["errors"].AsInt(), 0);
+}
+
+// A long run logs hundreds of thousands of lines; they go to the log file, and memory holds only the latest.
+TEST_F(BudgetTest, ALongRunsLogGoesToItsFileAndMemoryHoldsOnlyTheLatestLines) {
+    Boot();
+    const auto logAndMeasure = [&](int lines) {
+        for (int i = 0; i < lines; ++i)
+            Log::Info("The cart rolls on past milestone {} of the anvil road, its wheels creaking as before", i);
+        Drive("wait 0.1");
+        std::string output = Drive("stats");
+        output.erase(output.find_last_not_of('\n') + 1);
+        return Json::Parse(output.substr(output.rfind('\n') + 1))["rssMb"].AsDouble();
+    };
+    const double settled = logAndMeasure(20'000);  // whatever is kept is full by now
+    const double after = logAndMeasure(200'000);
+    EXPECT_LT(after - settled, 3) << "megabytes held for 200,000 lines of log";
 }
 
 }  // namespace
