@@ -274,7 +274,8 @@ TEST_F(PerksInFightTest, TheGreedyDwarfsItemsThatFindNoTileAreLostAndTheLevelGoe
     RunSeconds(1);
     const auto items = [] { return Scenes::FindAll<ItemCraft>(Search::IncludeInactive).size(); };
     const size_t before = items();
-    EXPECT_NO_THROW(GameLevel::Publish(GameMessages::StageProcessingStarted{.Stage = std::make_shared<LevelStageStart>()}));
+    EXPECT_NO_THROW(
+        GameLevel::Publish(GameMessages::StageProcessingStarted{.Stage = std::make_shared<LevelStageStart>()}));
     RunSeconds(1);
     EXPECT_FALSE(board.HasFreeTiles()) << "the one free tile took neither of the two";
     EXPECT_EQ(items(), before + 1) << "the item that did not fit lies about";

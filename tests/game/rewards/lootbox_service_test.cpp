@@ -234,8 +234,8 @@ TEST_F(LootboxServiceTest, TheGemPriceFollowsTheTimeLeft) {
     };
     // A timer started with the clock thousands of years ahead, and the clock then put back, is priced at the
     // most an int holds, never wrapped round to a single gem.
-    for (const Case c : {Case{1800, 20}, Case{135, 2}, Case{134, 1}, Case{-5, 1},
-                         Case{2e11, std::numeric_limits<int>::max()}}) {
+    for (const Case c :
+         {Case{1800, 20}, Case{135, 2}, Case{134, 1}, Case{-5, 1}, Case{2e11, std::numeric_limits<int>::max()}}) {
         lootbox->isStartedOpening = true;
         lootbox->endOpenTime = JsonDateTime::UtcNow().AddSeconds(c.left);
         EXPECT_EQ(service->GetLootboxOpenCost(*lootbox), c.expect) << c.left;
@@ -383,10 +383,10 @@ TEST(LootboxTimer, TheTimeLeftReadsInHoursMinutesAndSecondsWithTheHoursInFull) {
         double seconds;
         std::string_view text;
     };
-    for (const Case c : {Case{2 * 3600 + 5 * 60 + 7, "2 h. 5 m."}, Case{2 * 3600, "2 h. "}, Case{5 * 60 + 30, "5 m. 30 s."},
-                         Case{5 * 60, "5 m. "}, Case{30, "30 s."}, Case{0, "0 s."}, Case{-40, "0 s."},
-                         Case{24 * 3600 + 59 * 60 + 28, "24 h. 59 m."}, Case{100 * 3600 + 60, "100 h. 1 m."},
-                         Case{1e300, "277777777777 h. 46 m."}})
+    for (const Case c : {Case{2 * 3600 + 5 * 60 + 7, "2 h. 5 m."}, Case{2 * 3600, "2 h. "},
+                         Case{5 * 60 + 30, "5 m. 30 s."}, Case{5 * 60, "5 m. "}, Case{30, "30 s."}, Case{0, "0 s."},
+                         Case{-40, "0 s."}, Case{24 * 3600 + 59 * 60 + 28, "24 h. 59 m."},
+                         Case{100 * 3600 + 60, "100 h. 1 m."}, Case{1e300, "277777777777 h. 46 m."}})
         EXPECT_EQ(TimespanToString(c.seconds), c.text) << c.seconds;
 }
 
