@@ -1,13 +1,30 @@
 // The budgets that hold on any machine: what a frame draws, and a scene that does not grow from level to level.
+#include <malloc.h>
+
 #include "bench/runs.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "support/game_test.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's own, beside its malloc
+#endif
+
 namespace {
 
 constexpr int kTriangles = 20'000;
 constexpr int kDrawCalls = 80;
+
+// What the program's heap holds now. The address sanitizer keeps freed blocks aside for a while, which the
+// resident size would count.
+size_t HeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 class BudgetTest : public GameTest {
 protected:
@@ -60,9 +77,7 @@ TEST_F(BudgetTest, ALongRunsLogGoesToItsFileAndMemoryHoldsOnlyTheLatestLines) {
         for (int i = 0; i < lines; ++i)
             Log::Info("The cart rolls on past milestone {} of the anvil road, its wheels creaking as before", i);
         Drive("wait 0.1");
-        std::string output = Drive("stats");
-        output.erase(output.find_last_not_of('\n') + 1);
-        return Json::Parse(output.substr(output.rfind('\n') + 1))["rssMb"].AsDouble();
+        return static_cast<double>(HeapBytes()) / (1 << 20);
     };
     const double settled = logAndMeasure(20'000);  // whatever is kept is full by now
     const double after = logAndMeasure(200'000);
