@@ -1,4 +1,5 @@
-// The budgets that hold on any machine: what a frame draws, and a scene that does not grow from level to level.
+// The budgets that hold on any machine: what a frame draws, and a scene and a log in memory that do not grow from
+// level to level.
 #include <malloc.h>
 
 #include "bench/runs.h"
