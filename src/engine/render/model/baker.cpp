@@ -203,7 +203,7 @@ private:
         if (group || use) ReadPalette(part, scope, true);
         if (use && !book.Has(use->As<std::string>())) use->Fail("there is no such model");
         ReadPaint(part, scope);
-        const PartShape shape = group || use ? PartShape{} : ReadPartShape(part, ++shapesRead);
+        const PartShape shape = group || use ? PartShape{} : ReadPartShape(part, ++shapesRead, !checking);
 
         const Copy parent{scope.placement, scope.swapsSides};
         for (const Copy& copy : ReadCopies(part, shape.surface.GetBounds().min.y)) {
