@@ -66,11 +66,20 @@ case $check in
     click)
         start_game
         wait_for_log "Showcase is ready"
-        xdotool mousemove --window "$window" "$3" "$4"
-        sleep 0.3
-        xdotool mousedown 1
-        sleep 0.15
-        xdotool mouseup 1
+        # The window pops in as the showcase opens, and a busy machine draws that out: until its button has come to
+        # rest under the pointer a click may miss it, so the click comes again until the button says it was tapped.
+        tapped() { grep -q "was tapped" "$data/game.log" 2>/dev/null; }
+        for _ in $(seq 40); do
+            xdotool mousemove --window "$window" "$3" "$4"
+            sleep 0.1
+            xdotool mousedown 1
+            sleep 0.15
+            xdotool mouseup 1
+            for _ in $(seq 10); do
+                tapped && break 2
+                sleep 0.1
+            done
+        done
         wait_for_log "was tapped"
         quit_game
         ;;

@@ -2,11 +2,18 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "game/fights/character/player_controller.h"
 #include "game/items/board/field_tile.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/item_object.h"
+#include "game/ui/hud/health_bar.h"
 
 namespace Sight {
 
@@ -17,6 +24,35 @@ void SetWindowPoint(Json& entry, Vec2 screenPoint) {
     const Vec2 window = glm::round(Screen::ToWindow(screenPoint));
     entry.Set("x", static_cast<int>(window.x));
     entry.Set("y", static_cast<int>(window.y));
+}
+
+// Left, top, width and height in whole window pixels.
+void SetWindowRect(Json& entry, const Rect& rect) {
+    const Vec2 topLeft = glm::round(Screen::ToWindow({rect.min.x, rect.max.y}));
+    const Vec2 bottomRight = glm::round(Screen::ToWindow({rect.max.x, rect.min.y}));
+    entry.Set("x", static_cast<int>(topLeft.x));
+    entry.Set("y", static_cast<int>(topLeft.y));
+    entry.Set("w", static_cast<int>(bottomRight.x - topLeft.x));
+    entry.Set("h", static_cast<int>(bottomRight.y - topLeft.y));
+}
+
+Json Described(const std::vector<Area>& areas) {
+    Json list = Json::Array{};
+    for (const Area& area : areas) {
+        Json entry = Json::MakeObject({{"name", area.name}, {"text", area.text}});
+        SetWindowRect(entry, area.rect);
+        list.Push(std::move(entry));
+    }
+    return list;
+}
+
+// A health bar counts while it is drawn at all: one that is fading out still takes its room.
+bool IsShown(const HealthBar& bar) {
+    if (!bar.IsActiveAndEnabled() || !bar.rect) return false;
+    for (const GameObject* node = bar.rect->object; node; node = node->Parent())
+        for (const AlphaGroup* group : node->GetAll<AlphaGroup>())
+            if (group->IsEnabled() && group->alpha < 0.05f) return false;
+    return true;
 }
 
 bool IsOnScreen(Vec2 screenPoint) {
@@ -51,6 +87,44 @@ std::vector<Thing> Buttons() {
         if (control.object && IsOnScreen(control.position))
             buttons.push_back({control.object->name, control.text, control.position});
     return buttons;
+}
+
+std::vector<Area> Rects() {
+    std::vector<Area> areas;
+    for (const Ui::VisibleRect& seen : Ui::VisibleRects())
+        areas.push_back({seen.object ? seen.object->name : "", seen.text, seen.area});
+    for (const Ui::ReachableControl& control : Ui::ReachableControls())
+        if (control.object && IsOnScreen(control.position))
+            if (const UiRect* rect = control.object->Get<UiRect>())
+                areas.push_back({control.object->name, control.text, rect->WorldRect()});
+    for (const HealthBar* bar : Scenes::FindAll<HealthBar>()) {
+        const Rect rect = bar->rect ? bar->rect->WorldRect() : Rect{};
+        if (!IsShown(*bar) || !rect.Overlaps({{0, 0}, Vec2(Screen::Size())})) continue;
+        const std::string text = bar->text ? bar->text->PlainText() : "";
+        areas.push_back({bar->rect->object->name, text, rect});
+    }
+    return areas;
+}
+
+std::vector<Area> Fighters() {
+    std::vector<Area> fighters;
+    const Camera* camera = Ui::MainCamera();
+    if (!camera) return fighters;
+    const Rect screen{{0, 0}, Vec2(Screen::Size())};
+    for (const PlayerController* fighter : Scenes::FindAll<PlayerController>()) {
+        std::optional<Rect> bounds;
+        for (const SkinnedRenderer* body : fighter->object->GetAllInChildren<SkinnedRenderer>()) {
+            if (!body->IsActiveAndEnabled()) continue;
+            for (const Vec3 point : body->PosedPoints()) {
+                const Vec3 seen = camera->WorldToScreen(point);
+                if (seen.z <= 0) continue;
+                const Vec2 flat(seen);
+                bounds = bounds ? Rect{glm::min(bounds->min, flat), glm::max(bounds->max, flat)} : Rect{flat, flat};
+            }
+        }
+        if (bounds && bounds->Overlaps(screen)) fighters.push_back({fighter->object->name, "", *bounds});
+    }
+    return fighters;
 }
 
 std::vector<Tile> Tiles() {
@@ -114,8 +188,11 @@ Json Describe() {
         SetWindowPoint(entry, tile.position);
         tiles.Push(std::move(entry));
     }
-    return Json::MakeObject(
-        {{"texts", std::move(texts)}, {"buttons", std::move(buttons)}, {"tiles", std::move(tiles)}});
+    return Json::MakeObject({{"texts", std::move(texts)},
+                             {"buttons", std::move(buttons)},
+                             {"tiles", std::move(tiles)},
+                             {"rects", Described(Rects())},
+                             {"fighters", Described(Fighters())}});
 }
 
 }  // namespace Sight

@@ -26,10 +26,22 @@ struct Tile {
     bool offer = false;  // the item is a video offer's preview, not the player's
 };
 
+// A box on the screen, in screen pixels (see Screen).
+struct Area {
+    std::string name;
+    std::string text;
+    Rect rect;
+};
+
 // Every visible label, without its markup.
 std::vector<Thing> Texts();
 // Only those that a tap would reach.
 std::vector<Thing> Buttons();
+
+// What takes room on the screen: every visible label, picture, button in reach and health bar.
+std::vector<Area> Rects();
+// Each fighter that the main camera sees, with its body's bounds on the screen.
+std::vector<Area> Fighters();
 
 // Tile0, Tile1, ... in order.
 std::vector<Tile> Tiles();

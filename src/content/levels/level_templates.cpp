@@ -1,6 +1,7 @@
 #include "content/levels/level_templates.h"
 
 #include "content/theme/widgets.h"
+#include "engine/camera/target_group.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/particles/effects.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +13,7 @@
 #include "game/levels/fatality/fatality_ui_service.h"
 #include "game/levels/fatality/quick_time_event_context.h"
 #include "game/rewards/chest/bonus_chest.h"
+#include "game/ui/layout/screen_fitting.h"
 
 namespace content {
 namespace {
@@ -20,6 +22,10 @@ constexpr int kChestLayer = theme::kHudLayer + 5;
 constexpr int kFatalityLayer = theme::kResultLayer - 5;
 // How fast the slider's pointer swings, in bar widths a second.
 constexpr float kFatalityPointerSpeed = 0.9f;
+// The close shot of a finishing move keeps the two fighters, each about this many metres round, within this
+// share of the screen's width.
+constexpr float kFatalityFighterRadius = 0.7f;
+constexpr float kFatalityCloseFraming = 0.8f;
 
 // A choice: a tile that shows the item's name, tapped to take it.
 BonusChestButton& AddChoice(Canvas& canvas, int index, bool forVideo) {
@@ -71,10 +77,13 @@ Template<BonusChest> ChestTemplate() {
 
 void BuildFatalityOverlay(FatalityUIService& offer) {
     Canvas& canvas = AddCanvas("FatalityCanvas", kFatalityLayer, offer.object);
-    GameObject& root = AddNode(canvas, "FatalityOffer");
+    GameObject& aboveBanner = AddNode(canvas, "AboveBanner");
+    canvas.object->Add<BannerOffseter>().UiContainer = &UiRect::Of(aboveBanner);
+    GameObject& root = AddNode(aboveBanner, "FatalityOffer");
     offer.uiRoot = &root;
-    // Below the fighters, where the fight buttons were: the player sees whom the move will finish.
-    GameObject& card = AddNode(root, "FatalityCard", Center({0, -560}, {900, 520}));
+    // At the foot of the screen, where the fight buttons were and below the fighters, whom the close shot frames
+    // above it on any screen: the player sees whom the move will finish.
+    GameObject& card = AddNode(root, "FatalityCard", Bottom({0, 40}, {900, 520}));
     offer.fatalityAnimation = &card;
     AddRibbon(card, "FINISHING MOVE!", Top({0, 0}, {760, 130}), theme::kRed);
 
@@ -134,8 +143,15 @@ void BuildFatalityStage(QuickTimeEventContext& context, GameObject& hero, GameOb
     Bind(mark, "fatality_enemy", &mark);
     context.enemyMark = &mark;
     GameObject& cameras = levels.AddChild("FatalityCameras");
-    for (const char* token : {"fatality_close", "fatality_wide", "fatality_xray"})
-        AddShotCamera(cameras, token, hero, mark);
+    // The close shot frames both fighters whatever the screen's shape, from the side that its clips give.
+    GameObject& pair = cameras.AddChild("FatalityPair");
+    auto& group = pair.Add<TargetGroup>();
+    for (GameObject* fighter : {&hero, &mark}) group.AddMember(fighter, 1, kFatalityFighterRadius);
+    VirtualCamera& close = AddShotCamera(cameras, "fatality_close", hero, pair);
+    close.groupFramingSize = kFatalityCloseFraming;
+    close.minDistance = 2.5f;
+    close.maxDistance = 9;
+    for (const char* token : {"fatality_wide", "fatality_xray"}) AddShotCamera(cameras, token, hero, mark);
     auto& layers = context.object->Add<PlayerItemLayerChanger>();
     layers.quickTimeEvent = &context;
     layers.setTargetLayerMessage = SignalMessage::Named("xray_on");

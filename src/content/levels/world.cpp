@@ -17,6 +17,7 @@
 namespace content {
 namespace {
 
+constexpr float kCommonAspect = 9.0f / 16;
 constexpr int kFadeLayer = theme::kOpeningLayer - 5;  // over the screens, under the tutorials' hands
 
 void AddTraffic(GameplayScene& gameplay, BackgroundGenerationService& world, GameObject& road) {
@@ -68,7 +69,8 @@ void BuildCameras(GameplayScene& gameplay) {
     eye.LookAt({0, 1, 2});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 42;
-    camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay);
+    camera.narrowestAspect = kCommonAspect;  // a taller phone sees the fight as wide, with more sky and road
+    camera.cullingMask = kAllLayers & ~LayerBit(Layers::kXRay) & ~LayerBit(Layers::kItemView);
     eye.Add<CameraDirector>();
     gameplay.mainCamera = &eye;
 

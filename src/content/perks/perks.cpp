@@ -30,10 +30,12 @@ void AddEnemyPerks(GameplayScene& gameplay) {
     const UiService& ui = gameplay.Find<UiService>();
     if (!ui.enemyHealthBarsRoot) return;
     GameObject& bars = *ui.enemyHealthBarsRoot->object;
-    StackLayout& row = AddRow(bars, "EnemyPerks", Sized(0, kEnemyPerkIcon), 8);
-    row.fitWidth = true;
+    GridLayout& row = AddGrid(bars, "EnemyPerks", Sized(0, kEnemyPerkIcon), Vec2(kEnemyPerkIcon), Vec2(8));
+    row.fitWidth = row.fitHeight = true;
     auto& list = AddNode(bars, "EnemyPerksList", Sized(0, 0)).Add<EnemyPerksList>();
-    list.row = &row.Frame();
+    list.row = &row;
+    list.iconSize = kEnemyPerkIcon;
+    list.topReserve = theme::kFightProgressTop + theme::kFightProgressHeight;
     list.displayTemplate = EnemyPerkTemplate();
 }
 

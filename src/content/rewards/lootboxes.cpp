@@ -64,7 +64,7 @@ LootboxDataService& AddService(GameplayScene& gameplay, const LootboxFiles& file
     generator.lootboxDataService = &service;
     generator.firstLootboxID = files.firstLootbox;
     for (const LootboxFiles::GemReward& reward : files.gemRewards)
-        generator.predefinedRewards.push_back(
+        generator.extraRewards.push_back(
             {reward.level, {std::make_shared<InventoryItem>(service.gemArchetype, reward.gems)}});
     gameplay.Find<LevelProcessingService>().lootboxDataService = &service;
     return service;

@@ -16,6 +16,7 @@
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/processing/chest_stage_processor.h"
+#include "game/perks_skills/perks/ui/enemy_perks_list.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/perks_skills/skills/player_skill_behaviour.h"
 #include "game/rewards/offers/fight_offers.h"
@@ -141,6 +142,7 @@ void BuildOffers(GameplayScene& gameplay) {
     screen.displaysRoot = AddColumn(column, "Displays", Stretch(), 14).object;
     screen.displayTemplates[kDisplay] = DisplayTemplate();
     if (auto* chest = Scenes::Find<ChestStageProcessor>(Search::IncludeInactive)) chest->rvRewardsScreen = &screen;
+    if (auto* perks = Scenes::Find<EnemyPerksList>(Search::IncludeInactive)) perks->keepClearOf = screen.displaysRoot;
     auto& layout = column.Add<RWRewardsOfferPositionTest>();
     layout.screen = &screen;
     layout.screenRectTransform = &column.Require<UiRect>();

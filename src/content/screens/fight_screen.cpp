@@ -130,7 +130,8 @@ void BuildFightScreen(UiService& ui, const ScreenCanvases& canvases) {
     ui.fightScreen = &screen;
 
     auto& progress = object.Add<LevelProgressDisplay>();
-    GameObject& top = AddNode(object, "LevelProgress", TopStrip(theme::kTopBarHeight + 20, 180, 150));
+    GameObject& top =
+        AddNode(object, "LevelProgress", TopStrip(theme::kFightProgressTop, theme::kFightProgressHeight, 150));
     progress.progressRoot = &top;
     AddRound(top, Stretch(0, 0, 0, 80), theme::kDim, 40);
     progress.levelText = &AddLabel(top, "Level 1", TopStrip(0, 76), theme::kButtonText);

@@ -1,5 +1,6 @@
 // The result window: the title, the element that the level brings closer, the money and the rewards,
 // the offer to double them, and the continue button that arms a moment later.
+#include "content/screens/element_view.h"
 #include "content/screens/screen_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -8,6 +9,7 @@
 #include "game/core/sound/sounds.h"
 #include "game/rewards/drop_item_card_setup.h"
 #include "game/rewards/shop/skip_rv_button.h"
+#include "game/ui/cameras/item_camera_renderer.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 
@@ -64,13 +66,13 @@ void BuildResultScreen(UiService& ui, const ScreenCanvases& canvases) {
     screen.resultDisplay->wrap = true;
     AddRays(window, Top({0, -250}, {900, 900}), theme::kGoldText.WithAlpha(0.35f)).object->SetActive(true);
 
-    // The element: its icon over a bar that fills.
+    // The element: its model over a bar that fills.
     GameObject& element = AddNode(window, "ElementProgression", TopStrip(280, 330, 70));
     screen.elementProgressionRoot = &element;
     GameObject& punch = AddNode(element, "Icon", Top({0, 0}, {220, 220}));
     screen.itemOpenedScaleUpRoot = &punch;
     AddRound(punch, Stretch(), theme::kDeep, 110);
-    screen.elementIcon = &AddIcon(punch, "icons/star", Stretch(30));
+    screen.itemCameraRenderer = &AddElementView(AddNode(punch, "Element", Stretch(20)));
     GameObject& opened = AddNode(element, "Unlocked", Top({0, -150}, {500, 80}));
     screen.itemOpenedRoot = &AlphaGroup::Of(opened);
     AddRibbon(opened, "UNLOCKED!", Stretch(), theme::kGreen);

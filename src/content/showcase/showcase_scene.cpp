@@ -4,7 +4,6 @@
 #include "content/theme/widgets.h"
 #include "engine/base/log.h"
 #include "engine/particles/effects.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,22 +36,6 @@ private:
     int taps = 0;
 };
 
-// Keeps the road's width in view on screens narrower than 9:16, where a fixed field of view would cut off its ends.
-class WidthKeeper : public Component {
-public:
-    explicit WidthKeeper(Camera& kept) : camera(&kept) {}
-
-private:
-    static constexpr float kFieldOfView = 44, kWidestAspect = 9.0f / 16;
-
-    void LateUpdate() override {
-        const float widening = std::max(1.0f, kWidestAspect / Screen::Aspect());
-        camera->fieldOfView = glm::degrees(2 * std::atan(std::tan(glm::radians(kFieldOfView / 2)) * widening));
-    }
-
-    Ref<Camera> camera;
-};
-
 void SetTheSky() {
     Atmosphere& air = Atmosphere::Current();
     air.skyColor = Color::Hex(0x3f8ff0);
@@ -68,7 +51,9 @@ void SetTheSky() {
     GameObject& eye = GameObject::Create("MainCamera", nullptr);
     eye.SetLocalPosition({10, 1.5f, 0});
     eye.LookAt({0, -0.8f, 0});
-    eye.Add<WidthKeeper>(eye.Add<Camera>());
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 44;
+    camera.narrowestAspect = 9.0f / 16;  // the road's ends stay in view on a narrower screen
 }
 
 GameObject& AddProp(std::string_view model, Vec3 position, float yaw = 0, float scale = 1) {

@@ -29,8 +29,9 @@ inline constexpr Color kRarity[] = {Color::Hex(0xa9b4cf), Color::Hex(0x3ea6ff), 
                                     Color::Hex(0xffc229)};
 
 inline constexpr float kTitleText = 76, kButtonText = 56, kBodyText = 44, kSmallText = 34;
-inline constexpr float kTopBarHeight = 150;     // money and settings
-inline constexpr float kBottomBarHeight = 210;  // the menu's tabs
+inline constexpr float kTopBarHeight = 150;                                                 // money and settings
+inline constexpr float kBottomBarHeight = 210;                                              // the menu's tabs
+inline constexpr float kFightProgressTop = kTopBarHeight + 20, kFightProgressHeight = 180;  // the level's, in a fight
 
 // Sorting orders, bottom to top. A dragged piece adds 10 to its screen's; the outside services use 1000 and up.
 enum Layer {

@@ -2,6 +2,7 @@
 
 #include "engine/base/curve.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/roster.h"
 
 CameraDirector* CameraDirector::Main() {
@@ -36,17 +37,24 @@ void CameraDirector::Step(float deltaTime) {
     if (!chosen) return;
     if (chosen != live) SwitchTo(chosen, chosen->blendTime);
 
-    shown = chosen->Step(deltaTime, Screen::Aspect());
+    const float aspect = FramingAspect();
+    shown = chosen->Step(deltaTime, aspect);
     hasShown = true;
     blendElapsed += deltaTime;
     if (IsBlending()) {
-        if (outgoing) from = outgoing->Step(deltaTime, Screen::Aspect());
+        if (outgoing) from = outgoing->Step(deltaTime, aspect);
         const float t = Eased(Ease::InOutSine, blendElapsed / blendDuration);
         shown = {Lerp(from.position, shown.position, t), Lerp(from.rotation, shown.rotation, t),
                  Lerp(from.fieldOfView, shown.fieldOfView, t)};
     }
     object->SetPosition(shown.position + shown.rotation * StepShake(deltaTime));
     object->SetRotation(shown.rotation);
+}
+
+// A camera that keeps a narrowest shape's width frames as if the screen were that wide.
+float CameraDirector::FramingAspect() const {
+    const auto* camera = object->Get<Camera>();
+    return std::max(Screen::Aspect(), camera ? camera->narrowestAspect : 0.0f);
 }
 
 VirtualCamera* CameraDirector::ChooseCamera() const {

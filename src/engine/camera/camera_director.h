@@ -28,6 +28,7 @@ private:
 
     void Step(float deltaTime);
     VirtualCamera* ChooseCamera() const;
+    float FramingAspect() const;
     void SwitchTo(VirtualCamera* camera, float blendSeconds);
     void OnCameraWarped(const VirtualCamera& camera, Vec3 delta);
     Vec3 StepShake(float deltaTime);

@@ -24,9 +24,14 @@ float Camera::Aspect() const {
     return size.x / size.y;
 }
 
+Vec2 Camera::HalfExtent() const {
+    const float aspect = Aspect();
+    const float widening = std::max(1.0f, narrowestAspect / aspect);
+    return Vec2(aspect, 1) * std::tan(glm::radians(fieldOfView) / 2) * widening;
+}
+
 View Camera::GetView() const {
-    const Vec2 halfExtent = Vec2(Aspect(), 1) * std::tan(glm::radians(fieldOfView) / 2);
-    return {object->Position(), object->Right(), object->Up(), object->Forward(), halfExtent, nearPlane, farPlane};
+    return {object->Position(), object->Right(), object->Up(), object->Forward(), HalfExtent(), nearPlane, farPlane};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {

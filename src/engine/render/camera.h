@@ -14,6 +14,9 @@ enum class ClearMode { Sky, SolidColor, DepthOnly };
 // Everything that one camera can copy from another.
 struct CameraSettings {
     float fieldOfView = 42;  // vertical, in degrees
+    // Width over height. Above 0, a narrower picture sees as wide as this shape would, and more above and
+    // below, so that a tall phone shows what a common one does with more sky and ground.
+    float narrowestAspect = 0;
     float nearPlane = 0.3f;
     float farPlane = 400;
     LayerMask cullingMask = kAllLayers;
@@ -36,6 +39,8 @@ public:
     // The clipped viewport, in pixels of the screen or the target.
     Rect PixelRect() const;
     float Aspect() const;
+    // How far the picture reaches one metre ahead, to either side and up or down.
+    Vec2 HalfExtent() const;
     View GetView() const;
 
     Vec3 WorldToViewport(Vec3 world) const { return GetView().ToViewport(world); }

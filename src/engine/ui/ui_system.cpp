@@ -214,6 +214,35 @@ std::string TextsInside(const GameObject& object) {
     return text;
 }
 
+// Where a label in the world stands on the screen; nothing when it is behind the eye.
+std::optional<Rect> ScreenArea(const Camera& camera, const WorldLabel& label) {
+    const Vec3 centre = label.object->Position();
+    if (camera.WorldToScreen(centre).z <= 0) return std::nullopt;
+    const Vec2 half = label.Size() / 2.0f;
+    const Vec3 right = (label.faceCamera ? camera.object->Right() : label.object->Right()) * half.x;
+    const Vec3 up = (label.faceCamera ? camera.object->Up() : label.object->Up()) * half.y;
+    const Vec2 first(camera.WorldToScreen(centre - right - up));
+    Rect area{first, first};
+    for (const Vec3 corner : {centre + right - up, centre - right + up, centre + right + up}) {
+        const Vec2 point(camera.WorldToScreen(corner));
+        area = {glm::min(area.min, point), glm::max(area.max, point)};
+    }
+    return area;
+}
+
+// A label that can be read, or a picture drawn whole rather than sliced as a panel's frame is.
+std::optional<Ui::VisibleRect::Kind> KindOf(const Drawn& entry) {
+    const Graphic& graphic = *entry.graphic;
+    if (entry.alpha * graphic.color.a * graphic.tint.a < 0.05f) return std::nullopt;
+    if (const auto* label = dynamic_cast<const Label*>(&graphic))
+        return label->PlainText().empty() ? std::nullopt : std::optional(Ui::VisibleRect::Kind::Text);
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || !image->sprite) return std::nullopt;
+    const Insets border = image->sprite.Border();
+    if (border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0) return std::nullopt;
+    return Ui::VisibleRect::Kind::Picture;
+}
+
 }  // namespace
 
 namespace Ui {
@@ -281,34 +310,45 @@ GameObject* HandlerAt(Vec2 screenPoint) {
     return nullptr;
 }
 
-std::vector<VisibleText> VisibleTexts() {
-    std::vector<VisibleText> texts;
+std::vector<VisibleRect> VisibleRects() {
+    std::vector<VisibleRect> seen;
     const Rect screen{{0, 0}, Vec2(Screen::Size())};
     if (const Camera* camera = MainCamera()) {
         for (const Renderer* renderer : Renderer::All()) {
             const auto* label = dynamic_cast<const WorldLabel*>(renderer);
             if (!label || !label->IsActiveAndEnabled() || label->color.a <= 0) continue;
-            const Vec3 point = camera->WorldToScreen(label->object->Position());
-            const std::string plain = label->PlainText();
-            if (point.z > 0 && screen.Contains(Vec2(point)) && !plain.empty())
-                texts.push_back({plain, Vec2(point), label->object});
+            const std::optional<Rect> area = ScreenArea(*camera, *label);
+            const Vec2 centre(camera->WorldToScreen(label->object->Position()));
+            std::string plain = label->PlainText();
+            if (area && screen.Contains(centre) && !plain.empty())
+                seen.push_back({VisibleRect::Kind::Text, std::move(plain), *area, centre, label->object});
         }
     }
     const std::vector<Drawn> drawn = DrawnGraphics();
     for (size_t i = 0; i < drawn.size(); ++i) {
-        const auto* label = dynamic_cast<const Label*>(drawn[i].graphic);
-        if (!label || drawn[i].alpha * label->color.a * label->tint.a < 0.05f) continue;
-        Rect area = label->Frame().WorldRect().Intersection(screen);
+        const auto kind = KindOf(drawn[i]);
+        if (!kind) continue;
+        const Graphic& graphic = *drawn[i].graphic;
+        Rect area = graphic.Frame().WorldRect();
         if (drawn[i].clip) area = area.Intersection(*drawn[i].clip);
-        std::string plain = label->PlainText();
-        if (area.Size().x <= 0 || area.Size().y <= 0 || plain.empty()) continue;
-        const Vec2 centre = area.Center();
+        const Rect onScreen = area.Intersection(screen);
+        if (onScreen.Size().x <= 0 || onScreen.Size().y <= 0) continue;
+        const Vec2 centre = onScreen.Center();
         const bool hidden =
             std::any_of(drawn.begin() + static_cast<ptrdiff_t>(i) + 1, drawn.end(), [&](const Drawn& front) {
-                return !front.graphic->object->IsInside(label->object) && Hides(front, centre);
+                return !front.graphic->object->IsInside(graphic.object) && Hides(front, centre);
             });
-        if (!hidden) texts.push_back({std::move(plain), centre, label->object});
+        if (hidden) continue;
+        const auto* label = dynamic_cast<const Label*>(&graphic);
+        seen.push_back({*kind, label ? label->PlainText() : "", area, centre, graphic.object});
     }
+    return seen;
+}
+
+std::vector<VisibleText> VisibleTexts() {
+    std::vector<VisibleText> texts;
+    for (VisibleRect& rect : VisibleRects())
+        if (rect.kind == VisibleRect::Kind::Text) texts.push_back({std::move(rect.text), rect.seenAt, rect.object});
     return texts;
 }
 

@@ -34,6 +34,18 @@ struct VisibleText {
 // Back to front, the labels in the world first.
 std::vector<VisibleText> VisibleTexts();
 
+struct VisibleRect {
+    enum class Kind { Text, Picture };
+    Kind kind = Kind::Text;
+    std::string text;  // of a label, without tags
+    Rect area;         // in screen pixels, cut by the masks above it but not by the screen
+    Vec2 seenAt{0};    // the middle of what the screen shows of it
+    GameObject* object = nullptr;
+};
+// The labels, and the pictures that are not sliced panels, that can be seen now, with the room they take: the labels
+// in the world first, then the interface back to front.
+std::vector<VisibleRect> VisibleRects();
+
 struct ReachableControl {
     GameObject* object = nullptr;
     std::string text;  // of the labels inside it

@@ -41,15 +41,22 @@ WorldLabel::~WorldLabel() = default;
 
 std::string WorldLabel::PlainText() const { return StripTags(text); }
 
-void WorldLabel::Draw(DrawList& list) const {
+const TextLayout& WorldLabel::Layout() const {
     if (!layout || laidOutText != text || laidOutAlign != align) {
         layout = std::make_unique<TextLayout>(LayOutText(text, kPlaneFontSize, 0, align));
         laidOutText = text;
         laidOutAlign = align;
     }
+    return *layout;
+}
+
+Vec2 WorldLabel::Size() const { return Layout().size * (fontSize / kPlaneFontSize) * Vec2(object->WorldScale()); }
+
+void WorldLabel::Draw(DrawList& list) const {
+    const TextLayout& laidOut = Layout();
     DrawFlat(list, fontSize / kPlaneFontSize, [&](UiPainter& painter) {
-        const Vec2 topLeft(-layout->size.x / 2, layout->size.y / 2);
-        PaintText(painter, *layout, topLeft, color, outline, {}, 0, 0, kRasterSize / kPlaneFontSize);
+        const Vec2 topLeft(-laidOut.size.x / 2, laidOut.size.y / 2);
+        PaintText(painter, laidOut, topLeft, color, outline, {}, 0, 0, kRasterSize / kPlaneFontSize);
     });
 }
 

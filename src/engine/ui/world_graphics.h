@@ -36,9 +36,13 @@ public:
     Color outline = kTextOutline;
 
     std::string PlainText() const;
+    // The block of text, in metres after the object's scale.
+    Vec2 Size() const;
     void Draw(DrawList& list) const override;
 
 private:
+    const TextLayout& Layout() const;
+
     mutable std::unique_ptr<TextLayout> layout;
     mutable std::string laidOutText;
     mutable TextAlign laidOutAlign = TextAlign::Center;

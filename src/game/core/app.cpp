@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
+// A frame that comes late leaves a carry of a minute or more, which the next start counts off a minute a second;
+// a carry of more than a day comes from a damaged save, not from a late frame.
+constexpr int kLongestCarry = 24 * 60 * 60;
 
 struct AppState {
     Ref<App> instance;
@@ -47,9 +50,9 @@ void App::Wake() {
 }
 
 void App::Start() {
-    // Part of a minute, from a save that may be damaged.
+    // The seconds played towards the next minute, from a save that may be damaged.
     const int carried = Profile::SavedIncompleteMinute.Get();
-    loadedSeconds = std::clamp(carried, 0, kSecondsPerMinute - 1);
+    loadedSeconds = carried >= 0 && carried <= kLongestCarry ? carried : 0;
     if (loadedSeconds != carried)
         Log::Warning("The saved part of a minute played is {} seconds; it counts as {}", carried, loadedSeconds);
     Scenes::KeepAcrossLoads(*object);

@@ -12,5 +12,6 @@ inline constexpr int kXRay = 13;         // seen by the finishing move's X-ray c
 inline constexpr int kItemInDrag = 14;   // board items in flight, drawn over everything
 inline constexpr int kItemInField = 15;  // board items at rest
 inline constexpr int kBoardTile = 16;    // what the pointer hits on the board
+inline constexpr int kItemView = 17;     // the result window's element, seen by its own camera only
 
 }  // namespace Layers

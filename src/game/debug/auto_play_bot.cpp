@@ -276,7 +276,7 @@ bool AutoPlayBot::CanRebuildPerks() const {
     BotLog(fmt::format("Bot: available perks keys: {}", keys));
     if (perksScenarioFinished) return false;
     if (keys > 0) return true;
-    BotLog(fmt::format("Bot: perksCardsWasAdded: {}", perksCardsWasAdded));
+    BotLog(fmt::format("Bot: perksCardsWasAdded: {}", ToText(perksCardsWasAdded)));
     return perksCardsWasAdded;
 }
 

@@ -46,7 +46,7 @@ Routine NativeReview::OfferReviewPopup() {
         LogInDevelopment(
             fmt::format("OfferReviewPopup can't send review screen request. isPlayerInMainMenu: {0}, "
                         "isReviewScreenOfferedThisSession: {1}",
-                        isPlayerInMainMenu, isReviewScreenOfferedThisSession));
+                        ToText(isPlayerInMainMenu), ToText(isReviewScreenOfferedThisSession)));
     }
 }
 

@@ -26,5 +26,5 @@ void ProgressionAnalytics::OnLevelEnd(const GameMessages::LevelProcessingFinishe
     const int number = level.LevelIndex + 1;
     const bool isCompleted = finished.ProcessingData->IsCompletedSuccessfully;
     CommonEvents::NotifyLevelCompleted(number, "", isCompleted);
-    if (Application::IsDevelopmentBuild()) Log::Info("NotifyLevelCompleted: {0}, {1}", number, isCompleted);
+    if (Application::IsDevelopmentBuild()) Log::Info("NotifyLevelCompleted: {0}, {1}", number, ToText(isCompleted));
 }

@@ -1,6 +1,11 @@
 #include "game/core/app.h"
 
+#include <fmt/format.h>
+
+#include <climits>
+
 #include "engine/platform/application.h"
+#include "engine/scene/clock.h"
 #include "game/core/bot_switch.h"
 #include "game/core/profile/profile.h"
 #include "game/core/settings/global_settings.h"
@@ -124,6 +129,36 @@ TEST_F(AppPlayTest, AMinuteIsCountedFromTheCarryReportedAndItsRemainderKept) {
     Boot();
     EXPECT_LE(Profile::SavedIncompleteMinute.Get(), 1);
     EXPECT_EQ(Profile::SavedPlaytimeMinutes.Get(), 5);
+}
+
+// A frame 130 s late leaves a carry of 70 s: the next start counts a minute at its first second and the next
+// one when the carry's remaining 10 s have grown to 60.
+TEST_F(AppPlayTest, ACarryOfAMinuteOrMoreCountsAMinuteAtOnceAndTheRestAfterwards) {
+    Boot([] {
+        Profile::SavedIncompleteMinute.Set(70);
+        Profile::SavedPlaytimeMinutes.Set(4);
+    });
+    ASSERT_TRUE(RunUntil([] { return Profile::SavedPlaytimeMinutes.Get() == 5; }, 2));
+    const double fifth = Time::UnscaledNow();
+    ASSERT_TRUE(RunUntil([] { return Profile::SavedPlaytimeMinutes.Get() == 6; }, 55));
+    EXPECT_NEAR(Time::UnscaledNow() - fifth, 50, 1.5);
+    const std::vector<Json> playtime = Reported("playtime");
+    ASSERT_EQ(playtime.size(), 2u);
+    EXPECT_EQ(playtime[1].Dump(), R"({"minutes":6})");
+}
+
+// A carry that no late frame leaves is refused: the count starts afresh.
+TEST_F(AppPlayTest, ANegativeOrAbsurdCarryCountsAsNothing) {
+    for (const int carried : {-5, 24 * 60 * 60 + 1, INT_MAX}) {
+        SCOPED_TRACE(carried);
+        Boot([carried] {
+            Profile::SavedIncompleteMinute.Set(carried);
+            Profile::SavedPlaytimeMinutes.Set(4);
+        });
+        EXPECT_TRUE(Logged(fmt::format("is {} seconds; it counts as 0", carried)));
+        RunSeconds(2);
+        EXPECT_EQ(Profile::SavedPlaytimeMinutes.Get(), 4);
+    }
 }
 
 TEST_F(AppPlayTest, TheRemoteConfigurationReportsTheTestGroupAndTunesTheGame) {

@@ -96,6 +96,13 @@ TEST_F(EquipTest, AMedkitHealsWithoutStartingTheFightAndIsUsedUp) {
     EXPECT_FLOAT_EQ(hero->Health, hero->MaxHealth());
     EXPECT_EQ(notices, 0);
     EXPECT_FALSE(medkit);
+
+    // Handed to a fallen hero, it brings him back no more than a perk would.
+    hero->Kill();
+    HandToHero("Medkit");
+    RunFrames(2);
+    EXPECT_FALSE(hero->IsAlive());
+    EXPECT_FLOAT_EQ(hero->Health, 0);
 }
 
 TEST_F(EquipTest, AMagnetTakesTheEnemysWeaponOnceAndIsAWeaponAgainstBareHands) {

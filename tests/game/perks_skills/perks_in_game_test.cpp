@@ -11,13 +11,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/game_level.h"
+#include "game/core/messages.h"
 #include "game/core/profile/profile.h"
 #include "game/core/screens/ui_drag_event.h"
 #include "game/core/sound/multi_audio_clip.h"
 #include "game/core/sound/sounds.h"
 #include "game/fights/character/player_controller.h"
+#include "game/items/board/merge_field.h"
+#include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/inventory.h"
 #include "game/items/inventory/items_database.h"
+#include "game/levels/data/level_stages.h"
+#include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/player_perks_data_system.h"
 #include "game/perks_skills/perks/player_perks_service.h"
 #include "game/perks_skills/perks/ui/perk_views.h"
@@ -84,6 +90,30 @@ TEST_F(PerksInGameTest, TheTabOpensOnTheWayBackFromTheLevelThatPaysTheFirstPerks
 }  // namespace
 
 namespace {
+
+// The greedy dwarf drops its items on a full board as well: what finds no tile is lost with the board's
+// shake, and the level goes on without an error.
+TEST_F(PerksInGameTest, TheGreedyDwarfLosesWhatAFullBoardCannotTake) {
+    Boot([] {
+        Profile::CurrentLevelIndex.Set(19);
+        Profile::Perks_Tutorial_Finished.Set(true);
+        Prefs::SetString("Perks_Field", R"({"fields":[{"unlockedTiles":[0],"perks":[
+            {"archetypeID":1490,"coordX":0,"coordY":0}]},{"unlockedTiles":[],"perks":[]}]})");
+    });
+    const auto dwarves = Service().player->object->GetAllInChildren<PerkGreedyDwarfBehaviour>(Search::IncludeInactive);
+    ASSERT_EQ(dwarves.size(), 1u);
+    dwarves[0]->spawnChance = 2;  // at every level's start
+    MergeField& board = Find<MergeField>();
+    const ItemObject* stone = ItemCatalog::Get().Named("Stone");
+    while (board.HasFreeTiles()) board.PlaceRandom(stone);
+    const int items = board.ItemsCount();
+
+    // As a level's start is announced, with the start items already on the board.
+    GameLevel::Publish(GameMessages::StageProcessingStarted{.Stage = std::make_shared<LevelStageStart>()});
+    RunFrames(2);
+    EXPECT_EQ(board.ItemsCount(), items);
+    EXPECT_EQ(TakeErrors(), 0);
+}
 
 class PerksScreenTest : public PerksInGameTest {
 protected:

@@ -1,6 +1,9 @@
 // Whole-game runs of the rewards, driven by taps as a player would, with the wall clock moved.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/base/json.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
@@ -14,7 +17,9 @@
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/items_database.h"
 #include "game/levels/data/level_data.h"
+#include "game/levels/data/level_stages.h"
 #include "game/levels/generation/level_generator_service.h"
+#include "game/levels/progress/gameplay_control_service.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
 #include "game/rewards/lootboxes/lootbox_data.h"
@@ -405,6 +410,43 @@ TEST_F(RewardsPlayTest, TheLevelsPayEnoughGemsByLevelThirtyToTryEachUse) {
     EXPECT_GE(paid, skip + cheapestBox + cheapestTrade);
     EXPECT_GE(firstPaidAt, 0);
     EXPECT_LT(firstPaidAt, 5) << "the first gems come early, with the first skip button";
+}
+
+// A level's authored gems come on top of all else it pays: the second boss keeps its skill cards beside
+// them, and the designer's own first levels pay theirs too.
+TEST_F(RewardsPlayTest, TheAuthoredGemsComeOnTopOfWhatEachLevelPays) {
+    Boot([] { Profile::CurrentLevelIndex.Set(3); });
+    LevelGeneratorService& generator = Find<LevelGeneratorService>();
+    const GameplayControlService& control = Find<GameplayControlService>();
+    // What winning the level pays, as the game builds it to be played, by kind.
+    const auto pays = [&](int index) {
+        const auto level = index < static_cast<int>(control.predefinedLevels.size())
+                               ? generator.GeneratePredefinedData(*control.predefinedLevels[index], index)
+                               : generator.GenerateLevel(index);
+        std::map<const InventoryItemArchetype*, int> paid;
+        for (const auto& stage : level->Stages)
+            if (const auto* fight = dynamic_cast<const EnemyStage*>(stage.get()))
+                for (const auto& reward : fight->Rewards) paid[reward->archetype] += reward->count;
+        return paid;
+    };
+    const auto authored = generator.extraRewards;
+    ASSERT_FALSE(authored.empty());
+    for (const LevelGeneratorService::PredefinedRewards& entry : authored) {
+        SCOPED_TRACE(fmt::format("level index {}", entry.Level));
+        generator.extraRewards.clear();
+        std::map<const InventoryItemArchetype*, int> expected = pays(entry.Level);
+        generator.extraRewards = authored;
+        for (const auto& reward : entry.Rewards) expected[reward->archetype] += reward->count;
+        EXPECT_EQ(pays(entry.Level), expected);
+    }
+    const auto secondBoss = pays(11);
+    EXPECT_EQ(std::ranges::count_if(secondBoss,
+                                    [&](const auto& paid) {
+                                        return paid.first->IsChildOf(generator.skillsArchetype) &&
+                                               paid.second == generator.bossSkillCards;
+                                    }),
+              1);
+    EXPECT_GT(secondBoss.at(Find<LootboxDataService>().gemArchetype), 0);
 }
 
 // Once the levels deal skill cards, the lootboxes that list them deal the cards of the game's own

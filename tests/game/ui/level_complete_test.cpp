@@ -1,17 +1,23 @@
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/screens/drop_item_card.h"
 #include "game/core/sound/multi_audio_clip.h"
 #include "game/core/sound/sound_play_service.h"
 #include "game/core/sound/sounds.h"
+#include "game/items/crafting/elements_progression.h"
+#include "game/items/crafting/item_craft.h"
+#include "game/items/crafting/item_object.h"
 #include "game/items/inventory/inventory_item.h"
 #include "game/items/inventory/inventory_item_archetype.h"
 #include "game/items/inventory/item_behaviours.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
 #include "game/rewards/lootboxes/lootbox_data.h"
+#include "game/ui/cameras/item_camera_renderer.h"
 #include "game/ui/result/level_complete_screen.h"
 #include "game/ui/screens/ui_service.h"
 #include "screens_test.h"
@@ -82,6 +88,43 @@ TEST_F(LevelCompleteTest, ALootboxTakesOnePressMoreAndIsGoneFromTheNextShowing) 
     EXPECT_EQ(returns.size(), 2u);
     Finish(Result(1, true));
     EXPECT_FALSE(LootboxShown());
+}
+
+// The element that the level brings closer is shown as its model, at the scale it is shown by itself, by a
+// camera that draws only while the window shows.
+TEST_F(LevelCompleteTest, TheElementIsItsOwnModelDrawnWhileTheWindowShows) {
+    ItemObject stone;
+    stone.prefab = Template<ItemCraft>{"Stone", [](GameObject& root) {
+                                           root.Add<ItemCraft>().scaleInProgression = 0.7f;
+                                           GameObject::Create("Model", &root);
+                                       }};
+    const ElementProgressionInfo element{.element = &stone};
+    auto won = Result(2, true);
+    won->levelData->RewardElement = &element;
+    const ItemCameraRenderer& renderer = *screen.itemCameraRenderer;
+    const Camera& camera = *renderer.cam;
+    EXPECT_FALSE(camera.IsEnabled());
+
+    Finish(won);
+    ASSERT_NE(renderer.Shown(), nullptr);
+    EXPECT_EQ(renderer.Shown()->name, "Stone");
+    EXPECT_EQ(renderer.Shown()->LocalScale(), Vec3(0.7f));
+    EXPECT_EQ(renderer.Shown()->Children().at(0)->layer, renderer.layer);
+    EXPECT_TRUE(renderer.IsEnabled());
+    EXPECT_TRUE(camera.IsEnabled());
+    const TextureImage* picture = screen.itemOpenedScaleUpRoot->GetInChildren<TextureImage>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->texture, camera.target.get());
+
+    GameLevel::Publish(ReturnToMenuIntention{});
+    RunFrames(2);
+    EXPECT_FALSE(Shown(screen));
+    EXPECT_FALSE(renderer.IsEnabled());
+    EXPECT_FALSE(camera.IsEnabled());
+
+    // A level that brings no element closer shows none.
+    Finish(Result(3, true));
+    EXPECT_EQ(renderer.Shown(), nullptr);
 }
 
 TEST_F(LevelCompleteTest, ShowingWithoutAResultIsRefused) {

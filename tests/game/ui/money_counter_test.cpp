@@ -4,6 +4,7 @@
 
 #include "drive/sight.h"
 #include "game/core/profile/profile.h"
+#include "game/levels/progress/gameplay_control_service.h"
 #include "game/ui/displays/money_display_screen.h"
 #include "game/ui/screens/ui_service.h"
 #include "support/game_test.h"
@@ -17,15 +18,14 @@ TEST_F(MoneyCounterTest, EachPlusOpensTheShopBetweenLevelsAndHidesInAFight) {
         Profile::CurrentLevelIndex.Set(7);
         Profile::LootboxTutorialFinished.Set(true);
     });
-    Drive("services {\"interstitial\": \"unavailable\"}\nwait 1");
+    Drive("services {\"interstitial\": \"unavailable\"}");
     for (const char* plus : {"MoneyPlusButton", "GemsPlusButton"}) {
         SCOPED_TRACE(plus);
-        Drive(fmt::format("tap {}\nwait 0.5", plus));
-        EXPECT_TRUE(Sight::ShowsText("BEST DEAL"));
-        Drive("tap ShopCloseButton\nwait 0.5");
-        EXPECT_FALSE(Sight::ShowsText("BEST DEAL"));
+        Drive(fmt::format("until button {0} 5\ntap {0}\nuntil text \"BEST DEAL\" 2", plus));
+        Drive("until button ShopCloseButton 2\ntap ShopCloseButton\nuntil not text \"BEST DEAL\" 2");
     }
-    Drive("tap StartButton\nwait 2");
+    Drive("until button StartButton 2\ntap StartButton");
+    ASSERT_TRUE(RunUntil([] { return GameplayControlService::IsLevelStarted(); }, 3));
     EXPECT_FALSE(Sight::Locate("MoneyPlusButton"));
     EXPECT_FALSE(Sight::Locate("GemsPlusButton"));
 }

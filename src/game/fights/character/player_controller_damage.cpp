@@ -93,7 +93,9 @@ void PlayerController::Kill() {
     if (IsAlive()) TakeDamage(Health + Armor + 1, false, kForward);
 }
 
+// The fallen rise again only by a revival: whatever heals them, a medkit or a perk, finds no one to heal.
 void PlayerController::Heal(float amount) {
+    if (!IsAlive()) return;
     Health = std::clamp(Health + amount, 0.0f, MaxHealth());
     PublishHealth();
 }

@@ -116,8 +116,12 @@ private:
     void Merge(ItemCraft& dragged, FieldTile& from, FieldTile& onto, const ItemObject& result,
                const ReceiptObject* receipt, bool levelUp);
 
+    // The camera that the pointer and the words of praise go by.
+    Camera* ViewCamera() const;
+
     std::vector<Ref<FieldTile>> allTiles;
     std::vector<Ref<ItemCraft>> placingItems;
+    Ref<MergeResult> shownMergeResult;  // the last merge's word, while it floats
     int64_t lastPlaceFrame = -1;
     int oneTimeItemsCount = 0;
     bool isFieldScaledDown = false;

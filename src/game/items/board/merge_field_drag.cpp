@@ -44,10 +44,12 @@ void Play(const MultiAudioClip* sound) {
 
 }  // namespace
 
+Camera* MergeField::ViewCamera() const {
+    return mainCamera ? mainCamera.Get() : camerasBindings ? camerasBindings->mainCamera.Get() : nullptr;
+}
+
 void MergeField::HandlePointer() {
-    const Camera* camera = mainCamera        ? mainCamera.Get()
-                           : camerasBindings ? camerasBindings->mainCamera.Get()
-                                             : nullptr;
+    const Camera* camera = ViewCamera();
     if (!camera) return;
     const Vec2 pointer = Input::PointerPosition();
     const Ray ray = camera->ScreenToRay(pointer);
@@ -201,10 +203,14 @@ void MergeField::Merge(ItemCraft& dragged, FieldTile& from, FieldTile& onto, con
     GameLevel::Publish(GameMessages::Merged{.Result = &made});
     Place(&made, &onto, placeInterval, false, nullptr, 1);
     if (mergeResult) {
+        // One word at a time: the new one takes the place of the last, which would lie under it.
+        if (MergeResult* last = shownMergeResult) Destroy(last->object);
         MergeResult& text = mergeResult.Instantiate(fieldRoot);
         text.object->SetLocalPose(onto.object->LocalPosition(), kNoRotation);
+        text.camera = ViewCamera();
         if (receipt) text.SetResult(*receipt);
         else text.SetResultGood();
+        shownMergeResult = &text;
     }
     Play(mergeSFX);
     GameLevel::Publish(GameMessages::ItemMerged{.item1 = draggedKind, .item2 = otherKind, .result = &result});

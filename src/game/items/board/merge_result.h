@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 
+class Camera;
 class ReceiptObject;
 class WorldLabel;
 
@@ -15,6 +16,8 @@ public:
     void SetResultGood();
 
     Ref<WorldLabel> text;
+    Ref<Camera> camera;          // that sees the board; the word is moved whole onto its picture
+    float screenMargin = 0.04f;  // of the screen's width, kept clear at each side
     std::vector<std::string> goodResult;
     std::vector<std::string> badResult;
     Color goodColor, badColor;
@@ -22,4 +25,6 @@ public:
 
 private:
     void Show(const std::vector<std::string>& phrases, Color color);
+    // Along the board, so that the whole word stands inside the screen's sides.
+    void KeepOnScreen();
 };

@@ -10,7 +10,7 @@
 void InventoryEventsService::Inject(const Container& container) { inventory = container.Find<Inventory>(); }
 
 void InventoryEventsService::Start() {
-    Trace(fmt::format("Inventory item service inited. Inventory is null: {}", inventory == nullptr));
+    Trace(fmt::format("Inventory item service inited. Inventory is null: {}", ToText(inventory == nullptr)));
     if (inventory) inventory->OnItemAdded.Add(this, &InventoryEventsService::OnItemAdded);
 }
 

@@ -161,6 +161,7 @@ std::shared_ptr<LevelData> LevelGeneratorService::GeneratePredefinedData(const P
     }
     if (last && last->enemyData && levelIndex >= fatalityMinLevel && predefined.CanProvideFatality)
         last->enemyData->playerDeathBehaviour = fatalityDeathBehaviour;
+    SpreadExtraRewards(*level);
     return level;
 }
 

@@ -96,7 +96,10 @@ struct LevelGeneratorDesign {
     // Rewards, lootboxes and enemy perks.
     float enemiesPerksRatingFactor = 0.75f;
     int minPerksDropLevel = 18;
+    // Given in place of what a level would draw.
     std::vector<PredefinedRewards> predefinedRewards;
+    // Paid on top of what a level pays otherwise, by the designer's first levels too: the gems.
+    std::vector<PredefinedRewards> extraRewards;
     const InventoryItemArchetype* perksArchetype = nullptr;
     float perksDropRate = 0.5f;
     std::vector<CountChance> perksCountChances;
@@ -131,6 +134,7 @@ public:
     std::shared_ptr<LevelData> GeneratePredefinedData(const PredefinedLevel& predefined, int levelIndex) const;
     std::shared_ptr<LevelData> GenerateBonusLevel(int levelIndex) const;
 
+    // The predefined entry or the draw, then the extra rewards.
     std::vector<std::shared_ptr<InventoryItem>> GenerateRewardsForLevel(int levelIndex) const;
     std::vector<PerkLevel> GeneratePerksForEnemy(int levelIndex, int enemyIndex) const;
     // Builds the card tables; the first frame does it too.
@@ -153,7 +157,9 @@ private:
 
     const BossTemplate* CurrentBoss() const;
     Template<> CurrentEnemyPrefab() const;
+    std::vector<std::shared_ptr<InventoryItem>> DrawRewardsForLevel(int levelIndex) const;
     void SpreadRewardsAndLootbox(LevelData& level) const;
+    void SpreadExtraRewards(LevelData& level) const;
     static int PickCount(const std::vector<CountChance>& table, float u, bool inclusive);
 
     std::vector<const InventoryItemArchetype*> allSkills;

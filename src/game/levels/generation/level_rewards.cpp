@@ -67,7 +67,25 @@ int LevelGeneratorService::PickCount(const std::vector<CountChance>& table, floa
     return 0;
 }
 
+namespace {
+
+std::vector<EnemyStage*> Fights(LevelData& level) {
+    std::vector<EnemyStage*> fights;
+    for (auto& stage : level.Stages)
+        if (auto* enemy = dynamic_cast<EnemyStage*>(stage.get())) fights.push_back(enemy);
+    return fights;
+}
+
+}  // namespace
+
 std::vector<std::shared_ptr<InventoryItem>> LevelGeneratorService::GenerateRewardsForLevel(int levelIndex) const {
+    std::vector<std::shared_ptr<InventoryItem>> rewards = DrawRewardsForLevel(levelIndex);
+    for (const PredefinedRewards& entry : extraRewards)
+        if (entry.Level == levelIndex) rewards.insert(rewards.end(), entry.Rewards.begin(), entry.Rewards.end());
+    return rewards;
+}
+
+std::vector<std::shared_ptr<InventoryItem>> LevelGeneratorService::DrawRewardsForLevel(int levelIndex) const {
     std::vector<std::shared_ptr<InventoryItem>> rewards;
     for (const PredefinedRewards& entry : predefinedRewards)
         if (entry.Level == levelIndex) return entry.Rewards;
@@ -106,9 +124,7 @@ std::vector<std::shared_ptr<InventoryItem>> LevelGeneratorService::GenerateRewar
 }
 
 void LevelGeneratorService::SpreadRewardsAndLootbox(LevelData& level) const {
-    std::vector<EnemyStage*> fights;
-    for (auto& stage : level.Stages)
-        if (auto* enemy = dynamic_cast<EnemyStage*>(stage.get())) fights.push_back(enemy);
+    const std::vector<EnemyStage*> fights = Fights(level);
     if (fights.empty()) return;
     const int levelIndex = level.LevelIndex;
     const int fightCount = static_cast<int>(fights.size());
@@ -121,7 +137,7 @@ void LevelGeneratorService::SpreadRewardsAndLootbox(LevelData& level) const {
     const bool stepPassed = levelIndex - LevelProcessingService::LastLootboxDropLevel() >= lootboxDropLevelStep;
     if (Application::IsDevelopmentBuild())
         Log::Info("Random for lootbox: {}, chance: {}, isFirst: {}, canBeDropped by level step {}", u,
-                  GlobalSettings::LootboxChance.Get(), first, stepPassed);
+                  GlobalSettings::LootboxChance.Get(), ToText(first), ToText(stepPassed));
     if (!first && !(stepPassed && static_cast<float>(u) < GlobalSettings::LootboxChance.Get())) return;
 
     const std::vector<LootboxSlots::Kind> kinds =
@@ -140,6 +156,17 @@ void LevelGeneratorService::SpreadRewardsAndLootbox(LevelData& level) const {
     if (first) id = firstLootboxID;
     if (id == 0 || !lootboxDataService) return;
     fights[random.Next(fightCount)]->lootboxData = lootboxDataService->Create(id);
+}
+
+// A designer's level pays its extra rewards as a drawn one does, from a generator of its own.
+void LevelGeneratorService::SpreadExtraRewards(LevelData& level) const {
+    const std::vector<EnemyStage*> fights = Fights(level);
+    if (fights.empty()) return;
+    SeededRandom random(level.LevelIndex);
+    for (const PredefinedRewards& entry : extraRewards)
+        if (entry.Level == level.LevelIndex)
+            for (const auto& reward : entry.Rewards)
+                fights[random.Next(static_cast<int>(fights.size()))]->Rewards.push_back(reward);
 }
 
 std::vector<PerkLevel> LevelGeneratorService::GeneratePerksForEnemy(int levelIndex, int enemyIndex) const {

@@ -100,6 +100,9 @@ void HealthBar::LateUpdate() {
         const bool inView = point.x >= area.min.x && point.x <= area.max.x;
         if (inView && area.Size().x > own.Size().x + 2 * edgeMargin)
             point.x = std::clamp(point.x, area.min.x - own.min.x + edgeMargin, area.max.x - own.max.x - edgeMargin);
+        else if (!inView)  // wholly, so that no part of it hangs at the screen's edge
+            point.x = point.x < area.min.x ? std::min(point.x, area.min.x - own.max.x)
+                                           : std::max(point.x, area.max.x - own.min.x);
         point.x = StepAside(point, own, area);
         rect->SetAnchoredPosition(point);
     }

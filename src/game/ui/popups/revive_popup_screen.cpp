@@ -59,7 +59,8 @@ void RevivePopupScreen::Revive(bool forceFree, bool pause) {
     if (Application::Device().platform == RuntimePlatform::IOS && pause && !forceFree && settingsScreen)
         settingsScreen->Show();
     Hide();
-    if (Application::IsDevelopmentBuild()) Log::Info("Revive invoked in RevivePopupScreen ({}, {})", forceFree, pause);
+    if (Application::IsDevelopmentBuild())
+        Log::Info("Revive invoked in RevivePopupScreen ({}, {})", ToText(forceFree), ToText(pause));
 }
 
 void RevivePopupScreen::ReviveCancelClicked() {

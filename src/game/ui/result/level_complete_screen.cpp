@@ -30,6 +30,7 @@
 #include "game/rewards/lootboxes/lootbox_popups.h"
 #include "game/rewards/shop/skip_rv_button.h"
 #include "game/services/integration.h"
+#include "game/ui/cameras/item_camera_renderer.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void LevelCompleteScreen::Init() {
     if (!camerasBindings) camerasBindings = Scenes::Find<CamerasBindings>(Search::IncludeInactive);
     GameLevel::Subscribe<GameMessages::LevelRewardsMultiplied>(this, [this] { OnRewardsMultiplied(); });
     GameLevel::Subscribe(this, &LevelCompleteScreen::OnLootboxReplaced);
+    if (ItemCameraRenderer* renderer = itemCameraRenderer) renderer->SetEnabled(false);
 }
 
 bool LevelCompleteScreen::Succeeded() const { return progressData && progressData->IsCompletedSuccessfully; }
@@ -71,9 +73,10 @@ void LevelCompleteScreen::Show(float duration, float) {
     const bool success = progressData->IsCompletedSuccessfully;
     const ElementProgressionInfo* element = level.RewardElement;
 
-    if (elementIcon) {
-        elementIcon->object->SetActive(element && element->element);
-        if (element && element->element) elementIcon->sprite = element->element->icon;
+    if (ItemCameraRenderer* renderer = itemCameraRenderer) {
+        if (element && element->element) renderer->Render(*element->element);
+        else renderer->Clear();
+        renderer->SetEnabled(true);
     }
     resultDisplay->text = isBonus ? levelIndexBonusDisplayText
                                   : fmt::format("{}\n{}",
@@ -161,7 +164,10 @@ DropItemCardSetup& LevelCompleteScreen::AddCard(const InventoryItem& item) {
     return card;
 }
 
-void LevelCompleteScreen::Hide(float duration, float delay) { ScreenBase::Hide(duration, delay); }
+void LevelCompleteScreen::Hide(float duration, float delay) {
+    ScreenBase::Hide(duration, delay);
+    if (ItemCameraRenderer* renderer = itemCameraRenderer) renderer->SetEnabled(false);
+}
 
 void LevelCompleteScreen::Update() {
     const bool videoReady = Application::IsEditor() || Integration::IsRvAvailable();

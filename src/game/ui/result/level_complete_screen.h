@@ -23,6 +23,7 @@ class DropItemCard;
 class Image;
 class InventoryItem;
 class InventoryItemArchetype;
+class ItemCameraRenderer;
 class Label;
 class SkipRvButton;
 class LootboxDataService;
@@ -44,7 +45,7 @@ public:
 
     // The element that the level brings closer.
     Ref<GameObject> elementProgressionRoot;
-    Ref<Image> elementIcon;
+    Ref<ItemCameraRenderer> itemCameraRenderer;  // draws the element's model while the window shows
     Ref<Image> elementProgressionImage;
     Ref<Label> elementProgressionLabel;
     std::string elementProgressionLabelFormat = "{0}%";

@@ -247,12 +247,12 @@ void PerkGreedyDwarfBehaviour::OnStageStarted(const GameMessages::StageProcessin
     auto* board = Scenes::Find<MergeField>();
     if (!factory || !board) return;
     SeededRandom random;
-    // A full board takes what it can; the rest is lost with the board's shake, and the level starts anyway.
+    // A full board takes what it can; the rest is lost with the board's shake.
     for (const ItemObject* item : factory->GenerateRandomItems(random, CurrentLevelSettings())) {
         try {
             board->PlaceRandom(item);
         } catch (const GameExceptions::InventoryFullException&) {
-            // The copy that found no tile is already destroyed.
+            // The board has destroyed the copy and shaken; each item that finds no tile is heard.
         }
     }
 }

@@ -12,6 +12,7 @@ namespace QuorvaleSDK {
 namespace {
 
 constexpr float kPointsPerInch = 160;
+constexpr float kPhoneHeightPoints = 640;  // of a common phone, whose window the portrait layout is sized for
 
 PrivacyPolicyService& Service() { return Quorvale::ServiceLocator().Require<PrivacyPolicyService>(); }
 
@@ -53,11 +54,15 @@ void PrivacyPolicyController::Fill(PrivacyWindowView& view) {
 }
 
 void PrivacyPolicyController::FitToScreen() {
-    canvas->fixedScale = Screen::Dpi() / kPointsPerInch;
+    // A portrait screen shorter than a phone's in points, as a tablet's is, shows the window smaller, with the
+    // margins that it has on a phone, rather than reaching the screen's edges.
+    const Vec2 screen(Screen::Size());
+    float scale = Screen::Dpi() / kPointsPerInch;
+    if (screen.y > screen.x) scale = std::min(scale, screen.y / kPhoneHeightPoints);
+    canvas->fixedScale = scale;
     canvas->FitToScreen();
 
     const ScreenInsets insets = ScreenUtility::GetScreenInsets();
-    const Vec2 screen(Screen::Size());
     safeAreaRect->SetAnchors(Vec2(insets.Left, insets.Bottom) / screen, 1.0f - Vec2(insets.Right, insets.Top) / screen);
     safeAreaRect->SetOffsets(Vec2(0), Vec2(0));
 
