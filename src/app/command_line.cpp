@@ -2,12 +2,15 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include "engine/base/data.h"
 #include "engine/platform/application.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kFailure = 1;
 constexpr int kBadInput = 2;
@@ -28,6 +31,21 @@ IVec2 ParseSize(std::string_view text) {
     if (size != glm::clamp(size, kSmallest, kLargest))
         throw UsageError(fmt::format("--size: \"{}\" is not WxH with both from {} to {}", text, kSmallest, kLargest));
     return size;
+}
+
+// A file in the way means that no save can ever be kept there. A folder that can't be written to just now
+// may be later: the game starts, and says so.
+void CheckDataDirectory(const std::string& directory) {
+    std::error_code error;
+    for (fs::path place = fs::absolute(directory, error); !place.empty(); place = place.parent_path()) {
+        const fs::file_status status = fs::status(place, error);
+        if (fs::exists(status)) {
+            if (fs::is_directory(status)) return;
+            throw UsageError(
+                fmt::format("--data-dir: {} can't hold the save, since {} is not a folder", directory, place.string()));
+        }
+        if (place == place.parent_path()) return;
+    }
 }
 
 // Empty when help or the version has been printed instead.
@@ -63,6 +81,7 @@ std::optional<CommandLine> Parse(Program program, int argc, char** argv) {
         throw UsageError(error.what());
     }
     if (engine.dataDirectory.empty()) throw UsageError("--data-dir: the name is empty");
+    CheckDataDirectory(engine.dataDirectory);
     engine.windowSize = ParseSize(size);
     engine.seed = static_cast<uint64_t>(seed);
     return line;

@@ -1,5 +1,6 @@
 #include "content/boot_scene.h"
 
+#include "content/core/core_services.h"
 #include "content/debug/debug_tools.h"
 #include "content/services/services_scene.h"
 #include "engine/scene/scene.h"
@@ -10,6 +11,7 @@ namespace content {
 void BuildBootScene() {
     GameObject::Create("App").Add<App>();
     BuildServicesRoot();
+    BuildSaveProblemNotice();
 
     // The bot's popup.
     BuildBootDebugTools();

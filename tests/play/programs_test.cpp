@@ -11,6 +11,7 @@
 #include "engine/base/assets.h"
 #include "engine/platform/screen.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -75,6 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"ConditionTimesOut", "--showcase", "until text \"GAME OVER\" 0.2\n", 1, "Last log lines:"},
         DriverCase{"PlayTimesOut", "--showcase", "play text \"GAME OVER\" 0.2\n", 1, "Buttons in reach: "}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A data folder that is a file, or lies under one, can never hold the save: refused in one line. One that can't be
+// written to just now may be later, so the game plays and says so.
+TEST(DataFolderTest, OneThatCanNeverHoldTheSaveIsRefusedAndAReadOnlyOneIsTold) {
+    TemporaryDirectory folder;
+    std::ofstream(folder.path + "/file") << "not a folder";
+    const auto run = [&](const std::string& data) {
+        return RunCommand(
+            fmt::format("echo 'wait 0.5' | {}/anvilroad-drive --data-dir '{}' -", BuildFolder().string(), data),
+            folder);
+    };
+    for (const std::string& never : {folder.path + "/file", folder.path + "/file/save", std::string("/dev/null")}) {
+        const Outcome outcome = run(never);
+        EXPECT_EQ(outcome.status, 2) << never << ": " << outcome.errors;
+        EXPECT_EQ(LineCount(outcome.errors), 1) << outcome.errors;
+        EXPECT_NE(outcome.errors.find("can't hold the save"), std::string::npos) << outcome.errors;
+    }
+
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    fs::create_directories(disk.Path() + "/save");
+    disk.SetReadOnly(true);
+    for (const std::string& readOnly : {disk.Path() + "/save", disk.Path() + "/new"}) {
+        const Outcome outcome = run(readOnly);
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(fmt::format("the folder {} can't be written to", readOnly)), std::string::npos)
+            << outcome.errors;
+        EXPECT_NE(outcome.errors.find("The log " + readOnly + "/game.log can't be written"), std::string::npos)
+            << outcome.errors;
+    }
+}
 
 // Where the driver, at the window's size, sees the showcase's PLAY button.
 Vec2 PlayButtonInWindow() {

@@ -3,6 +3,7 @@
 #include "content/theme/widgets.h"
 #include "game/core/game_level.h"
 #include "game/core/screens/no_internet_popup.h"
+#include "game/core/screens/save_problem_notice.h"
 #include "game/core/screens/ui_drag_event.h"
 #include "game/core/sound/game_music_service.h"
 #include "game/core/sound/sound_play_service.h"
@@ -62,6 +63,20 @@ void BuildCoreServices(GameplayScene& gameplay) {
 void BuildCoreOverlays(GameplayScene& gameplay) {
     BuildNoInternetPopup(gameplay);
     BuildLongPressIndicator(gameplay);
+}
+
+// Under the money bar, over everything but the outside services' windows, and in no finger's way.
+void BuildSaveProblemNotice() {
+    GameObject& holder = GameObject::Create("SaveProblemNotice");
+    auto& notice = holder.Add<SaveProblemNotice>();
+    Canvas& canvas = AddCanvas("SaveProblemCanvas", theme::kSystemLayer + 5, &holder);
+    canvas.takesTouches = false;
+    notice.root = canvas.object;
+    Image& strip = AddRound(canvas, TopStrip(theme::kTopBarHeight + 20, 150, 30), theme::kRed.bottom, 28);
+    strip.takesTouches = false;
+    Label& label = AddParagraph(strip, "", Stretch(30, 10, 30, 10), theme::kSmallText, kWhite);
+    notice.label = &label;
+    canvas.object->SetActive(false);
 }
 
 }  // namespace content

@@ -8,5 +8,7 @@ namespace content {
 void BuildCoreServices(GameplayScene& gameplay);
 // What may cover every screen: the no-internet popup and the long-press ring.
 void BuildCoreOverlays(GameplayScene& gameplay);
+// In the boot scene, and kept from then on: the notice that the save can't be written.
+void BuildSaveProblemNotice();
 
 }  // namespace content

@@ -13,6 +13,7 @@ public:
     // Starts the file afresh.
     void Open(const std::string& filePath);
     void WriteLine(std::string_view line);
+    bool IsOpen() const { return file != nullptr; }
 
     size_t capBytes = 8 << 20;
 

@@ -1,6 +1,8 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/base/capped_file.h"
 #include "engine/base/per_run.h"
@@ -47,7 +49,12 @@ void Exception(const std::exception& exception, std::string_view place) {
     Error("{}: {}{}{}", TypeName(typeid(exception)), exception.what(), place.empty() ? "" : " in ", place);
 }
 
-void OpenFile(const std::string& path) { PerRun<LogState>().file.Open(path); }
+// Where it can't be, nothing else would say what goes wrong.
+void OpenFile(const std::string& path) {
+    CappedFile& file = PerRun<LogState>().file;
+    file.Open(path);
+    if (!file.IsOpen()) fmt::print(stderr, "The log {} can't be written: {}\n", path, std::strerror(errno));
+}
 
 const std::deque<LogEntry>& Recent() { return PerRun<LogState>().recent; }
 

@@ -31,6 +31,13 @@ struct Store {
     int lockedDirectory = -1;
     std::unique_ptr<PrefsFile> file;
     bool isFailing = false;
+    std::string problem;  // while failing
+    bool isCheckpointDue = false;
+    bool isLogDirty = false;  // written since the last checkpoint
+    // At the run's first checkpoint, when the start has read its records, the backup is renewed or not.
+    bool isBackupSettled = false;
+    bool hasUnreadable = false;
+    std::optional<PrefsValues> backup;  // read when first asked for
     double nextRetry = 0;
 };
 
@@ -64,15 +71,37 @@ void Put(std::string_view key, const PrefsValue& value) {
     store.changedKeys.emplace(key);
 }
 
+// The log may be on the disk that fails, so standard error hears it too.
+void Tell(LogLevel level, const std::string& text) {
+    Log::Write(level, text);
+    fmt::print(stderr, "{}\n", text);
+}
+
 void WriteChanges(Store& store) {
     try {
         if (store.file) store.file->Write(store.values, store.changedKeys);
+        store.isLogDirty = store.isLogDirty || !store.changedKeys.empty();
         store.changedKeys.clear();
-        if (std::exchange(store.isFailing, false)) Log::Info("Progress is being saved again.");
+        if (store.isCheckpointDue) {
+            if (store.file && store.isLogDirty) store.file->Checkpoint();
+            if (store.file && !std::exchange(store.isBackupSettled, true))
+                store.file->SettleBackup(!store.hasUnreadable);
+            store.isCheckpointDue = store.isLogDirty = false;
+        }
+        if (std::exchange(store.isFailing, false)) Tell(LogLevel::Info, "Progress is being saved again.");
     } catch (const std::runtime_error& error) {
         store.nextRetry = Time::UnscaledNow() + kRetrySeconds;
-        if (!std::exchange(store.isFailing, true)) Log::Error("Progress cannot be saved for now: {}", error.what());
+        store.problem = error.what();
+        if (!std::exchange(store.isFailing, true))
+            Tell(LogLevel::Error, fmt::format("Progress cannot be saved for now: {}", error.what()));
     }
+}
+
+// A checkpoint asked for when nothing has been written since the last one is done already.
+void WriteIfAny(Store& store) {
+    if (!store.changedKeys.empty() || (store.isCheckpointDue && (store.isLogDirty || !store.isBackupSettled)))
+        WriteChanges(store);
+    else store.isCheckpointDue = false;
 }
 
 }  // namespace
@@ -124,14 +153,26 @@ void DeleteAll() {
 }
 
 void KeepUnreadable(std::string_view key) {
-    const PrefsValues& values = PerRun<Store>().values;
+    Store& store = PerRun<Store>();
+    const PrefsValues& values = store.values;
     const auto record = values.find(key);
     if (record == values.end()) return;
+    store.hasUnreadable = true;
     // The same text, met again on the next start, needs no second copy.
     std::string aside = fmt::format("{}.unreadable", key);
     for (int number = 2; values.contains(aside) && values.at(aside) != record->second; ++number)
         aside = fmt::format("{}.unreadable{}", key, number);
     Put(aside, record->second);
+}
+
+std::optional<std::string> BackupOf(std::string_view key) {
+    Store& store = PerRun<Store>();
+    if (!store.backup) store.backup = store.file ? store.file->ReadBackup() : PrefsValues();
+    const auto copy = store.backup->find(key);
+    if (copy == store.backup->end() || !std::holds_alternative<std::string>(copy->second)) return std::nullopt;
+    const PrefsValue* current = FindAny(key);
+    if (current && *current == copy->second) return std::nullopt;
+    return std::get<std::string>(copy->second);
 }
 
 // The lock is on the folder itself: that works on a read-only disk, and ends with the process.
@@ -151,13 +192,22 @@ void Open(const std::string& directory) {
 }
 
 void Commit() {
-    const Store& store = PerRun<Store>();
-    if (!store.isFailing || Time::UnscaledNow() >= store.nextRetry) Save();
+    Store& store = PerRun<Store>();
+    if (store.isFailing && Time::UnscaledNow() < store.nextRetry) return;
+    WriteIfAny(store);
 }
 
 void Save() {
     Store& store = PerRun<Store>();
-    if (!store.changedKeys.empty()) WriteChanges(store);
+    store.isCheckpointDue = true;
+    WriteIfAny(store);
+}
+
+void Checkpoint() { PerRun<Store>().isCheckpointDue = true; }
+
+std::optional<std::string> SavingProblem() {
+    const Store& store = PerRun<Store>();
+    return store.isFailing ? std::optional(store.problem) : std::nullopt;
 }
 
 }  // namespace Prefs

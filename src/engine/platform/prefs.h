@@ -2,6 +2,7 @@
 // changes reach the disk together or not at all.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,8 +30,11 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 
 // For a record that its owner cannot read: copies it to "<key>.unreadable" (then ".unreadable2" and
-// so on), where the owner's next save won't reach it.
+// so on), where the owner's next save won't reach it. The backup is then left as it was in this run.
 void KeepUnreadable(std::string_view key);
+// The backup's text for the key, where it holds one that differs from the save's: for the owner of a
+// record that it cannot read to try instead.
+std::optional<std::string> BackupOf(std::string_view key);
 
 // Claims the directory for this run, or throws SaveInUseError.
 void Lock(const std::string& directory);
@@ -41,5 +45,10 @@ void Open(const std::string& directory);
 void Commit();
 // Commits without waiting for the next retry: for the last moment before a pause or an exit.
 void Save();
+// Why changes can't be written just now, in a player's words ("the disk is full"); none while they can.
+std::optional<std::string> SavingProblem();
+// Asks the next commit to carry the log into the file itself, so that prefs.sqlite alone holds
+// everything until then: for a level's end. A pause and a quit do it anyway.
+void Checkpoint();
 
 }  // namespace Prefs

@@ -1,4 +1,5 @@
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_file.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -26,12 +29,14 @@ protected:
         engine.emplace(EngineOptions{.dataDirectory = directory});
     }
 
-    // Leaves a save, and a backup of it, with that much money.
+    // Leaves a save, and a backup of it, with that much money: the start that reads it renews the backup once
+    // it is safely under way, at a quit here.
     void SaveMoney(int money) {
         Restart();
         Prefs::SetInt("money", money);
         RunFrames();
         Restart();
+        engine->Quit();
         engine.reset();
     }
 
@@ -142,6 +147,30 @@ TEST_F(PrefsTest, AKilledGameKeepsWholeFramesOnly) {
     }
 }
 
+// A player who copies prefs.sqlite, or loses its -wal beside it, keeps what the last checkpoint held.
+TEST_F(PrefsTest, TheFileAloneHoldsWhatACheckpointOrAQuitLeft) {
+    const auto fileAlone = [&] {
+        const std::string copy = root.path + "/copy";
+        fs::create_directories(copy);
+        fs::copy_file(save, copy + "/prefs.sqlite", fs::copy_options::overwrite_existing);
+        return PrefsFile(copy).Load();
+    };
+    Restart();
+    for (int level = 1; level <= 3; ++level) {
+        Prefs::SetInt("level", level);
+        Prefs::SetString("padding", std::string(100'000, static_cast<char>('a' + level)));
+        if (level == 2) Prefs::Checkpoint();
+        RunFrames();
+        if (level == 2) {
+            EXPECT_EQ(fs::file_size(save + "-wal"), 0u) << "the log was kept after the checkpoint";
+        }
+    }
+    EXPECT_EQ(std::get<int64_t>(fileAlone().at("level")), 2);
+    Prefs::SetInt("level", 4);
+    engine->Quit();
+    EXPECT_EQ(std::get<int64_t>(fileAlone().at("level")), 4);
+}
+
 TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
     SaveMoney(40);
     const std::string good = ReadWholeFile(save);
@@ -164,6 +193,25 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheBackupTakesItsPlace) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 41);
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(PrefsTest, OnlyTheLastFewDamagedFilesAreKept) {
+    SaveMoney(40);
+    for (int event = 1; event <= 30; ++event) {
+        engine.reset();
+        std::ofstream(save) << fmt::format("damage number {} of a long run of them", event);
+        std::ofstream(save + "-wal") << "";
+        Restart();
+        ASSERT_EQ(Prefs::GetInt("money"), 40) << event;
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(directory))
+        if (entry.path().filename().string().find(".damaged") != std::string::npos)
+            kept.insert(entry.path().filename().string());
+    EXPECT_EQ(kept, (std::set<std::string>{"prefs.sqlite.damaged28", "prefs.sqlite.damaged28-wal",
+                                           "prefs.sqlite.damaged29", "prefs.sqlite.damaged29-wal",
+                                           "prefs.sqlite.damaged30", "prefs.sqlite.damaged30-wal"}));
+    EXPECT_EQ(ReadWholeFile(save + ".damaged30"), "damage number 30 of a long run of them");
 }
 
 TEST_F(PrefsTest, WithTheBackupDamagedTooBothAreKeptAndPlayStartsAfresh) {
@@ -246,6 +294,45 @@ TEST_F(PrefsTest, AFullDiskLosesNothingOnceThereIsRoom) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("money", -1), 0);
     EXPECT_EQ(Prefs::GetInt("level"), 1);
+}
+
+// A disk already full when the game starts, or one that becomes read-only: the save is read, the trouble is told on
+// standard error in the player's words, and what was played is written as soon as it can be.
+TEST_F(PrefsTest, ASmallDiskFullOrReadOnlyAtTheStartLosesNothingOnceItCanBeWritten) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    const struct {
+        const char* trouble;
+        std::function<void(bool)> block;
+    } troubles[] = {{"the disk is full", [&](bool on) { on ? disk.Fill() : disk.Free(); }},
+                    {"can't be written to", [&](bool on) { disk.SetReadOnly(on); }}};
+    directory = disk.Path() + "/save";
+    save = directory + "/prefs.sqlite";
+    for (const auto& [trouble, block] : troubles) {
+        SCOPED_TRACE(trouble);
+        SaveMoney(40);
+        block(true);
+        testing::internal::CaptureStderr();
+        Restart();
+        ASSERT_EQ(Prefs::GetInt("money"), 40) << "the save wasn't read";
+        Prefs::SetInt("money", 41);
+        RunSeconds(5);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find(trouble), std::string::npos) << told;
+        ASSERT_TRUE(Prefs::SavingProblem());
+        EXPECT_NE(Prefs::SavingProblem()->find(trouble), std::string::npos) << *Prefs::SavingProblem();
+
+        block(false);
+        EXPECT_TRUE(RunUntil([] { return !Prefs::SavingProblem(); }, 10));
+        Prefs::SetInt("money", 42);
+        RunFrames();
+        engine.reset();
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 42);
+        TakeErrors("Progress cannot be saved");
+        engine.reset();
+        fs::remove_all(directory);
+    }
 }
 
 }  // namespace

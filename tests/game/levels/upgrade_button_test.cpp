@@ -20,7 +20,6 @@ TEST(UpgradeButton, PricesAreShortenedToFitTheButton) {
 class UpgradeButtonTest : public EngineTest {
 protected:
     void SetUp() override {
-        CharacterCharacteristicButton::ResetStatics();
         GameObject& services = GameObject::Create("Services");
         services.Add<MoneyReceiver>();
         upgrades = &services.Add<CharacterCharacteristicsService>();

@@ -79,6 +79,28 @@ TEST_F(OfflineEarningsTest, AFailedVideoKeepsTheSingleAmountAndGemsPayDouble) {
     EXPECT_EQ(MoneyReceiver::CurrentMoney(), 300);
 }
 
+// A game killed after a claim pauses and quits never; its next start must find nothing left to pay.
+TEST_F(OfflineEarningsTest, EveryWayOfClaimingMovesTheTimeOfLeavingWithTheMoney) {
+    const std::pair<const char*, std::function<void(OfflineEarnings&)>> ways[] = {
+        {"claim", [](OfflineEarnings& earnings) { earnings.Claim(); }},
+        {"video",
+         [this](OfflineEarnings& earnings) {
+             earnings.OnDoubleRequest();
+             video->SuccessCallback();
+         }},
+        {"gems", [](OfflineEarnings& earnings) { earnings.DoubleClaim(); }},
+    };
+    for (const auto& [way, claim] : ways) {
+        MoneyReceiver::SetMoney(0);
+        OfflineEarnings& earnings = Boot(5);
+        ASSERT_EQ(earnings.EarnAmount(), 500) << way;
+        claim(earnings);
+        EXPECT_EQ(MoneyReceiver::CurrentMoney(), 1000 - 500 * (way == ways[0].first)) << way;
+        WallClock::Shift(36);  // a hundredth of an hour
+        EXPECT_EQ(Start().EarnAmount(), 1) << way << ": the same hours are offered again at the next start";
+    }
+}
+
 TEST_F(OfflineEarningsTest, ABackwardClockANeverSavedTimeAndADamagedOneEarnNothing) {
     EXPECT_EQ(Boot(-3).EarnAmount(), 0) << "the clock went back";
     Prefs::DeleteKey("LastEntry");

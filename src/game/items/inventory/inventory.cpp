@@ -82,6 +82,26 @@ void Inventory::Save() const {
     if (Application::IsDevelopmentBuild()) Log::Info("Inventory saved. Data: {}", record.Dump(2));
 }
 
+// What a saved text holds: none where it can't be read at all.
+std::optional<Inventory::Loaded> Inventory::Parse(const std::string& text, std::string& problem) const {
+    std::vector<std::string> records;
+    try {
+        const Json saved = Json::Parse(text);
+        for (const Json& record : saved["Data"].Items()) records.push_back(record.AsString());
+    } catch (const std::exception& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
+    Loaded loaded;
+    for (const std::string& record : records) {
+        if (record.empty()) continue;
+        if (Entry entry = InventoryItem::FromString(record, itemsDatabase)) loaded.entries.push_back(std::move(entry));
+        else loaded.lostSome = true;
+    }
+    if (loaded.lostSome) problem = "some of its entries can't be";
+    return loaded;
+}
+
 void Inventory::Load() {
     if (!Prefs::HasKey(kInventoryKey)) return;
     const std::string text = Prefs::GetString(kInventoryKey);
@@ -90,26 +110,26 @@ void Inventory::Load() {
         Log::Warning("The saved inventory is empty");
         return;
     }
-    std::vector<std::string> records;
-    try {
-        const Json saved = Json::Parse(text);
-        for (const Json& record : saved["Data"].Items()) records.push_back(record.AsString());
-    } catch (const std::exception& error) {
-        // What the player had stays; the damaged text is left in the store until the next save.
-        Log::Error("The saved inventory can't be read ({}); it is kept as it was", error.what());
+    std::string problem;
+    std::optional<Loaded> loaded = Parse(text, problem);
+    if (!loaded || loaded->lostSome) {
+        // The next save leaves out what can't be read, so the text as it was is set aside first.
         Prefs::KeepUnreadable(kInventoryKey);
-        return;
+        std::string ignored;
+        const std::optional<std::string> backup = Prefs::BackupOf(kInventoryKey);
+        std::optional<Loaded> fromBackup = backup ? Parse(*backup, ignored) : std::nullopt;
+        if (fromBackup && !fromBackup->lostSome) {
+            Log::Warning("The saved inventory can't be read ({}); it is taken from the backup", problem);
+            Prefs::SetString(kInventoryKey, *backup);
+            loaded = std::move(fromBackup);
+        } else if (!loaded) {
+            // What the player had stays; the damaged text is left in the store until the next save.
+            Log::Error("The saved inventory can't be read ({}); it is kept as it was", problem);
+            return;
+        }
     }
-    if (records.empty()) return;
-    items.clear();
-    bool lostSome = false;
-    for (const std::string& record : records) {
-        if (record.empty()) continue;
-        if (Entry entry = InventoryItem::FromString(record, itemsDatabase)) items.push_back(std::move(entry));
-        else lostSome = true;
-    }
-    // The next save leaves the unreadable entries out, so the text as it was is set aside first.
-    if (lostSome) Prefs::KeepUnreadable(kInventoryKey);
+    if (loaded->entries.empty()) return;
+    items = std::move(loaded->entries);
     if (Application::IsDevelopmentBuild()) Log::Info("Inventory loaded.");
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -32,7 +34,7 @@ public:
     const std::vector<Entry>& Items() const { return items; }
 
     void Save() const;
-    // What can't be read is logged and passed over.
+    // What can't be read is logged and passed over, unless the backup's copy reads whole.
     void Load();
 
     // With the amount that came or went.
@@ -40,7 +42,13 @@ public:
     Event<const Entry&, int> OnItemRemoved;
 
 private:
+    struct Loaded {
+        std::vector<Entry> entries;
+        bool lostSome = false;
+    };
+
     Entry First(const InventoryItemArchetype* archetype) const;
+    std::optional<Loaded> Parse(const std::string& text, std::string& problem) const;
 
     const ItemsDatabase& itemsDatabase;
     std::vector<Entry> items;

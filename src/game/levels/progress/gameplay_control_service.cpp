@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
 #include "game/core/game_level.h"
 #include "game/core/messages.h"
 #include "game/core/profile/profile.h"
@@ -59,6 +60,8 @@ void GameplayControlService::OnStartLevelRequest(const GameMessages::StartLevelR
 
 void GameplayControlService::OnLevelFinished(const GameMessages::LevelProcessingFinished& message) {
     const LevelData& level = *message.ProcessingData->levelData;
+    // The save's file alone, without its log, holds every finished level.
+    Prefs::Checkpoint();
     if (Application::IsDevelopmentBuild())
         Log::Info("Level finished. Index: {}. Type: {}", level.LevelIndex,
                   level.LevelType == LevelData::LevelTypes::BONUS ? "BONUS" : "DEFAULT");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/format.h"
+#include "engine/base/per_run.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -70,8 +71,10 @@ bool CharacterCharacteristicButton::CanBuy() const {
            nextCharacteristicLevel->UpgradeCost() <= static_cast<float>(Profile::Money.Get());
 }
 
+CharacterCharacteristicButton::Shared& CharacterCharacteristicButton::Statics() { return PerRun<Shared>(); }
+
 bool CharacterCharacteristicButton::IsVideoAllowed() const {
-    if (Time::Now() < blockRvUntillTime || availableFreeUpgrades <= 0) return false;
+    if (Time::Now() < Statics().blockRvUntillTime || Statics().availableFreeUpgrades <= 0) return false;
     return Application::IsEditor() ? editorRvAvailability : true;
 }
 
@@ -119,13 +122,13 @@ void CharacterCharacteristicButton::OnSpendMoneyResult(const GameMessages::Spend
 }
 
 void CharacterCharacteristicButton::OnRVSuccess() {
-    --availableFreeUpgrades;
-    blockRvUntillTime = Time::Now() + 2;
+    --Statics().availableFreeUpgrades;
+    Statics().blockRvUntillTime = Time::Now() + 2;
     UpgradeCharacteristic();
 }
 
 void CharacterCharacteristicButton::UpgradeCharacteristic() {
-    blockRvUntillTime = Time::Now() + 2;
+    Statics().blockRvUntillTime = Time::Now() + 2;
     const std::shared_ptr<UpgradableValue> current = currentCharacteristicLevel;
     current->Upgrade(current->Level() + 1);
     const CommonGameSounds& sounds = SoundPlayService::CommonGameSounds();
@@ -135,7 +138,7 @@ void CharacterCharacteristicButton::UpgradeCharacteristic() {
 }
 
 void CharacterCharacteristicButton::OnReturnToMenu() {
-    availableFreeUpgrades = 3;
-    blockRvUntillTime = Time::Now() + 2;
+    Statics().availableFreeUpgrades = 3;
+    Statics().blockRvUntillTime = Time::Now() + 2;
     UpdateDisplay();
 }

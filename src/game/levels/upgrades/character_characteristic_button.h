@@ -39,13 +39,12 @@ public:
     Ref<Button> button;
     bool editorRvAvailability = false;
 
-    // Shared by the three buttons.
-    static inline double blockRvUntillTime = -1;
-    static inline int availableFreeUpgrades = 3;
-    static void ResetStatics() {
-        blockRvUntillTime = -1;
-        availableFreeUpgrades = 3;
-    }
+    // Shared by the three buttons, and begun anew with each run of the game.
+    struct Shared {
+        double blockRvUntillTime = -1;  // game clock
+        int availableFreeUpgrades = 3;
+    };
+    static Shared& Statics();
 
     void Init();
     void Display(std::shared_ptr<UpgradableValue> currentValue, std::shared_ptr<UpgradableValue> nextValue);

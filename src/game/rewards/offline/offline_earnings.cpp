@@ -98,8 +98,11 @@ void OfflineEarnings::OpenPopup() {
     if (menu) menu->Show();
 }
 
+// The money and the new time of leaving reach the save in the same frame's commit: a game killed after a
+// claim must not find the same hours unpaid at its next start.
 void OfflineEarnings::Claim() {
     MoneyReceiver::AddMoney(earnAmount);
+    Save();
     if (menu) menu->Hide();
     SetShown(openPopupButton.Get(), false);
     isClaimAvailable = false;
@@ -108,6 +111,7 @@ void OfflineEarnings::Claim() {
 
 void OfflineEarnings::DoubleClaim() {
     MoneyReceiver::AddMoney(2 * earnAmount);
+    Save();
     earnAmount = 0;
     if (menu) menu->Hide();
     SetShown(openPopupButton.Get(), false);

@@ -1,7 +1,7 @@
 // Money earned while the game was closed: the hero's earnings per hour for the hours away, at most
 // eight, on the UTC wall clock. At start a button offers it; the popup takes it once, twice for a
 // video (half before the video, half after), or twice for gems. The time of leaving is stored whenever
-// the game goes to the background or quits, never at start.
+// the game goes to the background or quits, and with every claim, never at start.
 #pragma once
 
 #include <string>
