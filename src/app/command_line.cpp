@@ -1,10 +1,10 @@
 #include "app/command_line.h"
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
 #include <random>
 
+#include "app/argument_parser.h"
 #include "engine/base/data.h"
 #include "engine/platform/application.h"
 
@@ -57,29 +57,21 @@ std::optional<CommandLine> Parse(Program program, int argc, char** argv) {
     std::string size = "540x960";
     int64_t seed = std::random_device()();
 
-    CLI::App app(program == Program::Game ? "Anvil Road: merge elements into weapons and fight down an endless road."
-                                          : "Plays Anvil Road from a script, with no display, as fast as it can.");
-    app.set_version_flag("--version", fmt::format("{} {}", Application::kName, Application::Version()));
-    app.add_option("--data-dir", engine.dataDirectory, "Where the save and the logs live")->capture_default_str();
-    app.add_option("--services", line.game.servicesFile, "How the outside services behave")->check(CLI::ExistingFile);
-    app.add_option("--size", size, "The window's size, WxH")->capture_default_str();
-    app.add_flag("--development", engine.development, "Behave as a development build: console, bot, extra logs");
-    app.add_flag("--showcase", line.game.showcase, "Open the scene that shows off the engine instead of the game");
-    app.add_option("--seed", seed, "Seed of every generator that the game does not seed itself");
+    ArgumentParser app(program == Program::Game
+                           ? "Anvil Road: merge elements into weapons and fight down an endless road."
+                           : "Plays Anvil Road from a script, with no display, as fast as it can.",
+                       fmt::format("{} {}", Application::kName, Application::Version()));
+    app.Option("--data-dir", engine.dataDirectory, "Where the save and the logs live");
+    app.ExistingFile("--services", line.game.servicesFile, "How the outside services behave");
+    app.Option("--size", size, "The window's size, WxH");
+    app.Flag("--development", engine.development, "Behave as a development build: console, bot, extra logs");
+    app.Flag("--showcase", line.game.showcase, "Open the scene that shows off the engine instead of the game");
+    app.Option("--seed", seed, "Seed of every generator that the game does not seed itself");
     if (program == Program::Driver) {
-        app.add_option("--clock", engine.pinnedClock, "Unix time at which the wall clock starts")
-            ->check(CLI::Range(int64_t{0}, kLatestClock));
-        app.add_option("SCRIPT", line.script, "The script, or - for standard input")->required();
+        app.Option("--clock", engine.pinnedClock, "Unix time at which the wall clock starts", 0, kLatestClock);
+        app.Required("SCRIPT", line.script, "The script, or - for standard input");
     }
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        app.exit(request);
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
-    }
+    if (!app.Parse(argc, argv)) return std::nullopt;
     if (engine.dataDirectory.empty()) throw UsageError("--data-dir: the name is empty");
     CheckDataDirectory(engine.dataDirectory);
     engine.windowSize = ParseSize(size);

@@ -2,16 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
+#include "app/argument_parser.h"
 #include "app/game.h"
-
-// A mistake in what the user gave us, as opposed to a failure of the game.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class Program { Game, Driver };
 

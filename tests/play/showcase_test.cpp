@@ -83,6 +83,37 @@ TEST_F(ShowcaseTest, AScreenshotShowsSkyRoadAndWindow) {
     EXPECT_GT(differentRows, 40) << "a picture, not a flat fill";
 }
 
+// Where drawing is done on the processor a large window has its world drawn smaller and scaled up: the scene still
+// fills the portrait screen, and the bars beside it, exactly.
+class LargeShowcaseTest : public GameTest, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(LargeShowcaseTest, TheSceneFillsThePortraitScreenAndTheBarsStayBesideIt) {
+    options.showcase = true;
+    options.engine.windowSize = GetParam();
+    Launch();
+    const std::string file = directory.path + "/showcase.png";
+    Drive("wait 1.5\nscreenshot " + file);
+    const Bitmap picture = Bitmap::Load(file);
+    ASSERT_EQ(IVec2(picture.width, picture.height), GetParam());
+    const auto colorAt = [&](int x, int y) {
+        const uint8_t* pixel = picture.At(x, y);
+        return glm::ivec3(pixel[0], pixel[1], pixel[2]);
+    };
+    const IVec2 origin = Screen::Origin(), size = Screen::Size();
+    const int x = origin.x + size.x / 2;
+    const glm::ivec3 sky = colorAt(x, 8), panel = colorAt(x, size.y * 700 / 960);
+    EXPECT_GT(sky.b, sky.r + 40) << "a blue sky at the top";
+    EXPECT_GT(panel.b, panel.r + 30) << "the navy window";
+    EXPECT_LT(panel.g, 120);
+    if (origin.x == 0) return;
+    const glm::ivec3 bar(0x0d, 0x12, 0x30), justInside = colorAt(origin.x + 4, 8);
+    EXPECT_EQ(colorAt(origin.x - 4, 8), bar);
+    EXPECT_EQ(colorAt(origin.x + size.x + 3, size.y - 8), bar);
+    EXPECT_GT(justInside.b, justInside.r + 40) << "the sky reaches the bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LargeShowcaseTest, testing::Values(IVec2(1080, 1920), IVec2(1920, 1440)));
+
 TEST_F(ShowcaseTest, RenderTimesFramesAndCountsWhatTheyDraw) {
     const Json figures = Answer("wait 0.2\nrender 10");
     EXPECT_GT(figures["medianMs"].AsDouble(), 0);

@@ -15,9 +15,14 @@ int main(int argc, char** argv) {
         Json answer;
         if (line.script == "window") answer = BenchRuns::EmptyWindow(line.game.engine);
         else if (line.script == "game") answer = BenchRuns::Game(line.game);
+        else if (line.script == "visible-window") answer = BenchRuns::VisibleEmptyWindow(line.game.engine);
+        else if (line.script == "visible-game") answer = BenchRuns::VisibleGame(line.game);
         else if (line.script == "simulation") answer = BenchRuns::Simulation(line.game);
         else if (line.script == "growth") answer = BenchRuns::Growth(line.game);
-        else throw UsageError("the measurement is window, game, simulation, growth or table, not " + line.script);
+        else
+            throw UsageError(
+                "the measurement is window, game, visible-window, visible-game, simulation, growth or table, not " +
+                line.script);
         std::cout << answer.Dump() << std::endl;
     });
 }

@@ -16,9 +16,13 @@
 #include "drive/driver.h"
 #include "drive/measures.h"
 #include "drive/sight.h"
+#include "engine/audio/audio_device.h"
+#include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/window.h"
 #include "engine/render/frame.h"
+#include "engine/render/gpu/render_target.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
 #include "game/items/crafting/item_craft.h"
@@ -29,6 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTimedFrames = 240;
+constexpr int kStartFramesInMenu = 60;  // a second of the menu still counts as the start
 constexpr int kSimulatedFrames = 3600;
 constexpr int kLevelsPlayed = 3;
 constexpr int kTapEvery = 12;  // frames between two hits: a quick thumb
@@ -232,6 +237,47 @@ Json EmptyWindow(const EngineOptions& options) {
     return Json::MakeObject({{"startSeconds", Rounded(started * 1000) / 1000},
                              {"peakMb", Rounded(PeakMegabytes())},
                              {"frame", times.Report()}});
+}
+
+Json VisibleEmptyWindow(const EngineOptions& options) {
+    Engine engine(options);
+    Window window(Window::Kind::Visible, options.windowSize);
+    ClearSurface(Color::Hex(0x000000));
+    window.Present();
+    return Json::MakeObject({{"firstFrameSeconds", Rounded(SecondsSinceLaunch() * 1000) / 1000}});
+}
+
+Json VisibleGame(GameOptions options) {
+    options.engine.interactive = true;
+    ::Game game(options);
+    std::vector<double> shown;  // seconds since the launch, as each frame was shown
+    std::optional<size_t> menuFrame;
+    game.engine.RunInteractively([&] {
+        shown.push_back(SecondsSinceLaunch());
+        if (!menuFrame && InMenu()) menuFrame = shown.size() - 1;
+        if (!menuFrame && shown.size() > 20 * 60) throw Stuck("the menu did not come");
+        if (menuFrame && shown.size() >= *menuFrame + kStartFramesInMenu + kTimedFrames && !AudioDevice::IsOpening())
+            Application::RequestQuit();
+    });
+    // Each frame costs the time since the one before; the steady ones are those after the start.
+    const size_t startEnd = *menuFrame + kStartFramesInMenu;
+    Json::Array start;
+    double slowest = 0;
+    for (size_t i = 1; i <= startEnd; ++i) {
+        const double frame = Rounded((shown[i] - shown[i - 1]) * 1000);
+        start.emplace_back(frame);
+        slowest = std::max(slowest, frame);
+    }
+    std::vector<double> steady;
+    for (size_t i = startEnd + 1; i < shown.size(); ++i) steady.push_back((shown[i] - shown[i - 1]) * 1000);
+    std::ranges::nth_element(steady, steady.begin() + static_cast<ptrdiff_t>(steady.size() / 2));
+    return Json::MakeObject({{"firstFrameSeconds", Rounded(shown[0] * 1000) / 1000},
+                             {"menuSeconds", Rounded(shown[*menuFrame] * 1000) / 1000},
+                             {"slowestStartMs", slowest},
+                             {"steadyMs", Rounded(steady[steady.size() / 2])},
+                             {"startMs", std::move(start)},
+                             {"sound", AudioDevice::Describe()},
+                             {"peakMb", Rounded(PeakMegabytes())}});
 }
 
 Json Game(const GameOptions& options) {

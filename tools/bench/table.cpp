@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "engine/base/json.h"
 
@@ -16,13 +17,40 @@ constexpr double kMedianMs = 12;        // a frame drawn in software at 540 x 96
 constexpr double kP99Ms = 25;           // 99 frames in 100 under this
 constexpr int kTriangles = 20'000;      // after culling and batching
 constexpr int kDrawCalls = 80;
-constexpr double kSimulationMs = 0.1;  // a frame of a fight, not drawn
+constexpr double kSimulationMs = 0.1;      // a frame of a fight, not drawn
+constexpr double kWindowStartTimes = 1.6;  // a window on the display: times the empty one's first frame
+constexpr double kStartFrameTimes = 2;     // a frame of the start, after the first: times the steady frame
+constexpr double kLargeFrameTimes = 1.3;   // a frame at 1080 x 1920: times the same frame at 540 x 960
 
-Json Read(const std::string& folder, const std::string& name) {
-    std::ifstream file(folder + "/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return Json::Parse(text.str());
+// One measurement a line, a line a round.
+std::vector<Json> Read(const std::string& folder, const std::string& name) {
+    std::ifstream file(folder + "/" + name + ".jsonl");
+    std::vector<Json> rounds;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) rounds.push_back(Json::Parse(line));
+    if (rounds.empty()) throw std::runtime_error(fmt::format("{}/{}.jsonl holds no measurement", folder, name));
+    return rounds;
+}
+
+// Each figure's median over the rounds; what is not a figure is the first round's.
+Json Median(const std::vector<Json>& rounds) {
+    const Json& first = rounds.front();
+    if (first.IsObject()) {
+        Json median = Json::MakeObject();
+        for (const auto& [key, value] : first.AllMembers()) {
+            std::vector<Json> members;
+            for (const Json& round : rounds)
+                if (const Json* member = round.Find(key)) members.push_back(*member);
+            median.Set(key, Median(members));
+        }
+        return median;
+    }
+    if (!first.IsNumber()) return first;
+    std::vector<double> figures;
+    for (const Json& round : rounds) figures.push_back(round.AsDouble());
+    std::ranges::sort(figures);
+    const size_t middle = figures.size() / 2;
+    return figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
 }
 
 const char* Verdict(bool met) { return met ? "yes" : "NO"; }
@@ -51,8 +79,11 @@ public:
 }  // namespace
 
 std::string BudgetTable(const std::string& folder) {
-    const Json window = Read(folder, "window"), game = Read(folder, "game");
-    const Json simulation = Read(folder, "simulation"), growth = Read(folder, "growth");
+    const Json window = Median(Read(folder, "window")), game = Median(Read(folder, "game"));
+    const Json large = Median(Read(folder, "game-large"));
+    const std::vector<Json> shownRounds = Read(folder, "visible-game");
+    const Json emptyShown = Median(Read(folder, "visible-window")), shown = Median(shownRounds);
+    const Json simulation = Median(Read(folder, "simulation")), growth = Median(Read(folder, "growth"));
     Table table;
 
     const double emptyStart = window["startSeconds"].AsDouble(), start = game["startSeconds"].AsDouble();
@@ -66,6 +97,24 @@ std::string BudgetTable(const std::string& folder) {
     table.Frames("menu frame, median / 99th", game["menu"], emptyFrame);
     table.Frames("board frame, median / 99th", game["board"], emptyFrame);
     table.Frames("fight on a boss level, med. / 99th", game["fight"], emptyFrame);
+
+    const double emptyFirst = emptyShown["firstFrameSeconds"].AsDouble(), first = shown["firstFrameSeconds"].AsDouble();
+    table.Row("first frame shown on the display", fmt::format("{:.2f} s", kWindowStartTimes * emptyFirst),
+              fmt::format("{:.2f} s ({:.2f}x)", first, first / emptyFirst), fmt::format("{:.2f} s", emptyFirst),
+              first <= kWindowStartTimes * emptyFirst);
+    const double steady = shown["steadyMs"].AsDouble(), slowest = shown["slowestStartMs"].AsDouble();
+    int steadyStarts = 0;
+    for (const Json& round : shownRounds)
+        steadyStarts += round["slowestStartMs"].AsDouble() <= kStartFrameTimes * round["steadyMs"].AsDouble();
+    table.Row("  slowest frame of the start", fmt::format("{:.1f} ms", kStartFrameTimes * steady),
+              fmt::format("{:.1f} ms, {}/{} rounds", slowest, steadyStarts, shownRounds.size()),
+              fmt::format("{:.1f} ms steady", steady), slowest <= kStartFrameTimes * steady);
+    table.text += fmt::format("  sound device: {}\n", shown["sound"].AsString());
+    for (const char* scene : {"menu", "board", "fight"}) {
+        const double small = game[scene]["medianMs"].AsDouble(), big = large[scene]["medianMs"].AsDouble();
+        table.Row(fmt::format("{} at 1080 x 1920, median", scene), fmt::format("{:.1f} ms", kLargeFrameTimes * small),
+                  fmt::format("{:.1f} ms ({:.2f}x)", big, big / small), "", big <= kLargeFrameTimes * small);
+    }
 
     const double perFrame = simulation["meanMs"].AsDouble();
     table.Row("fight simulated, not drawn", fmt::format("{} ms, 150x", kSimulationMs),
@@ -82,5 +131,5 @@ std::string BudgetTable(const std::string& folder) {
     table.Row("memory without drawing, 40 -> 200", "no growth", fmt::format("{:.1f} -> {:.1f} MB", before, after), "",
               after <= before + 1);
     table.text += "* items on the board or in a hand, scenery, traffic and the last result's cards aside\n";
-    return table.text;
+    return fmt::format("medians of {} rounds, taken in turn\n", shownRounds.size()) + table.text;
 }

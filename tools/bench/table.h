@@ -3,5 +3,6 @@
 
 #include <string>
 
-// Reads window.json, game.json, simulation.json and growth.json from the folder and returns the table.
+// Reads the measurements that scripts/bench has left in the folder, NAME.jsonl with a line a round, and returns the
+// table of their medians.
 std::string BudgetTable(const std::string& folder);

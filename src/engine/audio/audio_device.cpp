@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <future>
 #include <map>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
@@ -18,8 +20,23 @@ constexpr int kSampleRate = 32000;  // that of the rendered clips
 constexpr int kBufferSamples = 512;
 constexpr int kChannels = 32;
 
+// Empty once the device is open; otherwise why there is none.
+std::string OpenBesideTheGame() {
+    // Allowing no changes makes SDL convert at the output, so that clips need no resampling as they load.
+    std::string reason;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+        reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_TLSCleanup();  // SDL keeps this thread's error text, which a thread of its own would have freed on leaving
+    return reason;
+}
+
 struct Device : Object {
     ~Device() override {
+        // A run that ends while the device is still being looked for waits for the answer, to close it.
+        if (opening.valid()) isOpen = opening.get().empty();
         if (!isOpen) return;
         Mix_HaltChannel(-1);
         for (const auto& [clip, samples] : loaded) Mix_FreeChunk(samples);
@@ -40,6 +57,8 @@ struct Device : Object {
         return voice == 0 || found == voices.end() ? -1 : static_cast<int>(found - voices.begin());
     }
 
+    std::future<std::string> opening;
+    std::string description;
     bool isOpen = false;
     std::map<const AudioClip*, Mix_Chunk*> loaded;
     std::array<AudioDevice::Voice, kChannels> voices{};
@@ -51,18 +70,30 @@ struct Device : Object {
 namespace AudioDevice {
 
 void Open() {
-    // Allowing no changes makes SDL convert at the output, so that clips need no resampling as they load.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
-        Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(kChannels);
     Device& device = PerRun<Device>();
+    if (!device.isOpen && !device.opening.valid()) device.opening = std::async(std::launch::async, OpenBesideTheGame);
+}
+
+bool FinishOpening() {
+    Device& device = PerRun<Device>();
+    if (!device.opening.valid() || device.opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    if (const std::string reason = device.opening.get(); !reason.empty()) {
+        Log::Warning("No sound device, so the game is silent: {}", reason);
+        device.description = "none: " + reason;
+        return false;
+    }
+    device.description = SDL_GetCurrentAudioDriver();
+    Mix_AllocateChannels(kChannels);
     device.isOpen = true;
     Application::OnPause().Add(&device, [](bool paused) { paused ? Mix_Pause(-1) : Mix_Resume(-1); });
+    if (Application::IsPaused()) Mix_Pause(-1);
+    return true;
 }
+
+bool IsOpening() { return PerRun<Device>().opening.valid(); }
+
+const std::string& Describe() { return PerRun<Device>().description; }
 
 Voice Play(const AudioClip& clip, bool loop, float gain) {
     Device& device = PerRun<Device>();

@@ -21,8 +21,14 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const { return Time::UnscaledNow() < endTime; }
 
 void AudioSource::UpdateAll() {
-    Roster<AudioSource>::ForEach([](const AudioSource& source) {
-        if (source.voice != 0 && source.IsPlaying()) AudioDevice::SetGain(source.voice, source.Gain());
+    const bool deviceOpened = AudioDevice::FinishOpening();
+    Roster<AudioSource>::ForEach([&](AudioSource& source) {
+        if (!source.IsPlaying()) return;
+        // A loop that began before there was a device to hear it, as the music does at the start, is heard from
+        // now on; a short sound that began then is nearly over, and is left unheard.
+        if (deviceOpened && source.loop && source.voice == 0)
+            source.voice = AudioDevice::Play(*source.clip, true, source.Gain());
+        else if (source.voice != 0) AudioDevice::SetGain(source.voice, source.Gain());
     });
 }
 

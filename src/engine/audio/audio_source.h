@@ -20,7 +20,8 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-    // For the frame loop: hands the volumes of the playing sources to the device.
+    // For the frame loop: hands the volumes of the playing sources to the device, and starts the loops that were
+    // already playing when it came up.
     static void UpdateAll();
 
 private:

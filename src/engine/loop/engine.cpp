@@ -127,12 +127,12 @@ void Engine::DrawNow() {
     Ui::Draw();
 
     DebugConsole::Get().Draw();
-    // A scene that waits to open leaves frames with little to do: they compile its world's shaders, one a frame,
+    // A scene that waits to open leaves frames with little to do: they make its world's shaders ready, one a frame,
     // so that the frame that opens it need not. The first frame has the window to make, and is left alone. The
     // compiler is kept until the scene is open, since setting it up again costs more than a shader, and let go of
     // in the frame after, since the one that opens the scene has enough to do.
     const bool loading = Scenes::IsLoading();
-    if (loading && std::exchange(hasDrawn, true)) ScenePass::PrepareAShader();
+    if (loading && std::exchange(hasDrawn, true)) Frame::PrepareAhead();
     if (!loading && !wasLoading) Shader::ReleaseCompiler();
     wasLoading = loading;
 }
@@ -143,7 +143,7 @@ void Engine::CommitStore() {
     else Prefs::Commit();
 }
 
-void Engine::RunInteractively() {
+void Engine::RunInteractively(const std::function<void()>& afterEachFrame) {
     using Clock = std::chrono::steady_clock;
     auto frameStart = Clock::now();
     while (!Application::IsQuitRequested()) {
@@ -156,6 +156,7 @@ void Engine::RunInteractively() {
         const auto previousStart = std::exchange(frameStart, Clock::now());
         RunFrame(std::chrono::duration<double>(frameStart - previousStart).count(), Draw::Yes);
         window->Present();
+        if (afterEachFrame) afterEachFrame();
 
         // Where presenting does not wait for the display, this does; a little short, so as never to miss it.
         const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : Screen::RefreshRate();

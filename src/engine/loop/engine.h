@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +34,8 @@ public:
     void RunFrame(double realSeconds, Draw draw = Draw::No);
     // Draws the scene as it stands. A run with no window gets an offscreen one on first use.
     void DrawNow();
-    // Plays in the visible window until the application is asked to quit.
-    void RunInteractively();
+    // Plays in the visible window until the application is asked to quit. The callback runs after each frame shown.
+    void RunInteractively(const std::function<void()>& afterEachFrame = {});
     // Raises the pause and quit events and commits the store, as closing the window does.
     void Quit();
 

@@ -49,6 +49,12 @@ void SetViewport(IVec2 corner, IVec2 size) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+// A rectangle of window pixels, on a surface that may be drawn at a smaller scale.
+void SetViewport(Vec2 scale, IVec2 corner, IVec2 size) {
+    const IVec2 from(glm::round(Vec2(corner) * scale)), to(glm::round(Vec2(corner + size) * scale));
+    SetViewport(from, glm::max(to - from, 1));
+}
+
 void Gather(DrawList& list, const Camera& camera) {
     list.Reset(camera.GetView());
     for (const Renderer* renderer : Renderer::All()) {
@@ -73,7 +79,7 @@ void DrawToWindow(FrameState& state, const Camera& camera, bool isFirst) {
     if (clear == ClearMode::DepthOnly && state.list.IsEmpty()) return;
 
     const Rect pixels = camera.PixelRect();
-    SetViewport(Screen::Origin() + IVec2(pixels.min), pixels.Size());
+    SetViewport(state.window.WindowScale(), Screen::Origin() + IVec2(pixels.min), pixels.Size());
     if (clear == ClearMode::SolidColor) {
         glEnable(GL_SCISSOR_TEST);
         ClearSurface(camera.backgroundColor.WithAlpha(1));
@@ -105,6 +111,14 @@ void Frame::DrawWorld() {
     }
     state.window.ResolveToWindow();
     SetViewport(Screen::Origin(), Screen::Size());
+}
+
+bool Frame::PrepareAhead() {
+    FrameState& state = PerRun<FrameState>();
+    state.window.BindForWindow(Screen::WindowSize());
+    const bool prepared = state.pass.PrepareAShader();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return prepared;
 }
 
 void Frame::Finish() { glFinish(); }

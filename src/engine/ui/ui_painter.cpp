@@ -1,5 +1,7 @@
 #include "engine/ui/ui_painter.h"
 
+#include <array>
+
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/overlay_painter.h"
@@ -17,6 +19,14 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 bool Touches(const Rect& a, const Rect& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 1e-3f;  // layout's rounding, far below a pixel's centre
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2; }
 
 uint32_t Pack(Color color) {
     auto channel = [](float value, int shift) {
@@ -50,16 +60,56 @@ void UiPainter::Triangle(const Texture* texture, Vertex a, Vertex b, Vertex c) {
         vertex->position = Vec2(transform * Vec4(vertex->position, 0, 1));
         vertex->color.a *= alpha;
     }
-    if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return;
+    Add(texture, a, b, c);
+}
+
+UiPainter::Run* UiPainter::Add(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return nullptr;
     Rect bounds = BoundsOf(a.position, b.position, c.position);
-    if (clip && !Touches(*clip, bounds)) return;
+    if (clip && !Touches(*clip, bounds)) return nullptr;
     Run& run = RunFor(texture ? texture : &Texture::White(), bounds);
     run.vertices.insert(run.vertices.end(), {a, b, c});
+    return &run;
 }
 
 void UiPainter::Quad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-    Triangle(texture, a, b, c);
-    Triangle(texture, a, c, d);
+    std::array<Vertex, 4> corners{a, b, c, d};
+    for (Vertex& vertex : corners) {
+        vertex.position = Vec2(transform * Vec4(vertex.position, 0, 1));
+        vertex.color.a *= alpha;
+    }
+    Run* const first = Add(texture, corners[0], corners[1], corners[2]);
+    Run* const run = Add(texture, corners[0], corners[2], corners[3]);
+    if (!run || run != first || run->texture != &Texture::White()) return;
+    if (std::ranges::any_of(corners, [](const Vertex& vertex) { return vertex.color.a < 1; })) return;
+    // Square to the plane exactly when it fills its bounds.
+    Rect rect = BoundsOf(corners[0].position, corners[1].position, corners[2].position);
+    rect = Union(rect, BoundsOf(corners[2].position, corners[3].position, corners[0].position));
+    const Vec2 size = rect.Size();
+    const float area = Area(corners[0].position, corners[1].position, corners[2].position) +
+                       Area(corners[0].position, corners[2].position, corners[3].position);
+    if (std::abs(area - size.x * size.y) > 1e-3f * std::max(1.0f, size.x * size.y)) return;
+    HideUnder(*run, clip ? rect.Intersection(*clip) : rect);
+}
+
+void UiPainter::HideUnder(const Run& cover, const Rect& rect) {
+    // A run after the cover's touches nothing under it, or the cover would have started a run of its own.
+    for (Run& run : runs) {
+        const size_t end = &run == &cover ? run.vertices.size() - 6 : run.vertices.size();
+        size_t kept = 0;
+        for (size_t i = 0; i + 2 < end; i += 3) {
+            Rect bounds =
+                BoundsOf(run.vertices[i].position, run.vertices[i + 1].position, run.vertices[i + 2].position);
+            if (run.clip) bounds = bounds.Intersection(*run.clip);
+            if (Inside(bounds, rect)) continue;
+            std::copy_n(run.vertices.begin() + static_cast<ptrdiff_t>(i), 3,
+                        run.vertices.begin() + static_cast<ptrdiff_t>(kept));
+            kept += 3;
+        }
+        run.vertices.erase(run.vertices.begin() + static_cast<ptrdiff_t>(kept),
+                           run.vertices.begin() + static_cast<ptrdiff_t>(end));
+        if (&run == &cover) return;
+    }
 }
 
 void UiPainter::Rectangle(Rect local, const TextureRegion& region, UiGradient colors) {

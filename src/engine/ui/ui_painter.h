@@ -1,5 +1,6 @@
 // Collects what the interface draws as textured triangles, and hands them on in as few runs as it can: a triangle
-// joins an earlier run of its texture and clip when nothing drawn since lies under it.
+// joins an earlier run of its texture and clip when nothing drawn since lies under it. What a plain opaque rectangle
+// drawn later hides wholly is dropped, since drawing on the processor pays for every pixel, however often covered.
 //
 //     painter.transform = rect.object->WorldMatrix();
 //     painter.Rectangle(rect.LocalRect(), region, {kWhite, kWhite});
@@ -39,7 +40,7 @@ public:
     std::optional<Rect> clip;
 
     void Triangle(const Texture* texture, Vertex a, Vertex b, Vertex c);
-    // Corners in order round.
+    // Corners in order round. Plain, opaque and square to the plane, it hides what lies wholly under it.
     void Quad(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     // The region stretched over the rectangle, its colour running from the top edge to the bottom one.
     void Rectangle(Rect local, const TextureRegion& region, UiGradient colors);
@@ -59,6 +60,10 @@ public:
 
 private:
     Run& RunFor(const Texture* texture, const Rect& bounds);
+    // In the plane, with the alpha applied. The run that took it, if any.
+    Run* Add(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    // Drops the triangles before the run's last two that lie wholly inside the rectangle.
+    void HideUnder(const Run& cover, const Rect& rect);
 
     std::vector<Run> runs;
 };

@@ -27,6 +27,36 @@ protected:
         return samples;
     }
 
+    // The device is looked for beside the test's thread, and the frames hear the answer.
+    void OpenDevice() {
+        AudioDevice::Open();
+        for (int frames = 0; frames < 6000 && AudioDevice::IsOpening(); ++frames) {
+            usleep(1000);
+            RunFrames(1);
+        }
+        ASSERT_FALSE(AudioDevice::IsOpening());
+    }
+
+    static void AwaitHearing(const std::string& heard, uintmax_t bytes) {
+        const auto wanted = std::filesystem::file_size(heard) + bytes;
+        for (int tries = 0; tries < 1000 && std::filesystem::file_size(heard) < wanted; ++tries) usleep(10'000);
+    }
+
+    int PeakHeardOfWhatBeganBeforeTheDevice(const std::string& clip, bool loop) {
+        const TemporaryDirectory directory;
+        const std::string heard = directory.path + "/heard.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+        AudioDevice::Open();
+        source.clip = &AudioClip::Get(clip);
+        source.loop = loop;
+        source.Play();
+        EXPECT_TRUE(AudioDevice::IsOpening());  // no frame has heard the answer yet
+        OpenDevice();
+        AwaitHearing(heard, 32000);
+        return PeakOf(SamplesOf(heard, 0));
+    }
+
     static int PeakOf(const std::vector<int16_t>& samples) {
         int peak = 0;
         for (const int sample : samples) peak = std::max(peak, std::abs(sample));
@@ -38,7 +68,7 @@ protected:
 
 TEST_F(AudioTest, ASourceKeepsRealTimeWithNoDeviceAndWaitsOutAPause) {
     setenv("SDL_AUDIODRIVER", "none", 1);
-    AudioDevice::Open();
+    OpenDevice();
     EXPECT_TRUE(Logged("the game is silent"));
 
     source.clip = &AudioClip::Get("tornado_loop");
@@ -66,16 +96,25 @@ TEST_F(AudioTest, TheDeviceHearsTheClipAtTheSourcesVolumeTimesItsGroups) {
     const std::string heard = directory.path + "/heard.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
-    AudioDevice::Open();
+    OpenDevice();
     AudioMixer::Get().SetFloat("SoundVolume", -6.0206f);
     AudioMixer::Get().SetFloat("MusicVolume", -100);
     source.clip = &AudioClip::Get("button_click");
     source.volume = 0.5f;
     source.Play();
 
-    const auto wanted = std::filesystem::file_size(heard) + 32000;  // a quarter of a second
-    for (int tries = 0; tries < 1000 && std::filesystem::file_size(heard) < wanted; ++tries) usleep(10'000);
+    AwaitHearing(heard, 32000);  // a quarter of a second
     EXPECT_NEAR(PeakOf(SamplesOf(heard, 0)), PeakOf(SamplesOf(source.clip->path, 44)) / 4.0, 20);
+}
+
+// The device opens after the first frames: what began before then is heard if it loops, as the music does, and
+// left unheard if it is short and nearly over.
+TEST_F(AudioTest, ALoopThatBeganBeforeTheDeviceCameUpIsHeardFromThenOn) {
+    EXPECT_GT(PeakHeardOfWhatBeganBeforeTheDevice("tornado_loop", true), 0);
+}
+
+TEST_F(AudioTest, AShortSoundThatBeganBeforeTheDeviceCameUpIsLeftUnheard) {
+    EXPECT_EQ(PeakHeardOfWhatBeganBeforeTheDevice("button_click", false), 0);
 }
 
 TEST_F(AudioTest, EveryClipLeavesHeadroomAndEveryEffectEndsSoftly) {

@@ -44,6 +44,49 @@ TEST(UiPainterTest, AClipStartsItsOwnRunAndDropsWhatLiesOutside) {
     EXPECT_EQ(painter.Runs()[1].vertices[1].position, Vec2(30, 10));
 }
 
+// Drawing on the processor pays for every pixel, so what a plain opaque rectangle hides wholly is not drawn.
+TEST(UiPainterTest, APlainOpaqueRectangleHidesWhatLiesWhollyUnderIt) {
+    const Texture sheet([] { return Bitmap(4, 4); });
+    UiPainter painter;
+    Square(painter, &sheet, {0, 0}, 20);    // a picture under the whole cover
+    Square(painter, nullptr, {30, 0}, 20);  // a plain tile half under it
+    Square(painter, &sheet, {4, 4}, 4);     // wholly under it too
+    Square(painter, nullptr, {0, 0}, 40);
+    const std::vector<UiPainter::Run>& runs = painter.Runs();
+    size_t drawn = 0;
+    for (const UiPainter::Run& run : runs) drawn += run.vertices.size();
+    EXPECT_EQ(drawn, 12u) << "the half-covered tile and the cover";
+    ASSERT_EQ(runs.back().texture, &Texture::White());
+    EXPECT_EQ(runs.back().vertices.back().position, Vec2(0, 40));
+
+    // Whatever lets the pictures under it show leaves them drawn: see-through, turned, a picture of its own, or cut
+    // short by a clip.
+    const auto keepsWhatIsUnder = [&](auto cover) {
+        painter = UiPainter();
+        Square(painter, &sheet, {10, 10}, 10);
+        cover();
+        const std::vector<UiPainter::Vertex>& first = painter.Runs().front().vertices;
+        return !first.empty() && first.front().position == Vec2(10, 10);
+    };
+    EXPECT_TRUE(keepsWhatIsUnder([&] {
+        painter.alpha = 0.9f;
+        Square(painter, nullptr, {0, 0}, 40);
+    }));
+    EXPECT_TRUE(keepsWhatIsUnder([&] {
+        painter.transform = glm::rotate(Mat4(1), 0.3f, Vec3(0, 0, 1));
+        Square(painter, nullptr, {-20, -20}, 80);
+    }));
+    EXPECT_TRUE(keepsWhatIsUnder([&] { Square(painter, &sheet, {0, 0}, 40); }));
+    EXPECT_TRUE(keepsWhatIsUnder([&] {
+        painter.clip = Rect{{0, 0}, {15, 40}};
+        Square(painter, nullptr, {0, 0}, 40);
+    }));
+    EXPECT_FALSE(keepsWhatIsUnder([&] {
+        painter.clip = Rect{{0, 0}, {25, 40}};
+        Square(painter, nullptr, {0, 0}, 40);
+    }));
+}
+
 TEST(UiPainterTest, ASlicedPictureKeepsItsCornersAndAFillCutsIt) {
     UiPainter painter;
     const Insets border = Insets::All(10), uv = Insets::All(0.25f);

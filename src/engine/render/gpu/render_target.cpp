@@ -1,5 +1,6 @@
 #include "engine/render/gpu/render_target.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "engine/render/gpu/gl.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int kSamples = 4;  // the most that every GL ES 3 device has
+// The screen that the budgets are set for, 540 x 960: what the processor draws in good time.
+constexpr double kMostSoftwarePixels = 540.0 * 960.0;
 
 // Drawn on the processor, four samples cost a third of the frame rate: the edges stay rough there instead.
 int Samples() {
@@ -19,6 +22,13 @@ int Samples() {
         return kSamples;
     }();
     return samples;
+}
+
+// The window's size, or a smaller one of the same shape within what the processor draws in good time.
+IVec2 WorldSize(IVec2 window) {
+    const double pixels = static_cast<double>(window.x) * window.y;
+    if (Samples() > 0 || pixels <= kMostSoftwarePixels) return window;
+    return glm::max(IVec2(glm::round(Vec2(window) * static_cast<float>(std::sqrt(kMostSoftwarePixels / pixels)))), 1);
 }
 
 GpuObject Attach(GLenum attachment, GLenum format, IVec2 size) {
@@ -41,21 +51,27 @@ void RenderTarget::Bind(IVec2 newSize) {
     depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-void RenderTarget::BindForWindow(IVec2 newSize) {
-    if (Samples() > 0) return Bind(newSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void RenderTarget::BindForWindow(IVec2 newWindowSize) {
+    windowSize = newWindowSize;
+    const IVec2 world = WorldSize(windowSize);
+    isWindow = Samples() == 0 && world == windowSize;
+    if (isWindow) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Bind(world);
 }
+
+Vec2 RenderTarget::WindowScale() const { return isWindow ? Vec2(1) : Vec2(size) / Vec2(glm::max(windowSize, 1)); }
 
 void RenderTarget::ResolveTo(const Texture& texture) {
     const GLuint name = texture.Bind();
     if (!textureFramebuffer) textureFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    Resolve(framebuffer.Name(), textureFramebuffer.Name());
+    Resolve(framebuffer.Name(), textureFramebuffer.Name(), size, GL_NEAREST);
 }
 
 void RenderTarget::ResolveToWindow() {
-    if (Samples() == 0) return;  // it was drawn there
+    if (isWindow) return;  // it was drawn there
+    if (Samples() == 0) return Resolve(framebuffer.Name(), 0, windowSize, GL_LINEAR);
     const bool isNew = !plainFramebuffer || !plainColor;
     if (!plainFramebuffer) plainFramebuffer = GpuObject(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, plainFramebuffer.Name());
@@ -66,15 +82,15 @@ void RenderTarget::ResolveToWindow() {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, plainColor.Name());
     }
-    Resolve(framebuffer.Name(), plainFramebuffer.Name());
-    Resolve(plainFramebuffer.Name(), 0);
+    Resolve(framebuffer.Name(), plainFramebuffer.Name(), size, GL_NEAREST);
+    Resolve(plainFramebuffer.Name(), 0, size, GL_NEAREST);
 }
 
-void RenderTarget::Resolve(unsigned source, unsigned destination) {
+void RenderTarget::Resolve(unsigned source, unsigned destination, IVec2 to, unsigned filter) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 

@@ -45,8 +45,66 @@ void SetLight(Shader& shader, const PassSettings& settings, float fog) {
 
 }  // namespace
 
+// The layout of the see-through vertices, for the bound buffer.
+void ScenePass::SetEffectAttributes() {
+    using Vertex = DrawList::PackedVertex;
+    SetAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    SetAttribute<Vertex>(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    SetAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 bool ScenePass::PrepareAShader() {
-    return std::ranges::any_of(AllShaders(), [](Shader* shader) { return shader->Prepare(); });
+    for (Shader* shader : AllShaders()) {
+        if (!shader->Prepare()) continue;
+        Rehearse(*shader);
+        return true;
+    }
+    return false;
+}
+
+void ScenePass::Rehearse(Shader& shader) {
+    Shaders& shaders = GetShaders();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader.Use();
+    if (&shader == &shaders.toon || &shader == &shaders.skinnedToon) {
+        glEnable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        for (const bool seeThrough : {false, true}) {
+            (seeThrough ? glEnable : glDisable)(GL_BLEND);
+            Mesh::Quad().Draw();
+        }
+    } else if (&shader == &shaders.sky) {
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        Texture::White().Bind();
+        UseEffectLayout();
+        const std::vector<DrawList::PackedVertex> corners(3);
+        const std::vector<uint32_t> triangle{0, 1, 2};
+        FillBuffer(GL_ARRAY_BUFFER, effectVertices.Name(), corners, GL_STREAM_DRAW);
+        FillBuffer(GL_ELEMENT_ARRAY_BUFFER, effectIndices.Name(), triangle, GL_STREAM_DRAW);
+        SetEffectAttributes();
+        for (const bool onTop : {false, true}) {
+            (onTop ? glDisable : glEnable)(GL_DEPTH_TEST);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 PassSettings PassSettings::Studio(const View& view) {
@@ -116,18 +174,10 @@ void ScenePass::DrawSky(const View& view, const PassSettings& settings) {
 void ScenePass::DrawSeeThrough(DrawList& list, const PassSettings& settings) {
     BatchEffects(list);
     if (batches.empty()) return;
-    if (!effectLayout) {
-        effectLayout = GpuObject(GpuObject::Kind::VertexArray);
-        effectVertices = GpuObject(GpuObject::Kind::Buffer);
-        effectIndices = GpuObject(GpuObject::Kind::Buffer);
-    }
-    using Vertex = DrawList::PackedVertex;
-    glBindVertexArray(effectLayout.Name());
+    UseEffectLayout();
     FillBuffer(GL_ARRAY_BUFFER, effectVertices.Name(), list.vertices, GL_STREAM_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, effectIndices.Name(), sortedIndices, GL_STREAM_DRAW);
-    SetAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    SetAttribute<Vertex>(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    SetEffectAttributes();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -138,6 +188,15 @@ void ScenePass::DrawSeeThrough(DrawList& list, const PassSettings& settings) {
             DrawEffects(batch);
         }
     }
+}
+
+void ScenePass::UseEffectLayout() {
+    if (!effectLayout) {
+        effectLayout = GpuObject(GpuObject::Kind::VertexArray);
+        effectVertices = GpuObject(GpuObject::Kind::Buffer);
+        effectIndices = GpuObject(GpuObject::Kind::Buffer);
+    }
+    glBindVertexArray(effectLayout.Name());
 }
 
 void ScenePass::BatchEffects(DrawList& list) {

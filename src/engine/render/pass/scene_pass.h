@@ -5,6 +5,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/lighting.h"
 
+class Shader;
+
 struct PassSettings {
     Atmosphere atmosphere;
     Vec3 toLight{0, 1, 0};
@@ -19,9 +21,11 @@ struct PassSettings {
 class ScenePass {
 public:
     void Draw(DrawList& list, const PassSettings& settings);
-    // Compiles one of the shaders that the pass needs, if any is left; false when none is. Frames that draw no
-    // world yet can take them one at a time, so that the first frame that does has none to compile.
-    static bool PrepareAShader();
+    // Makes ready one of the shaders that the pass needs, if any is left; false when none is. It is compiled, then
+    // drawn onto nothing in the bound surface, once in each way that the pass draws with it, since a driver that
+    // draws on the processor compiles code of its own for each way on first use. Frames that draw no world yet can
+    // take the shaders one at a time, so that the first frame that does has little left to compile.
+    bool PrepareAShader();
 
 private:
     using Item = DrawList::Item;
@@ -31,6 +35,9 @@ private:
     void DrawSeeThrough(DrawList& list, const PassSettings& settings);
     void BatchEffects(DrawList& list);
     void DrawEffects(const Item& batch);
+    void UseEffectLayout();
+    static void SetEffectAttributes();
+    void Rehearse(Shader& shader);
 
     Mat4 viewProjection{1};
     std::vector<Item> batches;
