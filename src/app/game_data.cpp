@@ -7,12 +7,14 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/base/data.h"
 #include "engine/particles/effect.h"
+#include "engine/render/models.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/crafting/item_catalog.h"
 #include "game/items/inventory/item_behaviours.h"
 #include "game/items/inventory/items_database.h"
 #include "game/perks_skills/perks/perk_cards.h"
 #include "game/perks_skills/skills/player_skill_asset.h"
+#include "game/services/sdk/settings/settings.h"
 
 namespace {
 
@@ -48,6 +50,12 @@ void LoadPerksAndSkills() {
                                         container->skillName));
 }
 
+// The services' own settings are read as they start; these two only by a debug panel, or by nothing yet.
+void LoadServiceData() {
+    QuorvaleSDK::AdaptersData::Instance();
+    QuorvaleSDK::RemoteConfigDefaults::Instance();
+}
+
 void LoadLevels() {
     content::LoadLevelFiles();
     content::LoadFatalityPresets();
@@ -57,17 +65,20 @@ void LoadLevels() {
 
 // A frame that waits for the services takes one step, beside one of the world's shaders. Three steps fill the three
 // frames that the services take, and leave the frame that opens the scene only its building: the levels read the
-// clips, the longest part, and the hero's looks are its largest models.
+// clips, the longest part, and the hero's looks are its largest models. Every model recipe is read through beside
+// them, so that a fault in one that is first built deep into play stops the start instead.
 std::vector<std::function<void()>> GameDataSteps() {
     return {[] {
                 Sounds::Common();
                 Effect::LoadAll();
                 LoadItems();
                 LoadPerksAndSkills();
+                LoadServiceData();
             },
             LoadLevels,
             [] {
                 Animations::LoadAll();
+                Models::CheckAll();
                 content::BakeHeroLooks();
             }};
 }

@@ -35,7 +35,9 @@ StandIns& StandIns::Get() { return PerRun<StandIns>(); }
 void StandIns::Install(const std::string& servicesFile, const std::string& journalPath) {
     Services& all = *Get().services;
     const std::string path = servicesFile.empty() ? AssetPath("data/services.json") : servicesFile;
-    all.Read(path, ReadWholeFile(path));
+    // A few lines of JSON; a file far beyond that is the wrong file, and a device such as /dev/zero never ends.
+    constexpr size_t kLargestServicesFile = 1 << 20;
+    all.Read(path, ReadWholeFile(path, kLargestServicesFile));
     if (!journalPath.empty()) all.context.journal.Open(journalPath);
     all.context.StartAnswering();
 

@@ -1,12 +1,31 @@
-// The budgets that hold on any machine: what a frame draws, and a scene that does not grow from level to level.
+// The budgets that hold on any machine: what a frame draws, and a scene and a log in memory that do not grow from
+// level to level.
+#include <malloc.h>
+
 #include "bench/runs.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "support/game_test.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's own, beside its malloc
+#endif
 
 namespace {
 
 constexpr int kTriangles = 20'000;
 constexpr int kDrawCalls = 80;
+
+// What the program's heap holds now. The address sanitizer keeps freed blocks aside for a while, which the
+// resident size would count.
+size_t HeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 class BudgetTest : public GameTest {
 protected:
@@ -50,6 +69,20 @@ TEST_F(BudgetTest, LevelsPlayedLeaveTheSameObjectsBehindThemItemsAndSceneryAside
     for (const char* measure : {"objects", "subscriptions", "tweens"})
         EXPECT_EQ(after[measure].AsInt(), before[measure].AsInt()) << measure;
     EXPECT_EQ(after["errors"].AsInt(), 0);
+}
+
+// A long run logs hundreds of thousands of lines; they go to the log file, and memory holds only the latest.
+TEST_F(BudgetTest, ALongRunsLogGoesToItsFileAndMemoryHoldsOnlyTheLatestLines) {
+    Boot();
+    const auto logAndMeasure = [&](int lines) {
+        for (int i = 0; i < lines; ++i)
+            Log::Info("The cart rolls on past milestone {} of the anvil road, its wheels creaking as before", i);
+        Drive("wait 0.1");
+        return static_cast<double>(HeapBytes()) / (1 << 20);
+    };
+    const double settled = logAndMeasure(20'000);  // whatever is kept is full by now
+    const double after = logAndMeasure(200'000);
+    EXPECT_LT(after - settled, 3) << "megabytes held for 200,000 lines of log";
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"NegativeTime", "--showcase", "wait -1\n", 2, "negative"},
         DriverCase{"ExtraArgument", "--showcase", "release now\n", 2, "one argument too many"},
         DriverCase{"BrokenServicesFile", "--showcase --services broken.json", "wait 0.1\n", 2, "broken.json"},
+        DriverCase{"EndlessServicesFile", "--showcase --services /dev/zero", "wait 0.1\n", 2, "/dev/zero: more than"},
         DriverCase{"MissingTarget", "--showcase", "wait 0.2\ntap NoSuchButton\n", 1, "Visible texts: "},
         DriverCase{"ConditionTimesOut", "--showcase", "until text \"GAME OVER\" 0.2\n", 1, "Last log lines:"},
         DriverCase{"PlayTimesOut", "--showcase", "play text \"GAME OVER\" 0.2\n", 1, "Buttons in reach: "}),

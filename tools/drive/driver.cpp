@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr size_t kLogLinesKept = 100'000;
+// A `log` condition looks back over the lines not yet matched, up to these last few minutes of play: a long run
+// that matches none, as the monkey's, then holds no more of its log than this.
+constexpr size_t kLogLinesKept = 5'000;
 constexpr int kDragFrames = 8;
 
 // Unwinds the script when a signal asks the program to quit.

@@ -1,12 +1,13 @@
 #include "engine/base/assets.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "engine/base/data.h"
 #include "engine/base/format.h"
 
 namespace fs = std::filesystem;
@@ -35,10 +36,17 @@ std::vector<std::string> ListAssets(std::string_view folder, std::string_view ex
     return paths;
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, size_t largest) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    std::string contents;
+    std::array<char, 64 * 1024> chunk{};
+    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
+        const auto count = static_cast<size_t>(file.gcount());
+        if (count > largest - contents.size())
+            throw DataError(fmt::format("{}: more than {} bytes, far more than such a file holds", path, largest));
+        contents.append(chunk.data(), count);
+    }
+    if (file.bad()) throw std::runtime_error(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
+    return contents;
 }

@@ -55,4 +55,9 @@ bool Models::Has(std::string_view name) {
     return !name.empty() && std::ranges::all_of(JoinedNames(name), exists);
 }
 
+void Models::CheckAll() {
+    Library& library = GetLibrary();
+    for (const std::string& name : library.book.Names()) CheckModel(library.book, name, library.common);
+}
+
 std::vector<std::string> Models::Names() { return GetLibrary().book.Names(); }

@@ -18,6 +18,8 @@ namespace Models {
 const Mesh& Get(std::string_view name, const Palette& palette = {});
 // Whether every recipe that `name` joins exists; bakes nothing.
 bool Has(std::string_view name);
+// Reads every recipe through, and throws for the first faulty one as baking it would; bakes nothing.
+void CheckAll();
 // All recipes, by file and then in the order written.
 std::vector<std::string> Names();
 

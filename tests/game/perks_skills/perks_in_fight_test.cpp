@@ -10,11 +10,14 @@
 #include "game/core/timescale_service.h"
 #include "game/core/utilities/particle_intensity_control.h"
 #include "game/fights/character/player_controller.h"
+#include "game/items/board/merge_field.h"
 #include "game/items/crafting/item_auto_upgrade.h"
+#include "game/items/crafting/item_catalog.h"
 #include "game/items/crafting/item_craft.h"
 #include "game/items/crafting/item_object.h"
 #include "game/items/inventory/items_database.h"
 #include "game/items/weapons/item_weapon.h"
+#include "game/levels/data/level_stages.h"
 #include "game/levels/processing/enemy_stage_processor.h"
 #include "game/perks_skills/perks/behaviours/event_perks.h"
 #include "game/perks_skills/perks/perk_item_behaviour.h"
@@ -255,6 +258,27 @@ TEST_F(PerksInFightTest, TheBlowPerksChangeTheFightAndGiveEverythingBackWhenThey
     EXPECT_FLOAT_EQ(Hero().OutDamagePerksMultiplier.Value(), 1);
     EXPECT_TRUE(Hero().outDamageChancers.empty());
     EXPECT_TRUE(On<PlayerPerkBehaviour>(Hero()).empty());
+}
+
+// The greedy dwarf's items that find no free tile at a level's start are lost without a word, and the
+// level starts as it would without them.
+TEST_F(PerksInFightTest, TheGreedyDwarfsItemsThatFindNoTileAreLostAndTheLevelGoesOn) {
+    BootWithBoard(3, R"({"fields":[{"unlockedTiles":[0,1],"perks":[{"archetypeID":1491,"coordX":0,"coordY":0}]},
+        {"unlockedTiles":[],"perks":[]}]})");
+    const auto dwarves = On<PerkGreedyDwarfBehaviour>(Hero());
+    ASSERT_EQ(dwarves.size(), 1u);
+    dwarves[0]->spawnChance = 1;  // every level start
+    MergeField& board = Find<MergeField>();
+    const ItemObject* club = ItemCatalog::Get().Named("Club");
+    while (board.FreeTilesCount() > 1) board.PlaceRandom(club);
+    RunSeconds(1);
+    const auto items = [] { return Scenes::FindAll<ItemCraft>(Search::IncludeInactive).size(); };
+    const size_t before = items();
+    EXPECT_NO_THROW(
+        GameLevel::Publish(GameMessages::StageProcessingStarted{.Stage = std::make_shared<LevelStageStart>()}));
+    RunSeconds(1);
+    EXPECT_FALSE(board.HasFreeTiles()) << "the one free tile took neither of the two";
+    EXPECT_EQ(items(), before + 1) << "the item that did not fit lies about";
 }
 
 }  // namespace

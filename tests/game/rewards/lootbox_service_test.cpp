@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string_view>
+
 #include "engine/base/json.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/clock.h"
@@ -11,6 +14,7 @@
 #include "game/items/inventory/items_database.h"
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 #include "game/rewards/lootboxes/lootbox_open_service.h"
+#include "game/rewards/lootboxes/lootbox_slot.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -228,7 +232,10 @@ TEST_F(LootboxServiceTest, TheGemPriceFollowsTheTimeLeft) {
         double left;
         int expect;
     };
-    for (const Case c : {Case{1800, 20}, Case{135, 2}, Case{134, 1}, Case{-5, 1}}) {
+    // A timer started with the clock thousands of years ahead, and the clock then put back, is priced at the
+    // most an int holds, never wrapped round to a single gem.
+    for (const Case c :
+         {Case{1800, 20}, Case{135, 2}, Case{134, 1}, Case{-5, 1}, Case{2e11, std::numeric_limits<int>::max()}}) {
         lootbox->isStartedOpening = true;
         lootbox->endOpenTime = JsonDateTime::UtcNow().AddSeconds(c.left);
         EXPECT_EQ(service->GetLootboxOpenCost(*lootbox), c.expect) << c.left;
@@ -369,6 +376,18 @@ TEST_F(LootboxServiceTest, TheOpeningWalksThroughEachRewardThenTheTotals) {
     EXPECT_FALSE(open->IsOpen());
     open->OpenNext();
     EXPECT_EQ(ends, 1);
+}
+
+TEST(LootboxTimer, TheTimeLeftReadsInHoursMinutesAndSecondsWithTheHoursInFull) {
+    struct Case {
+        double seconds;
+        std::string_view text;
+    };
+    for (const Case c : {Case{2 * 3600 + 5 * 60 + 7, "2 h. 5 m."}, Case{2 * 3600, "2 h. "},
+                         Case{5 * 60 + 30, "5 m. 30 s."}, Case{5 * 60, "5 m. "}, Case{30, "30 s."}, Case{0, "0 s."},
+                         Case{-40, "0 s."}, Case{24 * 3600 + 59 * 60 + 28, "24 h. 59 m."},
+                         Case{100 * 3600 + 60, "100 h. 1 m."}, Case{1e300, "277777777777 h. 46 m."}})
+        EXPECT_EQ(TimespanToString(c.seconds), c.text) << c.seconds;
 }
 
 TEST(LootboxTimer, TheOverrideShortensTheDurationAndANeverStartedTimerIsLongPast) {

@@ -1,5 +1,7 @@
 #include "engine/render/model/baker.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <glm/ext/matrix_transform.hpp>
 #include <sstream>
@@ -25,6 +27,13 @@ struct Copy {
     Mat4 placement{1};
     bool swapsSides = false;
 };
+
+// A palette's key, such as "cloth" or "trim_2", rather than a colour written out.
+bool IsName(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
+    });
+}
 
 std::string OtherSide(std::string bone) {
     for (const auto& [side, other] : {std::pair<std::string, std::string>{"Left", "Right"}, {"Right", "Left"}}) {
@@ -107,8 +116,8 @@ std::vector<Copy> ReadCopies(const DataNode& part, float underside) {
 
 class Baker {
 public:
-    Baker(Mesh& bakedMesh, RecipeBook& recipes, const Palette& commonColors)
-        : mesh(bakedMesh), book(recipes), common(commonColors) {}
+    Baker(Mesh& bakedMesh, RecipeBook& recipes, const Palette& commonColors, bool onlyChecks = false)
+        : mesh(bakedMesh), book(recipes), common(commonColors), checking(onlyChecks) {}
 
     void Bake(std::string_view name, const Palette& palette) {
         const Recipe recipe = book.Find(name);
@@ -129,6 +138,7 @@ private:
         if (const auto named = scope.colors.find(text); named != scope.colors.end()) return named->second;
         if (const auto named = common.find(std::string(text)); named != common.end()) text = named->second;
         const std::optional<Color> color = ParseColor(text);
+        if (!color && checking && IsName(text)) return Vec4(1);
         if (!color) where.Fail(fmt::format("there is no colour \"{}\"", text));
         return Rgba(*color);
     }
@@ -193,7 +203,7 @@ private:
         if (group || use) ReadPalette(part, scope, true);
         if (use && !book.Has(use->As<std::string>())) use->Fail("there is no such model");
         ReadPaint(part, scope);
-        const PartShape shape = group || use ? PartShape{} : ReadPartShape(part, ++shapesRead);
+        const PartShape shape = group || use ? PartShape{} : ReadPartShape(part, ++shapesRead, !checking);
 
         const Copy parent{scope.placement, scope.swapsSides};
         for (const Copy& copy : ReadCopies(part, shape.surface.GetBounds().min.y)) {
@@ -202,7 +212,8 @@ private:
             if (group) {
                 for (const DataNode& member : group->Items()) AddPart(member, scope);
             } else if (use) {
-                AddModel(book.Find(use->As<std::string>()), scope);
+                // A check reads each recipe once, on its own, and not again inside each of its users.
+                if (!checking) AddModel(book.Find(use->As<std::string>()), scope);
             } else {
                 AddShape(part, shape, scope);
             }
@@ -213,6 +224,7 @@ private:
         Paint paint = scope.paint;
         paint.smooth = scope.smooth.value_or(shape.isRound);
         if (scope.swapsSides) paint.bone = OtherSide(paint.bone);
+        if (checking) return;
         try {
             AppendSurface(mesh, shape.surface, scope.placement, paint, omitted);
         } catch (const std::length_error& error) {
@@ -223,6 +235,7 @@ private:
     Mesh& mesh;
     RecipeBook& book;
     const Palette& common;
+    bool checking;
     std::vector<Vec3> omitted;
     unsigned shapesRead = 0;
 };
@@ -231,4 +244,9 @@ private:
 
 void BakeModel(Mesh& mesh, RecipeBook& book, std::string_view name, const Palette& palette, const Palette& common) {
     Baker(mesh, book, common).Bake(name, palette);
+}
+
+void CheckModel(RecipeBook& book, std::string_view name, const Palette& common) {
+    Mesh unused;
+    Baker(unused, book, common, true).Bake(name, {});
 }

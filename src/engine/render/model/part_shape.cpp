@@ -17,39 +17,84 @@ std::vector<Point> Points(const DataNode& node, size_t fewest) {
     return points;
 }
 
-Surface Extrusion(const DataNode& part, const DataNode& outline) {
+// The members are read, and so checked, whether or not the surface is then made.
+template <class Make>
+PartShape Shape(bool builds, bool isRound, const Make& make) {
+    return {builds ? make() : Surface{}, isRound};
+}
+
+PartShape Extrusion(const DataNode& part, const DataNode& outline, bool builds) {
     constexpr std::array kPlanes{"zy", "xy", "xz"};
     const auto plane = part.Find("plane");
     const char* axes = kPlanes[plane ? plane->OneOf(kPlanes) : 0];
-    return Shapes::Extrude(Points<Vec2>(outline, 3), part.Get("depth", 0.1f), part.Get("bevel", 0.0f), axes[0] - 'x',
-                           axes[1] - 'x');
+    const auto points = Points<Vec2>(outline, 3);
+    const float depth = part.Get("depth", 0.1f), bevel = part.Get("bevel", 0.0f);
+    return Shape(builds, false, [&] { return Shapes::Extrude(points, depth, bevel, axes[0] - 'x', axes[1] - 'x'); });
 }
 
-PartShape PlainShape(const DataNode& part) {
-    if (const auto size = part.Find("box")) return {Shapes::Box(size->As<Vec3>(), part.Get("bevel", 0.0f))};
-    if (const auto outline = part.Find("extrude")) return {Extrusion(part, *outline)};
-    if (const auto size = part.Find("plane")) return {Shapes::Plane(size->As<Vec2>())};
-    if (const auto radii = part.Find("disc")) return {Shapes::Disc(radii->As<Vec2>(), Sides(part, 10))};
-    if (const auto radii = part.Find("sphere")) return {Shapes::Sphere(radii->As<Vec3>(), Sides(part, 10)), true};
-    if (const auto radii = part.Find("dome")) return {Shapes::Dome(radii->As<Vec3>(), Sides(part, 10)), true};
-    if (const auto outline = part.Find("lathe"))
-        return {Shapes::Lathe(Points<Vec2>(*outline, 2), Sides(part, 10)), true};
-    if (const auto path = part.Find("tube")) return {Shapes::Tube(Points<Vec4>(*path, 2), Sides(part, 6)), true};
+PartShape PlainShape(const DataNode& part, bool builds) {
+    if (const auto size = part.Find("box")) {
+        const auto box = size->As<Vec3>();
+        const float bevel = part.Get("bevel", 0.0f);
+        return Shape(builds, false, [&] { return Shapes::Box(box, bevel); });
+    }
+    if (const auto outline = part.Find("extrude")) return Extrusion(part, *outline, builds);
+    if (const auto size = part.Find("plane")) {
+        const auto plane = size->As<Vec2>();
+        return Shape(builds, false, [&] { return Shapes::Plane(plane); });
+    }
+    if (const auto radii = part.Find("disc")) {
+        const auto disc = radii->As<Vec2>();
+        const int sides = Sides(part, 10);
+        return Shape(builds, false, [&] { return Shapes::Disc(disc, sides); });
+    }
+    if (const auto radii = part.Find("sphere")) {
+        const auto sphere = radii->As<Vec3>();
+        const int sides = Sides(part, 10);
+        return Shape(builds, true, [&] { return Shapes::Sphere(sphere, sides); });
+    }
+    if (const auto radii = part.Find("dome")) {
+        const auto dome = radii->As<Vec3>();
+        const int sides = Sides(part, 10);
+        return Shape(builds, true, [&] { return Shapes::Dome(dome, sides); });
+    }
+    if (const auto outline = part.Find("lathe")) {
+        const auto points = Points<Vec2>(*outline, 2);
+        const int sides = Sides(part, 10);
+        return Shape(builds, true, [&] { return Shapes::Lathe(points, sides); });
+    }
+    if (const auto path = part.Find("tube")) {
+        const auto points = Points<Vec4>(*path, 2);
+        const int sides = Sides(part, 6);
+        return Shape(builds, true, [&] { return Shapes::Tube(points, sides); });
+    }
 
     Vec2 size(0);
-    if (part.Read("cylinder", size))
-        return {Shapes::Cylinder(size.x, size.y, part.Get("bevel", 0.0f), Sides(part, 8)), true};
-    if (part.Read("cone", size)) return {Shapes::Lathe({{size.x, -size.y / 2}, {0, size.y / 2}}, Sides(part, 8)), true};
-    if (part.Read("capsule", size)) return {Shapes::Capsule(size.x, size.y, Sides(part, 8)), true};
-    if (part.Read("torus", size))
-        return {Shapes::Torus(size.x, size.y, part.Get("arc", 360.0f), Sides(part, 12)), true};
+    if (part.Read("cylinder", size)) {
+        const float bevel = part.Get("bevel", 0.0f);
+        const int sides = Sides(part, 8);
+        return Shape(builds, true, [&] { return Shapes::Cylinder(size.x, size.y, bevel, sides); });
+    }
+    if (part.Read("cone", size)) {
+        const int sides = Sides(part, 8);
+        return Shape(builds, true, [&] { return Shapes::Lathe({{size.x, -size.y / 2}, {0, size.y / 2}}, sides); });
+    }
+    if (part.Read("capsule", size)) {
+        const int sides = Sides(part, 8);
+        return Shape(builds, true, [&] { return Shapes::Capsule(size.x, size.y, sides); });
+    }
+    if (part.Read("torus", size)) {
+        const float arc = part.Get("arc", 360.0f);
+        const int sides = Sides(part, 12);
+        return Shape(builds, true, [&] { return Shapes::Torus(size.x, size.y, arc, sides); });
+    }
     part.Fail("a part needs a shape, a group or a use");
 }
 
 }  // namespace
 
-PartShape ReadPartShape(const DataNode& part, unsigned roughSeed) {
-    PartShape shape = PlainShape(part);
+PartShape ReadPartShape(const DataNode& part, unsigned roughSeed, bool builds) {
+    PartShape shape = PlainShape(part, builds);
     if (part.Has("taper") || part.Has("skew"))
         Shapes::Taper(shape.surface, part.Get("taper", Vec2(1)), part.Get("skew", Vec2(0)));
     if (const auto rough = part.Find("rough")) Shapes::Roughen(shape.surface, rough->As<float>(), roughSeed);

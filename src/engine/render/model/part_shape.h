@@ -9,5 +9,6 @@ struct PartShape {
     bool isRound = false;  // smooth unless the recipe says otherwise
 };
 
-// Tapered, skewed and roughened, but not yet placed. Fails when the part names no shape.
-PartShape ReadPartShape(const DataNode& part, unsigned roughSeed);
+// Tapered, skewed and roughened, but not yet placed. Fails when the part names no shape. Without `builds` it only
+// reads the part, and its surface is empty.
+PartShape ReadPartShape(const DataNode& part, unsigned roughSeed, bool builds = true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,7 +21,11 @@ int LargestCount(const CountTable& table) {
 
 }  // namespace
 
-int RoundToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundToEven(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::nearbyint(value), kLowest, kHighest));
+}
 
 // Money: a share of what the next two upgrades cost.
 

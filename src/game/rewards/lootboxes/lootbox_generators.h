@@ -175,5 +175,6 @@ public:
     std::vector<LootboxDropGenerator*> All() const;
 };
 
-// Amounts taken to the nearest integer go to the even neighbour from exactly halfway.
+// Amounts taken to the nearest integer go to the even neighbour from exactly halfway. An amount beyond what
+// an int holds stops at its end instead of wrapping round.
 int RoundToEven(double value);

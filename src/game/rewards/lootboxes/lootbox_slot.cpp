@@ -1,5 +1,6 @@
 #include "game/rewards/lootboxes/lootbox_slot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/format.h"
@@ -10,8 +11,10 @@
 #include "game/rewards/lootboxes/lootbox_data_service.h"
 
 std::string TimespanToString(double seconds) {
-    const auto total = static_cast<long long>(std::max(0.0, seconds));
-    const long long hours = total / 3600 % 24, minutes = total / 60 % 60, rest = total % 60;
+    // Far beyond any lootbox's timer, which the clock may put it at, the count stops rather than overflows.
+    constexpr double kLongest = 1e15;
+    const auto total = static_cast<long long>(std::min(std::max(0.0, seconds), kLongest));
+    const long long hours = total / 3600, minutes = total / 60 % 60, rest = total % 60;
     std::string text = hours > 0 ? fmt::format("{} h.", hours) : "";
     if (!text.empty()) text += " ";
     if (minutes > 0) text += fmt::format("{} m.", minutes);

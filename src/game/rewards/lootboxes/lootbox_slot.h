@@ -14,7 +14,8 @@ class Label;
 class LootboxDataService;
 struct LootboxData;
 
-// "2 h. 5 m.", "5 m. 30 s.", "30 s."; days are not shown, and a whole hour or minute keeps a blank.
+// "2 h. 5 m.", "5 m. 30 s.", "30 s.", "26 h. 59 m."; hours are counted in full, past a day, and a whole hour
+// or minute keeps a blank.
 std::string TimespanToString(double seconds);
 
 class LootboxSlot : public Component {
