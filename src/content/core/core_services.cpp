@@ -72,7 +72,9 @@ void BuildSaveProblemNotice() {
     Canvas& canvas = AddCanvas("SaveProblemCanvas", theme::kSystemLayer + 5, &holder);
     canvas.takesTouches = false;
     notice.root = canvas.object;
-    Image& strip = AddRound(canvas, TopStrip(theme::kTopBarHeight + 20, 150, 30), theme::kRed.bottom, 28);
+    // Under the money bar and the level's progress, so that it hides neither.
+    const float top = theme::kFightProgressTop + theme::kFightProgressHeight + 20;
+    Image& strip = AddRound(canvas, TopStrip(top, 150, 30), theme::kRed.bottom, 28);
     strip.takesTouches = false;
     Label& label = AddParagraph(strip, "", Stretch(30, 10, 30, 10), theme::kSmallText, kWhite);
     notice.label = &label;
