@@ -6,6 +6,7 @@
 #include "game/core/timescale_service.h"
 #include "game/core/utilities/device_screen_tracker.h"
 #include "game/levels/progress/gameplay_control_service.h"
+#include "game/rewards/money/money_spawner.h"
 #include "game/ui/screens/ui_service.h"
 
 namespace {
@@ -23,6 +24,7 @@ void ApplySceneOrder(Scene& scene) {
     Add<GameLevel>(wakeFirst);            // others subscribe to its bus as they wake
     Add<SoundPlayService>(wakeFirst);     // and may play a sound
     Add<DeviceScreenTracker>(wakeFirst);  // the cameras ask for the screen's shape as they wake
+    Add<MoneySpawner>(wakeFirst);         // it pays the level's last coins before the result window shows them
 
     [[maybe_unused]] auto& startFirst = scene.startFirst;
     Add<TimescaleService>(startFirst);  // it hears its stacks only from its start

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_level.h"
@@ -80,8 +83,9 @@ TEST_F(MoneyTest, APickupIsCreditedOnceHoweverItArrives) {
     EXPECT_EQ(Scenes::FindObject("Sparkle"), nullptr);
 }
 
-// Coins that nobody ran over are credited once as the level is left, and none of them stays behind in the menu.
-TEST_F(MoneyTest, PickupsLeftOnTheRoadAreCreditedWhenTheLevelIsLeft) {
+// Coins still flying into the counter, or lying where nobody ran over them, are credited once as the level
+// ends, before its result is read, or as it is left for what dropped after its end; none stays in the menu.
+TEST_F(MoneyTest, DroppedPickupsAreCreditedWhenTheLevelEndsOrIsLeft) {
     MoneySpawner& spawner = GameObject::Create("Spawner").Add<MoneySpawner>();
     spawner.moneyPackPrefab = {
         "Coin", [](GameObject& root) {
@@ -93,22 +97,30 @@ TEST_F(MoneyTest, PickupsLeftOnTheRoadAreCreditedWhenTheLevelIsLeft) {
     int notified = 0;
     GameLevel::Subscribe<GameMessages::MoneyReceivedNotification>(
         &listener, [&](const GameMessages::MoneyReceivedNotification& message) { notified += message.amount; });
-    MoneyReceiver::SetMoney(100);
-    const int tweensBefore = Tweens::Count();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the level ends", [] { GameLevel::Publish(GameMessages::LevelProcessingFinished{}); }},
+        {"the level is left", [] { GameLevel::Publish(GameMessages::GameResetedNotification{}); }},
+    };
+    for (const auto& [way, publish] : ways) {
+        MoneyReceiver::SetMoney(100);
+        notified = 0;
+        const int tweensBefore = Tweens::Count();
 
-    spawner.SpawnMoneyFrom(enemy, 1);  // 3, 3 and 4
-    RunFrames(2);
-    std::vector<MoneyPack*> coins = Scenes::FindAll<MoneyPack>();
-    ASSERT_EQ(coins.size(), 3U);
-    coins.front()->Collect();  // one the hero did reach, still flying
-    GameLevel::Publish(GameMessages::GameResetedNotification{});
-    GameLevel::Publish(GameMessages::GameResetedNotification{});
-    RunSeconds(1);
+        spawner.SpawnMoneyFrom(enemy, 1);  // 3, 3 and 4
+        RunFrames(2);
+        std::vector<MoneyPack*> coins = Scenes::FindAll<MoneyPack>();
+        ASSERT_EQ(coins.size(), 3U) << way;
+        coins.front()->Collect();  // one the hero did reach, still flying
+        publish();
+        EXPECT_EQ(MoneyReceiver::CurrentMoney(), 110) << way << ": all of it, before the flying one lands";
+        publish();
+        RunSeconds(1);
 
-    EXPECT_EQ(MoneyReceiver::CurrentMoney(), 110);
-    EXPECT_EQ(notified, 10);
-    EXPECT_TRUE(Scenes::FindAll<MoneyPack>(Search::IncludeInactive).empty());
-    EXPECT_EQ(Tweens::Count(), tweensBefore) << "the coins' spin went with them";
+        EXPECT_EQ(MoneyReceiver::CurrentMoney(), 110) << way;
+        EXPECT_EQ(notified, 10) << way;
+        EXPECT_TRUE(Scenes::FindAll<MoneyPack>(Search::IncludeInactive).empty()) << way;
+        EXPECT_EQ(Tweens::Count(), tweensBefore) << way << ": the coins' spin went with them";
+    }
 }
 
 }  // namespace

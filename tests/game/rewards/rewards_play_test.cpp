@@ -300,6 +300,49 @@ wait 0.5
     EXPECT_EQ(SavedSlots().Items()[0]["id"].AsInt(), 102);
 }
 
+// The first level won by pointer, its last enemy finished in the green: that enemy's last coins are
+// still on their way into the counter as the level ends. The money card shows what the level paid, and
+// the video pays that again and shows twice as much, so the card and the counter agree throughout.
+TEST_F(RewardsPlayTest, TheMoneyCardShowsWhatTheLevelPaidAndTheVideoPaysItAgain) {
+    Boot();  // a new save: the first level starts by itself
+    const int before = MoneyReceiver::CurrentMoney();
+    Drive(R"(
+services {"rewarded": "watched", "interstitial": "unavailable"}
+wait 4
+drag Stone Wood
+wait 0.5
+drag StoneAxe Hero
+wait 1.5
+key K
+wait 4.5
+drag StoneAxe Hero
+wait 1.5
+key K
+wait 4.5
+drag StoneAxe Hero
+wait 1.5
+key K
+wait 0.55
+tap 270,700
+until text PERFECT! 2
+until text CONTINUE 20
+wait 1
+)");
+    const DropItemCard& card = *Find<LevelCompleteScreen>().moneyCard;
+    const int paid = MoneyReceiver::CurrentMoney() - before;
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(card.countText->text, fmt::format("+{}", paid));
+    Drive(R"(
+tap DoubleRewardButton
+until not button DoubleRewardButton 5
+wait 1
+)");
+    EXPECT_EQ(MoneyReceiver::CurrentMoney() - before, 2 * paid);
+    EXPECT_EQ(card.countText->text, fmt::format("+{}", 2 * paid));
+    Drive("tap ContinueButton\nuntil text FIGHT 20");
+    EXPECT_EQ(MoneyReceiver::CurrentMoney() - before, 2 * paid) << "nothing more on the way to the menu";
+}
+
 TEST_F(RewardsPlayTest, OfflineMoneyIsClaimedAndDoubledAndABackwardClockPaysNothing) {
     Boot([] {
         Profile::CurrentLevelIndex.Set(3);

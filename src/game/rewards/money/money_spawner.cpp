@@ -80,18 +80,23 @@ void MoneyReceiver::OnEntered(Collider& other) {
     if (auto* pack = other.object->Get<MoneyPack>()) Receive(*pack);
 }
 
+void MoneyReceiver::Credit(MoneyPack& pack) {
+    if (pack.isCredited) return;
+    pack.isCredited = true;
+    AddMoney(pack.count);
+    GameLevel::Publish(GameMessages::MoneyReceivedNotification{.amount = pack.count});
+}
+
 void MoneyReceiver::Receive(MoneyPack& pack) {
-    if (!pack.IsCollected() || pack.count < 0) return;
-    const int amount = pack.count;
-    pack.count = -1;  // credited once, however it arrives
+    if (!pack.IsCollected() || pack.hasArrived) return;
+    pack.hasArrived = true;
     if (GameObject* bounce = feedback) {
         Tweens::Kill(bounce);
         bounce->SetLocalScale(1.25f);
         Tweens::Scale(bounce, 1.0f, 0.25f).SetEase(Ease::OutBack);
     }
-    AddMoney(amount);
+    Credit(pack);
     Destroy(pack.object);
-    GameLevel::Publish(GameMessages::MoneyReceivedNotification{.amount = amount});
 }
 
 void MoneyReceiver::OnSpendMoneyRequest(const GameMessages::SpendMoneyRequest& request) {
@@ -111,27 +116,29 @@ void MoneySpawner::OnDestroy() {
 
 void MoneySpawner::OnEnable() {
     GameLevel::Subscribe(this, &MoneySpawner::OnEnemyDeath);
-    GameLevel::Subscribe<GameMessages::GameResetedNotification>(this, &MoneySpawner::OnReset);
+    // Ahead of the result window, which shows the level's earnings as it opens.
+    GameLevel::Subscribe<GameMessages::LevelProcessingFinished>(this, &MoneySpawner::CreditDropped);
+    GameLevel::Subscribe<GameMessages::GameResetedNotification>(this, &MoneySpawner::CreditDropped);
 }
 
 void MoneySpawner::OnDisable() {
     GameLevel::Unsubscribe(this, &MoneySpawner::OnEnemyDeath);
-    GameLevel::Unsubscribe<GameMessages::GameResetedNotification>(this, &MoneySpawner::OnReset);
+    GameLevel::Unsubscribe<GameMessages::LevelProcessingFinished>(this, &MoneySpawner::CreditDropped);
+    GameLevel::Unsubscribe<GameMessages::GameResetedNotification>(this, &MoneySpawner::CreditDropped);
 }
 
-// Coins that the hero never reached, from an enemy felled after the fight was lost say, would lie on the road
-// through the menu and pay into the next level's earnings. They are his all the same: into the balance they go.
-void MoneySpawner::OnReset() {
-    int credited = 0;
+// A level's money is its result's as soon as the level ends: the last coins that the hero ran over as he
+// ran out are still flying into the counter then, and would be paid after the result window had shown the
+// level's earnings, and after a doubling had doubled them. Coins that he never reached, from an enemy felled
+// after the fight was lost say, would lie on the road through the menu and pay into the next level's
+// earnings; they are his all the same. What drops after the level's end is credited as the level is left.
+void MoneySpawner::CreditDropped() {
     for (const Ref<MoneyPack>& each : std::exchange(dropped, {})) {
         MoneyPack* pack = each;
-        if (!pack || pack->IsCollected()) continue;  // one on its way into the receiver is credited there
-        credited += std::max(pack->count, 0);
-        Destroy(pack->object);
+        if (!pack) continue;
+        MoneyReceiver::Credit(*pack);
+        if (!pack->IsCollected()) Destroy(pack->object);
     }
-    if (credited == 0) return;
-    MoneyReceiver::AddMoney(credited);
-    GameLevel::Publish(GameMessages::MoneyReceivedNotification{.amount = credited});
 }
 
 void MoneySpawner::OnEnemyDeath(const EnemyDeath& death) {

@@ -1,7 +1,8 @@
 // Money during a level. The spawner drops a dead enemy's money as a row of pickups ahead of the hero,
 // scaled by a multiplier that perks raise; a pickup that the hero touches flies into the receiver,
-// which holds the balance, credits the pickup and answers spending requests. What still lies on the road
-// when the level is left is credited then, so that it neither stays in the menu nor pays into the next level.
+// which holds the balance, credits the pickup and answers spending requests. Whatever the level dropped is
+// credited by the time its result is read: the coins still flying into the counter as the level ends fly on
+// already counted, and those that still lie on the road go, so that none stays in the menu or pays later.
 #pragma once
 
 #include <vector>
@@ -31,10 +32,14 @@ public:
     void Collect();
 
 private:
+    friend class MoneyReceiver;
+
     void Wake() override;
     void OnTouched(Collider& other);
 
     bool isCollected = false;
+    bool isCredited = false;  // its money is in the balance, whether or not it has arrived
+    bool hasArrived = false;
 };
 
 class MoneyReceiver : public Component {
@@ -50,7 +55,9 @@ public:
     // Any sign; nothing is published.
     static void AddMoney(int count);
     GameObject* GetReceiveTransform() const { return object; }
-    // Credits a pickup that has arrived.
+    // Puts a pickup's money into the balance and says so, once however often it is asked.
+    static void Credit(MoneyPack& pack);
+    // A pickup that has arrived: credited, and gone.
     void Receive(MoneyPack& pack);
 
 private:
@@ -98,7 +105,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnEnemyDeath(const EnemyDeath& death);
-    void OnReset();
+    // Credits every pickup dropped so far; those still on the road go, those flying land.
+    void CreditDropped();
 
     std::vector<Ref<MoneyPack>> dropped;
     static inline MoneySpawner* instance = nullptr;
