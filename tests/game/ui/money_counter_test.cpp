@@ -28,6 +28,12 @@ TEST_F(MoneyCounterTest, EachPlusOpensTheShopBetweenLevelsAndHidesInAFight) {
     ASSERT_TRUE(RunUntil([] { return GameplayControlService::IsLevelStarted(); }, 3));
     EXPECT_FALSE(Sight::Locate("MoneyPlusButton"));
     EXPECT_FALSE(Sight::Locate("GemsPlusButton"));
+
+    // Started again in the same process during the level, as the driver's restart does, the game opens on the
+    // menu, with its counters' "+" to tap.
+    Boot();
+    EXPECT_FALSE(GameplayControlService::IsLevelStarted());
+    Drive("until button MoneyPlusButton 5");
 }
 
 // A new player's first level, won with three punches of the stone axe; the third offers the finishing move.

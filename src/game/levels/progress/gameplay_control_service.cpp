@@ -16,6 +16,11 @@ struct ReportedIndex {
     bool isReported = false;
 };
 
+// The run's: a game started again in the same process, as the driver's restart does, begins in the menu.
+struct LevelState {
+    bool isStarted = false;
+};
+
 }  // namespace
 
 // A damaged save may hold any number: below 0 there is no level, and near the top of an int the next
@@ -28,6 +33,7 @@ int GameplayControlService::CurrentLevelIndex() {
     return index;
 }
 void GameplayControlService::SetLevel(int index) { Profile::CurrentLevelIndex.Set(index); }
+bool GameplayControlService::IsLevelStarted() { return PerRun<LevelState>().isStarted; }
 
 void GameplayControlService::Start() {
     Log::Info("Game started. Current A/B index: {}.\nGlobal settings description:\n {}",
@@ -43,7 +49,7 @@ void GameplayControlService::Start() {
 void GameplayControlService::Reset() {
     GameLevel::Publish(GameMessages::FightingStateChange{.IsFighting = false});
     GameLevel::Publish(GameMessages::GameResetedNotification{});
-    isLevelStarted = false;
+    PerRun<LevelState>().isStarted = false;
 }
 
 void GameplayControlService::OnStartLevelRequest(const GameMessages::StartLevelRequest& request) {
@@ -55,7 +61,7 @@ void GameplayControlService::OnStartLevelRequest(const GameMessages::StartLevelR
         currentLevelData = generator.GeneratePredefinedData(*predefinedLevels[index], index);
     else currentLevelData = generator.GenerateLevel(index);
     GameLevel::Publish(GameMessages::LevelStartedNotification{.Data = currentLevelData});
-    isLevelStarted = true;
+    PerRun<LevelState>().isStarted = true;
 }
 
 void GameplayControlService::OnLevelFinished(const GameMessages::LevelProcessingFinished& message) {

@@ -28,8 +28,7 @@ public:
     static int CurrentLevelIndex();
     static constexpr int kHighestLevelIndex = 1'000'000;
     static void SetLevel(int index);
-    static bool IsLevelStarted() { return isLevelStarted; }
-    static void ResetStatics() { isLevelStarted = false; }
+    static bool IsLevelStarted();
 
 private:
     void Start() override;
@@ -37,6 +36,4 @@ private:
     void OnStartLevelRequest(const GameMessages::StartLevelRequest& request);
     void OnLevelFinished(const GameMessages::LevelProcessingFinished& message);
     void Reset();
-
-    static inline bool isLevelStarted = false;
 };
