@@ -252,3 +252,50 @@ TEST_F(LevelCompleteTest, APerkCardShowsItsShapeAndAStackItsCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the window's first frame the bar stands where the element stood before the level, and it only moves on
+// from there to where the level took it: never back from what the last window left, be that another element's
+// unlocking or a lost level's, whose bar is not shown.
+TEST_F(LevelCompleteTest, TheBarMovesOnlyFromTheElementsProgressBeforeTheLevelToAfterIt) {
+    const ElementProgressionInfo energy{.progressPerLevel = 0.34f}, magic{.progressPerLevel = 0.25f};
+    struct Case {
+        const char* name;
+        const ElementProgressionInfo* element;
+        bool success;
+        float before, after;
+    };
+    // Shown one after the other, as a player meets them.
+    for (const Case& test :
+         {Case{"energy unlocked", &energy, true, 0.68f, 1}, Case{"the next element", &magic, true, 0, 0.25f},
+          Case{"that element lost", &magic, false, 0.25f, 0.25f},
+          Case{"that element won after the loss", &magic, true, 0.25f, 0.5f}}) {
+        auto result = Result(6, test.success);
+        result->levelData->RewardElement = test.element;
+        result->InitialElemenetProgression = test.before;
+        GameLevel::Publish(LevelProcessingFinished{.ProcessingData = result});
+        EXPECT_EQ(screen.elementProgressionRoot->IsActive(), test.success) << test.name;
+        const Image& bar = *screen.elementProgressionImage;
+        const Label& label = *screen.elementProgressionLabel;
+        EXPECT_FLOAT_EQ(bar.fillAmount, test.before) << test.name;
+        EXPECT_EQ(label.text, fmt::format("{:.0f}%", test.before * 100)) << test.name;
+        float shown = bar.fillAmount;
+        for (int frame = 0; frame < 120 && test.success; ++frame) {
+            RunFrames(1);
+            EXPECT_GE(bar.fillAmount, shown - 1e-5f) << test.name << ", frame " << frame;
+            EXPECT_LE(bar.fillAmount, test.after + 1e-5f) << test.name << ", frame " << frame;
+            shown = bar.fillAmount;
+        }
+        if (test.success) {
+            EXPECT_FLOAT_EQ(bar.fillAmount, test.after) << test.name;
+            EXPECT_EQ(label.text, fmt::format("{:.0f}%", test.after * 100)) << test.name;
+        } else {
+            RunSeconds(2);
+        }
+        GameLevel::Publish(ReturnToMenuIntention{});
+        RunFrames(2);
+    }
+}
+
+}  // namespace

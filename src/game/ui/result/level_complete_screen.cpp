@@ -107,6 +107,12 @@ void LevelCompleteScreen::Show(float duration, float) {
     itemOpenedVFX->SetActive(false);
     itemOpenedRoot->alpha = 0;
     unlockPlayed = false;
+    // The bar opens where this element stood before the level, not where the last window left it;
+    // the clip's mark fills it on from there.
+    fillTween.Kill();
+    labelTween.Kill();
+    elementProgressionImage->fillAmount = progressData->InitialElemenetProgression;
+    ShowProgressLabel(progressData->InitialElemenetProgression);
     moneyCard->SetCountStart(0);
     moneyCard->SetCount(progressData->EarnedMoney);
     moneyCard->Hide();
@@ -210,12 +216,16 @@ void LevelCompleteScreen::SkipMultiplyRewardRv() {
     GameLevel::Publish(GameMessages::RewardMultiplyRequest{.IsSkiped = true});
 }
 
+void LevelCompleteScreen::ShowProgressLabel(float progress) {
+    elementProgressionLabel->text =
+        fmt::format(fmt::runtime(elementProgressionLabelFormat), fmt::format("{:.0f}", progress * 100));
+}
+
 void LevelCompleteScreen::TweenProgress(float from, float to, bool easeIn) {
     elementProgressionImage->fillAmount = from;
     fillTween = Tweens::Fill(elementProgressionImage, to, kProgressTime);
     labelTween = Tweens::Value(this, 0, 1, kProgressTime, [this, from, to](float x) {
-        elementProgressionLabel->text = fmt::format(fmt::runtime(elementProgressionLabelFormat),
-                                                    fmt::format("{:.0f}", (from + (to - from) * x) * 100));
+        ShowProgressLabel(from + (to - from) * x);
         const bool unlocked = Succeeded() && x >= 1 && to >= 1;
         if (!unlocked) {
             itemOpenedVFX->SetActive(false);

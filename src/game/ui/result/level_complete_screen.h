@@ -110,6 +110,7 @@ private:
     void OnLootboxReplaced(const GameMessages::LootboxReplaced& message);
     void OnLootboxOpenEnd();
     void ShowLootbox();
+    void ShowProgressLabel(float progress);
     void TweenProgress(float from, float to, bool easeIn);
     DropItemCardSetup& AddCard(const InventoryItem& item);
     bool Succeeded() const;
