@@ -38,6 +38,19 @@ protected:
         RunSeconds(0.1);
     }
     bool LootboxShown() const { return screen.lootboxObjects.at(0)->IsActive(); }
+    // Frame by frame for that long, the bar never goes back nor past `to`, and it ends there, with the label.
+    void ExpectBarRunsOnTo(float to, double seconds, const std::string& name) {
+        const Image& bar = *screen.elementProgressionImage;
+        float shown = bar.fillAmount;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            RunFrames(1);
+            EXPECT_GE(bar.fillAmount, shown - 1e-5f) << name << ", frame " << frame;
+            EXPECT_LE(bar.fillAmount, to + 1e-5f) << name << ", frame " << frame;
+            shown = bar.fillAmount;
+        }
+        EXPECT_FLOAT_EQ(bar.fillAmount, to) << name;
+        EXPECT_EQ(screen.elementProgressionLabel->text, fmt::format("{:.0f}%", to * 100)) << name;
+    }
 };
 
 TEST_F(LevelCompleteTest, TheTitleTellsTheResultAndTheBonus) {
@@ -280,19 +293,31 @@ TEST_F(LevelCompleteTest, TheBarMovesOnlyFromTheElementsProgressBeforeTheLevelTo
         const Label& label = *screen.elementProgressionLabel;
         EXPECT_FLOAT_EQ(bar.fillAmount, test.before) << test.name;
         EXPECT_EQ(label.text, fmt::format("{:.0f}%", test.before * 100)) << test.name;
-        float shown = bar.fillAmount;
-        for (int frame = 0; frame < 120 && test.success; ++frame) {
-            RunFrames(1);
-            EXPECT_GE(bar.fillAmount, shown - 1e-5f) << test.name << ", frame " << frame;
-            EXPECT_LE(bar.fillAmount, test.after + 1e-5f) << test.name << ", frame " << frame;
-            shown = bar.fillAmount;
-        }
-        if (test.success) {
-            EXPECT_FLOAT_EQ(bar.fillAmount, test.after) << test.name;
-            EXPECT_EQ(label.text, fmt::format("{:.0f}%", test.after * 100)) << test.name;
-        } else {
-            RunSeconds(2);
-        }
+        if (test.success) ExpectBarRunsOnTo(test.after, 2, test.name);
+        else RunSeconds(2);
+        GameLevel::Publish(ReturnToMenuIntention{});
+        RunFrames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Doubled as the window opens (for gems, before the bar has started to fill) or once it has filled, the bar
+// runs on to the doubled figure and shows the element unlocked when that reaches the whole.
+TEST_F(LevelCompleteTest, DoubledRewardsFillTheBarToTwiceTheShareWhenEverTheyCome) {
+    const ElementProgressionInfo metal{.progressPerLevel = 0.5f};
+    for (const double doubledAfter : {0.02, 2.0}) {
+        const std::string name = fmt::format("doubled after {} s", doubledAfter);
+        auto result = Result(2, true);
+        result->levelData->RewardElement = &metal;
+        result->InitialElemenetProgression = 0;
+        GameLevel::Publish(LevelProcessingFinished{.ProcessingData = result});
+        RunSeconds(doubledAfter);
+        GameLevel::Publish(LevelRewardsMultiplied{});
+        ExpectBarRunsOnTo(1, 2, name);
+        EXPECT_FLOAT_EQ(screen.itemOpenedRoot->alpha, 1) << name;
         GameLevel::Publish(ReturnToMenuIntention{});
         RunFrames(2);
     }

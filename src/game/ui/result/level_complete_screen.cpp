@@ -107,6 +107,7 @@ void LevelCompleteScreen::Show(float duration, float) {
     itemOpenedVFX->SetActive(false);
     itemOpenedRoot->alpha = 0;
     unlockPlayed = false;
+    progressFilled = rewardsDoubled = false;
     // The bar opens where this element stood before the level, not where the last window left it;
     // the clip's mark fills it on from there.
     fillTween.Kill();
@@ -246,8 +247,10 @@ void LevelCompleteScreen::TweenProgress(float from, float to, bool easeIn) {
 }
 
 void LevelCompleteScreen::AnimateElementProgression() {
+    progressFilled = true;
     const float initial = progressData->InitialElemenetProgression;
-    const float target = std::clamp(initial + progressData->levelData->ElementRewardAmount(), 0.0f, 1.0f);
+    const float share = progressData->levelData->ElementRewardAmount() * (rewardsDoubled ? 2 : 1);
+    const float target = std::clamp(initial + share, 0.0f, 1.0f);
     TweenProgress(initial, target, target >= 1 && Succeeded());
 }
 
@@ -271,10 +274,15 @@ void LevelCompleteScreen::OnRewardsMultiplied() {
     if (Application::IsDevelopmentBuild()) Log::Info("Complete screen received doubled rewards event.");
     doubleRewardButton->object->SetActive(false);
     if (SkipRvButton* skip = skipRvButton) skip->object->SetActive(false);
-    fillTween.Complete();
-    labelTween.Complete();
-    const float fill = elementProgressionImage->fillAmount;
-    TweenProgress(fill, std::clamp(fill + progressData->levelData->ElementRewardAmount(), 0.0f, 1.0f), false);
+    // Doubled before the clip's mark has filled the bar, the mark fills it to the doubled figure: filled now,
+    // the mark would start it again from the element's progress before the level and stop at the single share.
+    rewardsDoubled = true;
+    if (progressFilled) {
+        fillTween.Complete();
+        labelTween.Complete();
+        const float fill = elementProgressionImage->fillAmount;
+        TweenProgress(fill, std::clamp(fill + progressData->levelData->ElementRewardAmount(), 0.0f, 1.0f), false);
+    }
 
     const int earned = progressData->EarnedMoney;
     moneyCard->SetCountStart(earned);

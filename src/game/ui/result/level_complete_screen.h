@@ -120,6 +120,8 @@ private:
     bool isLootboxShowed = false;
     bool hasLootbox = false;
     bool unlockPlayed = false;
+    bool progressFilled = false;  // the clip's mark has come in this showing
+    bool rewardsDoubled = false;
     Ref<GameObject> oldLootboxesParent;
     Tween fillTween, labelTween;
 };
