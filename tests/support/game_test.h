@@ -24,6 +24,13 @@ protected:
 
     // Runs driver commands, a line each; one that fails ends the test. Returns what they print.
     std::string Drive(const std::string& script);
+    // A new save's first level by pointer, up to its last enemy's fall: the stone axe made and handed over,
+    // and each of the three enemies felled by the kill key once the axe has reached it.
+    static constexpr const char* kFirstLevelThreeKills =
+        "wait 4\ndrag Stone Wood\nwait 0.5\n"
+        "drag StoneAxe Hero\nwait 1.5\nkey K\nwait 4.5\n"
+        "drag StoneAxe Hero\nwait 1.5\nkey K\nwait 4.5\n"
+        "drag StoneAxe Hero\nwait 1.5\nkey K\n";
 
     // Into the next fight: taps the menu's start button where it shows, takes the first gift of a chest that
     // opens the level, arms the hero and runs until the fight is on.

@@ -306,22 +306,9 @@ wait 0.5
 TEST_F(RewardsPlayTest, TheMoneyCardShowsWhatTheLevelPaidAndTheVideoPaysItAgain) {
     Boot();  // a new save: the first level starts by itself
     const int before = MoneyReceiver::CurrentMoney();
+    Drive(R"(services {"rewarded": "watched", "interstitial": "unavailable"})");
+    Drive(kFirstLevelThreeKills);
     Drive(R"(
-services {"rewarded": "watched", "interstitial": "unavailable"}
-wait 4
-drag Stone Wood
-wait 0.5
-drag StoneAxe Hero
-wait 1.5
-key K
-wait 4.5
-drag StoneAxe Hero
-wait 1.5
-key K
-wait 4.5
-drag StoneAxe Hero
-wait 1.5
-key K
 wait 0.55
 tap 270,700
 until text PERFECT! 2

@@ -40,22 +40,9 @@ TEST_F(MoneyCounterTest, EachPlusOpensTheShopBetweenLevelsAndHidesInAFight) {
 TEST_F(MoneyCounterTest, TheFinishingMovesOfferFadesTheCountersOutAndBackIn) {
     Boot();
     Drive(R"(services {"remoteConfig": {"FATALITY_TP": "3"}}
-until object Services 20
-wait 4
-drag Stone Wood
-wait 0.5
-drag StoneAxe Hero
-wait 1.5
-key K
-wait 4.5
-drag StoneAxe Hero
-wait 1.5
-key K
-wait 4.5
-drag StoneAxe Hero
-wait 1.5
-key K
-until button FatalitySkipButton 3
+until object Services 20)");
+    Drive(kFirstLevelThreeKills);
+    Drive(R"(until button FatalitySkipButton 3
 wait 1)");
     const ScreenBase& counters = *Find<UiService>().moneyDisplayScreen;
     EXPECT_FALSE(counters.IsShowed);
